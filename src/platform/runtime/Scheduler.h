@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/runtime/Clock.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform::runtime {
+
+class Timer;
+
+// Fires due timers on the main thread; the frame pump calls fireDueTimers() once per pass.
+// Every Timer belongs to the current scheduler unless it is given one.
+class Scheduler {
+public:
+    explicit Scheduler(const Clock& clock) : _clock(clock) {}
+    ~Scheduler();
+
+    const Clock& clock() const { return _clock; }
+    int64_t      now() const { return _clock.now(); }
+
+    // Fires every timer whose due time has come, earliest first (a lagging timer catches up).
+    void fireDueTimers();
+    bool hasRunningTimers() const { return !_timers.empty(); }
+
+    // The scheduler timers use by default; a process-wide one over a SystemClock unless set.
+    static Scheduler& current();
+    static void       setCurrent(Scheduler* scheduler);  // null restores the default
+
+private:
+    friend class Timer;
+    void attach(Timer* timer);
+    void detach(Timer* timer);
+
+    const Clock&        _clock;
+    std::vector<Timer*> _timers;
+};
+
+}  // namespace platform::runtime

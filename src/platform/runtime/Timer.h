@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/events/EventDispatcher.h"
+
+#include <cstdint>
+#include <string>
+
+namespace platform::runtime {
+
+class Scheduler;
+
+// The runtime's timer: "timer" every delay ms, "timerComplete" after repeatCount ticks
+// (0 repeats for ever).
+class Timer : public events::EventDispatcher {
+public:
+    static inline const std::string TIMER = "timer";
+    static inline const std::string TIMER_COMPLETE = "timerComplete";
+
+    explicit Timer(double delayMs, int repeatCount = 0);
+    Timer(double delayMs, int repeatCount, Scheduler& scheduler);
+    ~Timer() override;
+
+    double delay() const { return _delay; }
+    int    repeatCount() const { return _repeatCount; }
+    int    currentCount() const { return _currentCount; }
+    bool   running() const { return _running; }
+
+    void setDelay(double delayMs);
+    void setRepeatCount(int count) { _repeatCount = count; }
+
+    void start();
+    void stop();
+    void reset();  // stops and sets the count back to 0
+
+private:
+    friend class Scheduler;
+    int64_t dueAt() const { return _dueAt; }
+    void    fire();
+
+    Scheduler& _scheduler;
+    double     _delay;
+    int        _repeatCount;
+    int        _currentCount = 0;
+    bool       _running = false;
+    int64_t    _dueAt = 0;
+};
+
+}  // namespace platform::runtime
