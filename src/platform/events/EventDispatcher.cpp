@@ -4,6 +4,8 @@
 
 namespace platform::events {
 
+EventDispatcher::~EventDispatcher() { removeEventListeners(); }
+
 ListenerToken EventDispatcher::addEventListener(const std::string& type, Callback callback)
 {
     ListenerToken token = _nextToken++;
@@ -76,11 +78,12 @@ bool EventDispatcher::hasEventListener(const std::string& type) const
 
 void EventDispatcher::invoke(Event& event)
 {
+    event._currentTarget = this;
     auto found = _listeners.find(event.type());
     if (found == _listeners.end())
         return;
     const EntryList snapshot = found->second;
-    event._currentTarget = this;
+    // Nothing of this object is touched after a callback: a listener may have destroyed it.
     for (const auto& entry : snapshot) {
         if (entry->removed)
             continue;

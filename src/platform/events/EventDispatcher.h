@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -43,6 +44,7 @@ using ListenerToken = uint64_t;
 
 // Dispatches events to listeners by type. Listeners added or removed during a dispatch take
 // effect for the next dispatch; a listener removed mid-dispatch is not called again in it.
+// A dispatcher may be destroyed by one of its own listeners: the rest of that dispatch is skipped.
 class EventDispatcher {
 public:
     using Callback = std::function<void(Event&)>;
@@ -50,13 +52,18 @@ public:
     EventDispatcher() = default;
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
-    virtual ~EventDispatcher() = default;
+    virtual ~EventDispatcher();
 
     template <typename T, typename E>
     void addEventListener(const std::string& type, T* owner, void (T::*fn)(E&))
     {
         static_assert(std::is_base_of_v<Event, E>);
-        add(type, ListenerKey::of(owner, fn), [owner, fn](Event& e) { (owner->*fn)(static_cast<E&>(e)); });
+        add(type, ListenerKey::of(owner, fn), [owner, fn](Event& e) {
+            if constexpr (std::is_same_v<E, Event>)
+                (owner->*fn)(e);
+            else if (auto* typed = dynamic_cast<E*>(&e))  // an event of another class is not for it
+                (owner->*fn)(*typed);
+        });
     }
     template <typename T, typename E>
     void removeEventListener(const std::string& type, T* owner, void (T::*fn)(E&))

@@ -16,8 +16,12 @@ Scheduler*& overridden()
 
 Scheduler::~Scheduler()
 {
-    for (auto* timer : _timers)
+    for (auto* timer : _members) {
         timer->_running = false;
+        timer->_scheduler = nullptr;
+    }
+    if (overridden() == this)
+        overridden() = nullptr;
 }
 
 Scheduler& Scheduler::current()
@@ -30,6 +34,12 @@ Scheduler& Scheduler::current()
 }
 
 void Scheduler::setCurrent(Scheduler* scheduler) { overridden() = scheduler; }
+
+void Scheduler::withdraw(Timer* timer)
+{
+    std::erase(_members, timer);
+    detach(timer);
+}
 
 void Scheduler::attach(Timer* timer)
 {

@@ -29,11 +29,14 @@ public:
 
 private:
     friend class Timer;
+    void enroll(Timer* timer) { _members.push_back(timer); }
+    void withdraw(Timer* timer);
     void attach(Timer* timer);
     void detach(Timer* timer);
 
     const Clock&        _clock;
-    std::vector<Timer*> _timers;
+    std::vector<Timer*> _members;  // every timer made on it, so none outlives it holding a dangling pointer
+    std::vector<Timer*> _timers;   // the running ones
 };
 
 }  // namespace platform::runtime

@@ -14,32 +14,38 @@ int64_t periodOf(double delay) { return std::max<int64_t>(1, static_cast<int64_t
 Timer::Timer(double delayMs, int repeatCount) : Timer(delayMs, repeatCount, Scheduler::current()) {}
 
 Timer::Timer(double delayMs, int repeatCount, Scheduler& scheduler)
-    : _scheduler(scheduler), _delay(delayMs), _repeatCount(repeatCount)
+    : _scheduler(&scheduler), _delay(delayMs), _repeatCount(repeatCount)
 {
+    _scheduler->enroll(this);
 }
 
-Timer::~Timer() { _scheduler.detach(this); }
+Timer::~Timer()
+{
+    if (_scheduler)
+        _scheduler->withdraw(this);
+}
 
 void Timer::setDelay(double delayMs)
 {
     _delay = delayMs;
     if (_running)
-        _dueAt = _scheduler.now() + periodOf(_delay);
+        _dueAt = _scheduler->now() + periodOf(_delay);
 }
 
 void Timer::start()
 {
-    if (_running)
+    if (_running || !_scheduler)
         return;
     _running = true;
-    _dueAt = _scheduler.now() + periodOf(_delay);
-    _scheduler.attach(this);
+    _dueAt = _scheduler->now() + periodOf(_delay);
+    _scheduler->attach(this);
 }
 
 void Timer::stop()
 {
     _running = false;
-    _scheduler.detach(this);
+    if (_scheduler)
+        _scheduler->detach(this);
 }
 
 void Timer::reset()
@@ -55,7 +61,10 @@ void Timer::fire()
     const bool finished = _repeatCount > 0 && _currentCount >= _repeatCount;
     if (finished)
         stop();
+    const std::weak_ptr<bool> alive = _alive;
     dispatchEventWith(TIMER);
+    if (alive.expired())
+        return;
     if (finished && !_running)
         dispatchEventWith(TIMER_COMPLETE);
 }

@@ -3,6 +3,7 @@
 #include "platform/events/EventDispatcher.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace platform::runtime {
@@ -10,7 +11,7 @@ namespace platform::runtime {
 class Scheduler;
 
 // The runtime's timer: "timer" every delay ms, "timerComplete" after repeatCount ticks
-// (0 repeats for ever).
+// (0 repeats for ever). A listener may stop, restart or destroy the timer.
 class Timer : public events::EventDispatcher {
 public:
     static inline const std::string TIMER = "timer";
@@ -37,7 +38,8 @@ private:
     int64_t dueAt() const { return _dueAt; }
     void    fire();
 
-    Scheduler& _scheduler;
+    Scheduler*            _scheduler;  // null once the scheduler is gone
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     double     _delay;
     int        _repeatCount;
     int        _currentCount = 0;

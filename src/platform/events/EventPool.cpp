@@ -1,0 +1,32 @@
+#include "platform/events/EventPool.h"
+
+#include <typeinfo>
+#include <utility>
+
+namespace platform::events {
+
+EventPool& EventPool::shared()
+{
+    static EventPool pool;
+    return pool;
+}
+
+std::unique_ptr<Event> EventPool::take(std::string type, bool bubbles, std::any data)
+{
+    if (_free.empty())
+        return std::make_unique<Event>(std::move(type), bubbles, std::move(data));
+    auto event = std::move(_free.back());
+    _free.pop_back();
+    event->reset(std::move(type), bubbles, std::move(data));
+    return event;
+}
+
+void EventPool::giveBack(std::unique_ptr<Event> event)
+{
+    if (!event || typeid(*event) != typeid(Event))
+        return;
+    event->reset({});
+    _free.push_back(std::move(event));
+}
+
+}  // namespace platform::events
