@@ -16,13 +16,14 @@ using core::poolmanager::exceptions::PoolNotRegistredError;
 using platform::runtime::qualifiedName;
 
 struct Thing : IPoolable {
-    explicit Thing(std::optional<std::string> info = std::nullopt, int serial = 0) : info(std::move(info)), serial(serial) {}
+    Thing() = default;
+    explicit Thing(const std::string& info) : info(info) {}
     std::optional<std::string> getObjectInfo() const override { return info; }
     void onReturnToPool() override { ++returns; }
     void onGetFromPool() override { ++gets; }
 
     std::optional<std::string> info;
-    int serial;
+    int serial = 0;
     int returns = 0;
     int gets = 0;
 };
@@ -33,7 +34,10 @@ struct ThingFactory : core::poolmanager::IObjectFactory {
         calls.push_back(type + "/" + info.value_or("<null>"));
         if (makesNothing)
             return nullptr;
-        return std::make_shared<Thing>(info, static_cast<int>(calls.size()));
+        auto thing = std::make_shared<Thing>();
+        thing->info = info;
+        thing->serial = static_cast<int>(calls.size());
+        return thing;
     }
     std::vector<std::string> calls;
     bool makesNothing = false;
