@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,9 +29,11 @@ std::vector<std::string> splitLines(const std::string& text, const std::string& 
 
 void expectWordList(const std::vector<std::string>& words, const std::string& name)
 {
-    static const std::regex word("^[a-z]{2,13}$");
-    for (const auto& line : words)
-        ASSERT_TRUE(std::regex_match(line, word)) << name << ": \"" << line << "\"";
+    for (const auto& line : words) {
+        const bool lowerCaseWord = line.size() >= 2 && line.size() <= 13
+                                   && std::all_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        ASSERT_TRUE(lowerCaseWord) << name << ": \"" << line << "\"";
+    }
     EXPECT_TRUE(std::adjacent_find(words.begin(), words.end(), std::greater_equal<>()) == words.end())
         << name << " is not sorted and unique";
 }
