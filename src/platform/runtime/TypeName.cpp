@@ -15,7 +15,13 @@ std::string demangle(const std::type_info& type)
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                 std::free);
-    return status == 0 && text ? std::string(text.get()) : std::string(type.name());
+    std::string name = status == 0 && text ? std::string(text.get()) : std::string(type.name());
+#ifndef __clang__
+    // Spelled as qualifiedName<T>() spells it under this compiler.
+    for (auto at = name.find("(anonymous namespace)"); at != std::string::npos; at = name.find("(anonymous namespace)"))
+        name.replace(at, 21, "{anonymous}");
+#endif
+    return name;
 }
 
 }  // namespace
