@@ -16,17 +16,44 @@ namespace {
 const char* const REGULAR_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* const BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-// Opened fonts by face and pixel size, for the life of the process.
+// Opened fonts by face and pixel size, closed when the process ends.
+class FontCache {
+public:
+    ~FontCache()
+    {
+        for (auto& [key, font] : _fonts)
+            if (font)
+                TTF_CloseFont(font);
+        if (_ownsLibrary)
+            TTF_Quit();
+    }
+
+    TTF_Font* get(bool bold, int size)
+    {
+        if (size < 1 || !ready())
+            return nullptr;
+        auto& font = _fonts[{bold, size}];
+        if (!font)
+            font = TTF_OpenFont(bold ? BOLD_FONT : REGULAR_FONT, size);
+        return font;
+    }
+
+private:
+    bool ready()
+    {
+        if (!TTF_WasInit())
+            _ownsLibrary = TTF_Init() == 0;
+        return TTF_WasInit();
+    }
+
+    std::map<std::pair<bool, int>, TTF_Font*> _fonts;
+    bool                                      _ownsLibrary = false;
+};
+
 TTF_Font* fontFor(bool bold, int size)
 {
-    static const bool ready = TTF_WasInit() || TTF_Init() == 0;
-    static std::map<std::pair<bool, int>, TTF_Font*> fonts;
-    if (!ready || size < 1)
-        return nullptr;
-    auto& font = fonts[{bold, size}];
-    if (!font)
-        font = TTF_OpenFont(bold ? BOLD_FONT : REGULAR_FONT, size);
-    return font;
+    static FontCache cache;
+    return cache.get(bold, size);
 }
 
 SDL_Surface* renderLines(TTF_Font* font, const std::string& text, uint32_t color, int wrapWidth, int align)
