@@ -9,13 +9,13 @@ namespace platform::runtime {
 template <typename T>
 const std::string& qualifiedName()
 {
-    static const std::string name = [] {
-        std::string_view f = __PRETTY_FUNCTION__;
+    // Read in the function itself: inside a lambda the signature does not spell out T.
+    static const std::string name = [](std::string_view f) {
         const std::string_view key = "T = ";
         auto start = f.find(key) + key.size();
         auto end = f.find_first_of(";]", start);
         return std::string(f.substr(start, end - start));
-    }();
+    }(__PRETTY_FUNCTION__);
     return name;
 }
 

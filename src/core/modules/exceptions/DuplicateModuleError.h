@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/modules/exceptions/ModuleError.h"
+
+namespace core::modules::exceptions {
+
+class DuplicateModuleError : public ModuleError {
+public:
+    using ModuleError::ModuleError;
+};
+
+}  // namespace core::modules::exceptions

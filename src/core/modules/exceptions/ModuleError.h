@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/runtime/Error.h"
+
+namespace core::modules::exceptions {
+
+// The base of the module system's errors; thrown to the caller, never caught inside it.
+class ModuleError : public platform::runtime::Error {
+public:
+    using Error::Error;
+};
+
+}  // namespace core::modules::exceptions

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/IRandom.h"
+
+#include <cstdint>
+#include <random>
+
+namespace game {
+
+class Random : public IRandom {
+public:
+    Random();                             // seeded from the OS
+    explicit Random(std::uint64_t seed);  // the same numbers every run
+
+    double next() override;
+
+    // The game's source, seeded from the OS once.
+    static Random& shared();
+
+private:
+    std::mt19937_64 _engine;
+};
+
+}  // namespace game

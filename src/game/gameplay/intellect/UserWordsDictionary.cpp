@@ -1,0 +1,141 @@
+#include "game/gameplay/intellect/UserWordsDictionary.h"
+
+#include "game/gameplay/intellect/WordLines.h"
+#include "platform/runtime/Trace.h"
+
+#include <algorithm>
+
+namespace game::gameplay::intellect {
+
+UserWordsDictionary::UserWordsDictionary(const std::string& userWords, IRandom& random)
+    : _random(random), _userWords(WordLines::split(userWords, "\n"))
+{
+    WordLines::check(_userWords, "user_words.txt", "\r");
+    _userWordByWord.reserve(_userWords.size());
+    for (std::size_t i = 0; i < _userWords.size(); ++i) {
+        const std::string& line = _userWords[i];
+        if (!WordLines::isUsable(line))
+            continue;
+        _userWordByWord.insert(line);
+        if (line.size() == WordLines::MIN_WORD_LENGTH)
+            _shortestWordsIndexes.push_back(static_cast<int>(i));
+    }
+    _searchResult.reserve(SEARCH_RESULT_LENGTH);
+}
+
+UserWordsDictionary::~UserWordsDictionary() = default;
+
+bool UserWordsDictionary::doYouHaveUserWord(std::string_view word) const
+{
+    if (!WordLines::isUsable(word))
+        return false;
+    if (std::none_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+        return _userWordByWord.contains(word);
+    return _userWordByWord.contains(WordLines::toLower(word));
+}
+
+std::optional<std::string> UserWordsDictionary::getRandomShortestWord()
+{
+    if (_shortestWordsIndexes.empty()) {
+        platform::runtime::trace("Warning :: the player's word list has no two-letter word");
+        return std::nullopt;
+    }
+    const int position = _random.nextIndex(static_cast<int>(_shortestWordsIndexes.size()));
+    return _userWords[_shortestWordsIndexes[position]];
+}
+
+void UserWordsDictionary::parseWordsBymask()
+{
+    if (_parseTimer || _parsed)
+        return;
+    _parseTimer = std::make_unique<platform::runtime::Timer>(PARSE_TICK_MS, 0);
+    _parseTimer->addEventListener(platform::runtime::Timer::TIMER, this, &UserWordsDictionary::onParseTick);
+    _parseTimer->start();
+}
+
+void UserWordsDictionary::onParseTick(platform::events::Event&)
+{
+    const int count = static_cast<int>(_userWords.size());
+    const int end = std::min(_parseFromIndex + PARSE_BATCH_LENGTH, count);
+    for (int i = _parseFromIndex; i < end; ++i)
+        if (WordLines::isUsable(_userWords[i]))
+            indexLine(i);
+    _parseFromIndex = end;
+    if (end == count) {
+        stopParseTimer();
+        _parsed = true;
+    }
+}
+
+void UserWordsDictionary::stopParseTimer()
+{
+    _parseTimer->stop();
+    _parseTimer->removeEventListener(platform::runtime::Timer::TIMER, this, &UserWordsDictionary::onParseTick);
+    _parseTimer.reset();
+}
+
+int UserWordsDictionary::findEntry(int parent, char letter) const
+{
+    for (int at = parent < 0 ? _firstRoot : _parsedTrees[parent].firstChild; at >= 0; at = _parsedTrees[at].nextSibling)
+        if (_parsedTrees[at].letter == letter)
+            return at;
+    return -1;
+}
+
+void UserWordsDictionary::indexLine(int line)
+{
+    const std::string& word = _userWords[line];
+    const std::size_t depth = std::min<std::size_t>(word.size(), SEARCH_SHORT_MASK_LENGTH);
+    int parent = -1;
+    for (std::size_t i = 0; i < depth; ++i) {
+        int entry = findEntry(parent, word[i]);
+        if (entry >= 0) {
+            _parsedTrees[entry].to = line;
+        } else {
+            entry = static_cast<int>(_parsedTrees.size());
+            _parsedTrees.push_back({line, line, word[i]});
+            int& head = parent < 0 ? _firstRoot : _parsedTrees[parent].firstChild;
+            if (head < 0) {
+                head = entry;
+            } else {
+                int last = head;
+                while (_parsedTrees[last].nextSibling >= 0)
+                    last = _parsedTrees[last].nextSibling;
+                _parsedTrees[last].nextSibling = entry;
+            }
+        }
+        parent = entry;
+    }
+}
+
+const std::vector<std::string>* UserWordsDictionary::getWordsByMask(std::string_view mask)
+{
+    _searchResult.clear();
+    const std::string lower = WordLines::toLower(mask);
+    if (lower.empty())
+        return &_searchResult;
+
+    const std::size_t depth = std::min<std::size_t>(lower.size(), SEARCH_SHORT_MASK_LENGTH);
+    int entry = -1;
+    for (std::size_t i = 0; i < depth; ++i)
+        if ((entry = findEntry(entry, lower[i])) < 0)
+            return nullptr;
+
+    const IndexEntry& found = _parsedTrees[entry];
+    if (lower.size() <= SEARCH_SHORT_MASK_LENGTH) {
+        for (int i = found.from; i <= found.to && static_cast<int>(_searchResult.size()) < SEARCH_RESULT_LENGTH; ++i)
+            _searchResult.push_back(_userWords[i]);
+        return &_searchResult;
+    }
+
+    const int end = std::min(found.from + LONG_MASK_SCAN_LENGTH, static_cast<int>(_userWords.size()));
+    for (int i = found.from; i < end && static_cast<int>(_searchResult.size()) < SEARCH_RESULT_LENGTH; ++i) {
+        if (_userWords[i].starts_with(lower))
+            _searchResult.push_back(_userWords[i]);
+        else if (!_searchResult.empty())
+            break;
+    }
+    return &_searchResult;
+}
+
+}  // namespace game::gameplay::intellect

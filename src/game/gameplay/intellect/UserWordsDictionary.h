@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/IRandom.h"
+#include "platform/runtime/Timer.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace game::gameplay::intellect {
+
+// The player's list: the lookup set and seed words at once, the prefix index in timer ticks.
+class UserWordsDictionary {
+public:
+    static constexpr int SEARCH_RESULT_LENGTH = 36;
+    static constexpr int SEARCH_SHORT_MASK_LENGTH = 4;
+    static constexpr int PARSE_BATCH_LENGTH = 5000;
+    static constexpr int LONG_MASK_SCAN_LENGTH = 10000;
+    static constexpr double PARSE_TICK_MS = 30;
+
+    UserWordsDictionary(const std::string& userWords, IRandom& random);
+    ~UserWordsDictionary();
+
+    bool                       doYouHaveUserWord(std::string_view word) const;
+    std::optional<std::string> getRandomShortestWord();
+    void                       parseWordsBymask();
+    const std::vector<std::string>* getWordsByMask(std::string_view mask);
+
+    bool isParsed() const { return _parsed; }
+    const std::vector<std::string>& lines() const { return _userWords; }
+
+private:
+    // A prefix of up to four letters: the first and last line that begin with it.
+    struct IndexEntry {
+        int  from;
+        int  to;
+        char letter;
+        int  firstChild = -1;
+        int  nextSibling = -1;
+    };
+
+    void onParseTick(platform::events::Event& event);
+    void indexLine(int line);
+    int  findEntry(int parent, char letter) const;  // -1 for the roots
+    void stopParseTimer();
+
+    IRandom&                              _random;
+    std::vector<std::string>              _userWords;
+    std::unordered_set<std::string_view>  _userWordByWord;  // views into _userWords, which never changes
+    std::vector<int>                      _shortestWordsIndexes;
+    std::vector<IndexEntry>               _parsedTrees;
+    int                                   _firstRoot = -1;
+    int                                   _parseFromIndex = 0;
+    bool                                  _parsed = false;
+    std::unique_ptr<platform::runtime::Timer> _parseTimer;
+    std::vector<std::string>              _searchResult;
+};
+
+}  // namespace game::gameplay::intellect

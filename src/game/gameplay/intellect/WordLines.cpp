@@ -1,0 +1,45 @@
+#include "game/gameplay/intellect/WordLines.h"
+
+#include "platform/runtime/Trace.h"
+
+#include <algorithm>
+
+namespace game::gameplay::intellect {
+
+std::vector<std::string> WordLines::split(const std::string& text, std::string_view separator)
+{
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(separator, from)) != std::string::npos; from = at + separator.size())
+        lines.emplace_back(text, from, at - from);
+    lines.emplace_back(text, from);
+    return lines;
+}
+
+void WordLines::check(const std::vector<std::string>& lines, const std::string& fileName,
+                      std::string_view foreignBreak)
+{
+    // A file may end with a line break, which leaves one empty last line.
+    const auto end = !lines.empty() && lines.back().empty() ? lines.end() - 1 : lines.end();
+    const auto broken = std::find_if(lines.begin(), end, [&](const std::string& line) {
+        return line.find(foreignBreak) != std::string::npos;
+    });
+    if (broken != end)
+        platform::runtime::trace("Warning :: word list", fileName, "has lines with a wrong line break at line",
+                                 broken - lines.begin() + 1);
+    const auto unsorted = std::is_sorted_until(lines.begin(), end);
+    if (unsorted != end)
+        platform::runtime::trace("Warning :: word list", fileName, "is not in ascending order at line",
+                                 unsorted - lines.begin() + 1);
+}
+
+std::string WordLines::toLower(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+}  // namespace game::gameplay::intellect

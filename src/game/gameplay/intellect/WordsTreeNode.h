@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace game::gameplay::intellect {
+
+// One letter of one or more words of a tree.
+class WordsTreeNode {
+public:
+    explicit WordsTreeNode(char value, bool canBeFinalInWord = false)
+        : _value(value), _canBeFinalNodeInWord(canBeFinalInWord) {}
+
+    // The child for the letter; a new one with the flag when there is none (an existing child
+    // keeps its flag). The reference holds until this node gets another child.
+    WordsTreeNode&       addChildNode(char value, bool canBeFinalInWord = false);
+    const WordsTreeNode* getChildByValue(char symbol) const;
+    // A tile text: only a one-letter text can have a child.
+    const WordsTreeNode* getChildByValue(std::string_view symbol) const
+    {
+        return symbol.size() == 1 ? getChildByValue(symbol[0]) : nullptr;
+    }
+
+    char value() const { return _value; }
+    bool canBeFinalNodeInWord() const { return _canBeFinalNodeInWord; }
+
+private:
+    char                       _value;
+    bool                       _canBeFinalNodeInWord;
+    std::vector<WordsTreeNode> _children;  // few per node; a scan beats a map here
+};
+
+}  // namespace game::gameplay::intellect

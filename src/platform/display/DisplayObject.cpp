@@ -1,0 +1,244 @@
+#include "platform/display/DisplayObject.h"
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::display {
+
+DisplayObject* DisplayObject::base()
+{
+    DisplayObject* top = this;
+    while (top->_parent)
+        top = top->_parent;
+    return top;
+}
+
+Stage* DisplayObject::stage()
+{
+    return dynamic_cast<Stage*>(base());
+}
+
+double DisplayObject::width()
+{
+    return getBounds(_parent).width;
+}
+
+double DisplayObject::height()
+{
+    return getBounds(_parent).height;
+}
+
+Rectangle DisplayObject::bounds()
+{
+    return getBounds(_parent);
+}
+
+bool DisplayObject::hasVisibleArea() const
+{
+    return _visible && _alpha != 0 && _scaleX != 0 && _scaleY != 0;
+}
+
+void DisplayObject::setX(double value)
+{
+    _x = value;
+    _matrixDirty = true;
+}
+
+void DisplayObject::setY(double value)
+{
+    _y = value;
+    _matrixDirty = true;
+}
+
+void DisplayObject::setPosition(double x, double y)
+{
+    _x = x;
+    _y = y;
+    _matrixDirty = true;
+}
+
+void DisplayObject::setPivotX(double value)
+{
+    _pivotX = value;
+    _matrixDirty = true;
+}
+
+void DisplayObject::setPivotY(double value)
+{
+    _pivotY = value;
+    _matrixDirty = true;
+}
+
+void DisplayObject::setScaleX(double value)
+{
+    _scaleX = value;
+    _matrixDirty = true;
+}
+
+void DisplayObject::setScaleY(double value)
+{
+    _scaleY = value;
+    _matrixDirty = true;
+}
+
+void DisplayObject::setScale(double value)
+{
+    _scaleX = _scaleY = value;
+    _matrixDirty = true;
+}
+
+void DisplayObject::setRotation(double radians)
+{
+    _rotation = radians;
+    _matrixDirty = true;
+}
+
+void DisplayObject::setAlpha(double value)
+{
+    _alpha = std::clamp(value, 0.0, 1.0);
+}
+
+void DisplayObject::setWidth(double value)
+{
+    // Measure at scale 1 so that repeated sets do not drift.
+    setScaleX(1);
+    double actual = width();
+    if (actual != 0)
+        setScaleX(value / actual);
+}
+
+void DisplayObject::setHeight(double value)
+{
+    setScaleY(1);
+    double actual = height();
+    if (actual != 0)
+        setScaleY(value / actual);
+}
+
+void DisplayObject::alignPivot(const std::string& horizontal, const std::string& vertical)
+{
+    Rectangle b = getBounds(this);
+    auto place = [](const std::string& align, const char* low, double start, double size) {
+        if (align == low)
+            return start;
+        if (align == "center")
+            return start + size / 2;
+        return start + size;
+    };
+    setPivotX(place(horizontal, "left", b.x, b.width));
+    setPivotY(place(vertical, "top", b.y, b.height));
+}
+
+const Matrix& DisplayObject::transformationMatrix() const
+{
+    if (_matrixDirty) {
+        Matrix m = Matrix::translation(-_pivotX, -_pivotY).concat(Matrix::scaling(_scaleX, _scaleY));
+        if (_rotation != 0)
+            m = m.concat(Matrix::rotation(_rotation));
+        _matrix = m.concat(Matrix::translation(_x, _y));
+        _matrixDirty = false;
+    }
+    return _matrix;
+}
+
+const DisplayObject* DisplayObject::commonAncestor(const DisplayObject* other) const
+{
+    for (const DisplayObject* mine = this; mine; mine = mine->_parent)
+        for (const DisplayObject* theirs = other; theirs; theirs = theirs->_parent)
+            if (mine == theirs)
+                return mine;
+    return nullptr;
+}
+
+Matrix DisplayObject::matrixToAncestor(const DisplayObject* ancestor) const
+{
+    Matrix m;
+    for (const DisplayObject* node = this; node && node != ancestor; node = node->_parent)
+        m = m.concat(node->transformationMatrix());
+    return m;
+}
+
+Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const
+{
+    if (targetSpace == this)
+        return {};
+    if (targetSpace && targetSpace == _parent)
+        return transformationMatrix();
+    if (!targetSpace)
+        return matrixToAncestor(nullptr);
+    const DisplayObject* common = commonAncestor(targetSpace);
+    // Objects of different trees share no space; use each tree's top as if it were one.
+    Matrix up = matrixToAncestor(common);
+    Matrix targetUp = targetSpace->matrixToAncestor(common);
+    return up.concat(targetUp.inverted());
+}
+
+Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace)
+{
+    Matrix m = getTransformationMatrix(targetSpace);
+    Point p = m.transformPoint({0, 0});
+    return {p.x, p.y, 0, 0};
+}
+
+Rectangle DisplayObject::boundsOfLocalRect(const DisplayObject* targetSpace, const Rectangle& rect) const
+{
+    Matrix m = getTransformationMatrix(targetSpace);
+    const Point corners[4] = {m.transformPoint({rect.left(), rect.top()}), m.transformPoint({rect.right(), rect.top()}),
+                              m.transformPoint({rect.left(), rect.bottom()}),
+                              m.transformPoint({rect.right(), rect.bottom()})};
+    double minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Point& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Point DisplayObject::localToGlobal(const Point& local) const
+{
+    return getTransformationMatrix(nullptr).transformPoint(local);
+}
+
+Point DisplayObject::globalToLocal(const Point& global) const
+{
+    return getTransformationMatrix(nullptr).inverted().transformPoint(global);
+}
+
+DisplayObject* DisplayObject::hitTest(const Point&, bool)
+{
+    return nullptr;
+}
+
+DisplayObject* DisplayObject::hitTestLocalRect(const Point& local, bool forTouch, const Rectangle& rect)
+{
+    if (forTouch && (!_visible || !_touchable))
+        return nullptr;
+    return rect.contains(local) ? this : nullptr;
+}
+
+void DisplayObject::removeFromParent(bool dispose)
+{
+    if (_parent)
+        _parent->removeChild(this, dispose);
+    else if (dispose)
+        this->dispose();
+}
+
+void DisplayObject::dispose()
+{
+    removeEventListeners();
+}
+
+void DisplayObject::render(render::RenderSupport&, double) {}
+
+events::EventDispatcher* DisplayObject::bubbleParent() const
+{
+    return _parent;
+}
+
+}  // namespace platform::display

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/display/Matrix.h"
+#include "platform/display/Rectangle.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform::textures {
+class Texture;
+}
+
+namespace platform::render {
+
+// Draws quads through SDL_RenderGeometry under a stack of affine transforms. Quads of one native
+// texture in a row go out as one call.
+class RenderSupport {
+public:
+    explicit RenderSupport(SDL_Renderer* renderer);
+
+    SDL_Renderer*           renderer() const        { return _renderer; }
+    const display::Matrix&  modelViewMatrix() const { return _matrices.back(); }
+    // Geometry calls made since the last resetDrawCount.
+    int                     drawCount() const       { return _drawCount; }
+
+    // The transform from stage points to target pixels, under everything else.
+    void setProjection(const display::Matrix& projection);
+    void pushMatrix();
+    void popMatrix();
+    // The matrix applies before the current one: a child's transform inside its parent.
+    void prependMatrix(const display::Matrix& matrix);
+
+    // A rectangle of the current space in a colour (0xRRGGBB) and alpha; with a texture, the
+    // colour tints it.
+    void drawQuad(const display::Rectangle& area, uint32_t color, double alpha, textures::Texture* texture);
+    void finishQuadBatch();
+    void resetDrawCount() { _drawCount = 0; }
+
+private:
+    SDL_Renderer*                _renderer;
+    std::vector<display::Matrix> _matrices;
+    std::vector<SDL_Vertex>      _vertices;
+    std::vector<int>             _indices;
+    SDL_Texture*                 _batchTexture = nullptr;
+    int                          _drawCount = 0;
+};
+
+}  // namespace platform::render

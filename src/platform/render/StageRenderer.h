@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/display/Rectangle.h"
+#include "platform/render/RenderSupport.h"
+
+namespace platform::display {
+class Stage;
+}
+
+namespace platform::render {
+
+class RenderTarget;
+
+// Draws a stage's tree into a render target, the stage's points mapped onto a viewport of the
+// target's pixels.
+class StageRenderer {
+public:
+    explicit StageRenderer(RenderTarget& target);
+
+    RenderSupport& support() { return _support; }
+
+    // An empty viewport means the whole target.
+    void setViewport(const display::Rectangle& viewport) { _viewport = viewport; }
+    void renderFrame(display::Stage& stage);
+
+private:
+    RenderTarget&      _target;
+    RenderSupport      _support;
+    display::Rectangle _viewport;
+};
+
+}  // namespace platform::render

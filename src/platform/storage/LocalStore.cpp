@@ -1,0 +1,145 @@
+#include "platform/storage/LocalStore.h"
+
+#include "platform/runtime/Trace.h"
+#include "platform/storage/StorageError.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <vector>
+
+namespace platform::storage {
+
+namespace {
+
+const std::string APP_FOLDER = "tavvix";
+
+void makeOwnerFolder(const std::filesystem::path& folder)
+{
+    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST)
+        return;
+    throw StorageError("cannot create folder " + folder.string() + ": " + std::strerror(errno));
+}
+
+// The parts of a store path such as "/" or "/games/saved", each checked before anything is made.
+std::vector<std::string> pathParts(const std::string& path)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = std::min(path.find('/', start), path.size());
+        std::string part = path.substr(start, end - start);
+        start = end + 1;
+        if (part.empty())
+            continue;
+        if (!LocalStore::isPlainName(part))
+            throw StorageError("bad local store path: " + path);
+        parts.push_back(std::move(part));
+    }
+    return parts;
+}
+
+// The base folder (with any missing parents) and each part of the store's path, owner-only.
+std::filesystem::path makeFolder(const std::filesystem::path& base, const std::string& path)
+{
+    const auto parts = pathParts(path);
+    std::error_code ignored;  // a failure shows in makeOwnerFolder
+    std::filesystem::create_directories(base.parent_path(), ignored);
+    makeOwnerFolder(base);
+    std::filesystem::path folder = base;
+    for (const auto& part : parts) {
+        folder /= part;
+        makeOwnerFolder(folder);
+    }
+    return folder;
+}
+
+std::filesystem::path storeFile(const std::string& name, const std::string& path, const std::filesystem::path& folder)
+{
+    if (!LocalStore::isPlainName(name))
+        throw StorageError("bad local store name: " + name);
+    return makeFolder(folder, path) / (name + LocalStore::FILE_SUFFIX);
+}
+
+}  // namespace
+
+std::filesystem::path LocalStore::defaultFolder()
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome == '/')
+        return std::filesystem::path(dataHome) / APP_FOLDER;
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / APP_FOLDER;
+}
+
+bool LocalStore::isPlainName(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (unsigned char c : name)
+        if (c == '/' || c < 0x20 || c == 0x7f)
+            return false;
+    return true;
+}
+
+LocalStore::LocalStore(const std::string& name, const std::string& path, const std::filesystem::path& folder,
+                       AtomicFile::Rename rename)
+    : _file(storeFile(name, path, folder), std::move(rename))
+{
+    auto bytes = _file.read();
+    if (!bytes)
+        return;
+    auto record = StoreValue::parse(*bytes, nullptr, false);
+    if (record.is_discarded())
+        moveAside("it is not JSON");
+    else if (!record.is_object())
+        moveAside("it is not a JSON object");
+    else
+        _data = std::move(record);
+}
+
+StoreValue LocalStore::get(const std::string& key) const
+{
+    auto found = _data.find(key);
+    return found == _data.end() ? StoreValue() : *found;
+}
+
+void LocalStore::set(const std::string& key, StoreValue value)
+{
+    if (value.is_null())
+        _data.erase(key);
+    else
+        _data[key] = std::move(value);
+}
+
+FlushStatus LocalStore::flush()
+{
+    // Text that is not UTF-8 cannot go into JSON; its bad bytes become U+FFFD rather than
+    // making the whole record unwritable.
+    _file.write(_data.dump(-1, ' ', false, StoreValue::error_handler_t::replace));
+    return FlushStatus::Flushed;
+}
+
+void LocalStore::clear()
+{
+    _data = StoreValue::object();
+    _file.remove();
+}
+
+void LocalStore::moveAside(const std::string& reason)
+{
+    const std::string base = file().string() + CORRUPT_SUFFIX;
+    std::filesystem::path aside = base;
+    for (int n = 1; std::filesystem::exists(aside); ++n)
+        aside = base + "-" + std::to_string(n);
+    std::error_code error;
+    std::filesystem::rename(file(), aside, error);
+    if (error)
+        throw StorageError("cannot move aside " + file().string() + ": " + error.message());
+    runtime::trace("Warning :: local store", file().string(), "could not be read (" + reason + "); kept as",
+                   aside.string(), "and started empty");
+}
+
+}  // namespace platform::storage

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace setting {
+
+// Analytics identity and the current game play. The endpoint is a setting of the machine
+// (TAVVIX_ANALYTICS_URL, TAVVIX_ANALYTICS_SECURE_URL); no production host is built in.
+class GameConstants {
+public:
+    static std::string APP_ID;
+    static std::string HOST_ID;
+    static bool        IS_SECURE;
+    static const std::string SECURE_TRELLAN_SERVER_URL;
+    static const std::string TRELLAN_SERVER_URL;
+    static std::string CURRENT_GAMEPLAY_ID;  // a new GUID per game play; "" before the first
+};
+
+}  // namespace setting

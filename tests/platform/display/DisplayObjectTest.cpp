@@ -1,0 +1,214 @@
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace platform::display;
+using platform::events::Event;
+
+namespace {
+
+void expectRect(const Rectangle& actual, const Rectangle& expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-9);
+    EXPECT_NEAR(actual.y, expected.y, 1e-9);
+    EXPECT_NEAR(actual.width, expected.width, 1e-9);
+    EXPECT_NEAR(actual.height, expected.height, 1e-9);
+}
+
+void expectPoint(const Point& actual, const Point& expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-9);
+    EXPECT_NEAR(actual.y, expected.y, 1e-9);
+}
+
+TEST(DisplayObject, TransformAppliesPivotScaleRotationThenPosition)
+{
+    auto root = std::make_shared<Sprite>();
+    auto quad = std::make_shared<Quad>(10, 20);
+    root->addChild(quad);
+    quad->setPivotX(5);
+    quad->setScale(2);
+    quad->setRotation(std::numbers::pi / 2);
+    quad->setPosition(100, 50);
+
+    expectPoint(quad->localToGlobal({5, 0}), {100, 50});     // the pivot lands on the position
+    expectPoint(quad->localToGlobal({5, 10}), {80, 50});     // +y turns into -x after a quarter turn
+    expectPoint(quad->globalToLocal({80, 50}), {5, 10});
+    expectRect(quad->bounds(), {60, 40, 40, 20});
+    EXPECT_NEAR(quad->width(), 40, 1e-9);
+}
+
+TEST(DisplayObject, BoundsInAnotherBranchGoThroughTheCommonAncestor)
+{
+    auto root = std::make_shared<Sprite>();
+    auto left = std::make_shared<Sprite>();
+    auto right = std::make_shared<Sprite>();
+    left->setPosition(10, 10);
+    right->setPosition(50, 0);
+    right->setScale(2);
+    root->addChild(left);
+    root->addChild(right);
+    auto quad = std::make_shared<Quad>(4, 4);
+    left->addChild(quad);
+
+    expectRect(quad->getBounds(right.get()), {-20, 5, 2, 2});
+    expectRect(quad->getBounds(nullptr), {10, 10, 4, 4});
+    expectRect(quad->getBounds(quad.get()), {0, 0, 4, 4});
+}
+
+TEST(DisplayObject, SizeSettersScaleAndNegativeSizesMirror)
+{
+    auto quad = std::make_shared<Quad>(10, 20);
+    quad->setWidth(30);
+    EXPECT_DOUBLE_EQ(quad->scaleX(), 3);
+    quad->setWidth(30);  // no drift on a repeated set
+    EXPECT_DOUBLE_EQ(quad->scaleX(), 3);
+    quad->setHeight(-10);
+    EXPECT_DOUBLE_EQ(quad->scaleY(), -0.5);
+    EXPECT_DOUBLE_EQ(quad->height(), 10);
+    expectRect(quad->bounds(), {0, -10, 30, 10});
+
+    auto empty = std::make_shared<Sprite>();
+    empty->setWidth(50);  // nothing to scale
+    EXPECT_DOUBLE_EQ(empty->scaleX(), 1);
+}
+
+TEST(DisplayObjectContainer, BoundsAreTheUnionOfTheChildrenOrZeroWhenEmpty)
+{
+    auto sprite = std::make_shared<Sprite>();
+    sprite->setPosition(100, 100);
+    expectRect(sprite->bounds(), {0, 0, 0, 0});
+
+    auto a = std::make_shared<Quad>(10, 10);
+    a->setPosition(-5, 0);
+    auto b = std::make_shared<Quad>(10, 10);
+    b->setPosition(20, 30);
+    sprite->addChild(a);
+    sprite->addChild(b);
+    expectRect(sprite->getBounds(sprite.get()), {-5, 0, 35, 40});
+    EXPECT_DOUBLE_EQ(sprite->width(), 35);
+}
+
+TEST(DisplayObjectContainer, ChildOrderAndReAdding)
+{
+    auto sprite = std::make_shared<Sprite>();
+    auto a = std::make_shared<Quad>(1, 1), b = std::make_shared<Quad>(1, 1), c = std::make_shared<Quad>(1, 1);
+    sprite->addChild(a);
+    sprite->addChild(b);
+    sprite->addChildAt(c, 0);
+    EXPECT_EQ(sprite->getChildAt(0), c.get());
+    EXPECT_EQ(sprite->getChildIndex(b.get()), 2);
+
+    int added = 0;
+    c->addEventListener(Event::ADDED, [&](Event&) { ++added; });
+    sprite->addChild(c);  // moves it on top without a second "added"
+    EXPECT_EQ(sprite->getChildIndex(c.get()), 2);
+    EXPECT_EQ(sprite->numChildren(), 3);
+    EXPECT_EQ(added, 0);
+
+    auto other = std::make_shared<Sprite>();
+    other->addChild(a);  // taken from its old parent
+    EXPECT_EQ(sprite->numChildren(), 2);
+    EXPECT_EQ(a->parent(), other.get());
+
+    EXPECT_THROW(sprite->getChildAt(5), std::out_of_range);
+    EXPECT_THROW(sprite->addChildAt(std::make_shared<Quad>(1, 1), 9), std::out_of_range);
+    EXPECT_EQ(sprite->removeChild(a.get()), nullptr);
+    other->addChild(sprite);
+    EXPECT_THROW(sprite->addChild(other), std::invalid_argument);
+    EXPECT_THROW(sprite->addChild(sprite), std::invalid_argument);
+    EXPECT_TRUE(other->contains(b.get()));
+    EXPECT_FALSE(sprite->contains(a.get()));
+}
+
+TEST(DisplayObjectContainer, StageEventsReachTheWholeSubtree)
+{
+    auto stage = std::make_shared<Stage>(100, 100);
+    auto branch = std::make_shared<Sprite>();
+    auto leaf = std::make_shared<Quad>(1, 1);
+    branch->addChild(leaf);
+
+    std::vector<std::string> log;
+    auto record = [&](const std::string& who) { return [&log, who](Event& e) { log.push_back(who + ":" + e.type()); }; };
+    for (const auto& type : {Event::ADDED, Event::ADDED_TO_STAGE, Event::REMOVED, Event::REMOVED_FROM_STAGE}) {
+        branch->addEventListener(type, record("branch"));
+        leaf->addEventListener(type, record("leaf"));
+    }
+
+    stage->addChild(branch);
+    EXPECT_EQ(log, (std::vector<std::string>{"branch:added", "branch:addedToStage", "leaf:addedToStage"}));
+    EXPECT_EQ(leaf->stage(), stage.get());
+
+    log.clear();
+    branch->removeFromParent();
+    EXPECT_EQ(log, (std::vector<std::string>{"branch:removed", "branch:removedFromStage", "leaf:removedFromStage"}));
+    EXPECT_EQ(leaf->stage(), nullptr);
+    EXPECT_EQ(branch->parent(), nullptr);
+}
+
+TEST(DisplayObjectContainer, RemovingWithDisposeDropsListenersOfTheSubtree)
+{
+    auto root = std::make_shared<Sprite>();
+    auto branch = std::make_shared<Sprite>();
+    auto leaf = std::make_shared<Quad>(1, 1);
+    branch->addChild(leaf);
+    root->addChild(branch);
+    leaf->addEventListener("custom", [](Event&) {});
+
+    // A listener that removes its own object while it is being told.
+    branch->addEventListener(Event::REMOVED, [&](Event&) { branch->removeFromParent(); });
+    std::weak_ptr<Sprite> watch = branch;
+    root->removeChildAt(0, true);
+    branch.reset();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_FALSE(leaf->hasEventListener("custom"));
+    EXPECT_EQ(root->numChildren(), 0);
+}
+
+TEST(HitTest, FrontToBackHonouringVisibleAndTouchableButNotAlpha)
+{
+    auto stage = std::make_shared<Stage>(100, 100);
+    auto back = std::make_shared<Quad>(50, 50);
+    auto front = std::make_shared<Quad>(50, 50);
+    front->setPosition(25, 25);
+    stage->addChild(back);
+    stage->addChild(front);
+
+    EXPECT_EQ(stage->hitTest({30, 30}, true), front.get());
+    EXPECT_EQ(stage->hitTest({10, 10}, true), back.get());
+    EXPECT_EQ(stage->hitTest({90, 10}, true), stage.get());  // empty stage area
+    EXPECT_EQ(stage->hitTest({150, 10}, true), nullptr);    // off the stage
+
+    front->setAlpha(0);
+    EXPECT_EQ(stage->hitTest({30, 30}, true), front.get());
+    front->setTouchable(false);
+    EXPECT_EQ(stage->hitTest({30, 30}, true), back.get());
+    EXPECT_EQ(stage->hitTest({30, 30}, false), front.get());  // only touch tests skip it
+    front->setTouchable(true);
+    front->setVisible(false);
+    EXPECT_EQ(stage->hitTest({30, 30}, true), back.get());
+
+    auto group = std::make_shared<Sprite>();
+    group->addChild(std::make_shared<Quad>(100, 100));
+    group->setTouchable(false);
+    stage->addChild(group);
+    EXPECT_EQ(stage->hitTest({10, 10}, true), back.get());
+}
+
+TEST(DisplayObject, AlignPivotCentresOnTheBounds)
+{
+    auto quad = std::make_shared<Quad>(10, 20);
+    quad->alignPivot();
+    EXPECT_DOUBLE_EQ(quad->pivotX(), 5);
+    EXPECT_DOUBLE_EQ(quad->pivotY(), 10);
+    quad->alignPivot("right", "top");
+    EXPECT_DOUBLE_EQ(quad->pivotX(), 10);
+    EXPECT_DOUBLE_EQ(quad->pivotY(), 0);
+}
+
+}  // namespace

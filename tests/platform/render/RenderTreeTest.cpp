@@ -1,0 +1,116 @@
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/StageRenderer.h"
+#include "platform/textures/GpuContext.h"
+#include "platform/textures/TextureAtlas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace platform;
+using display::Image;
+using display::Quad;
+using display::Sprite;
+using display::Stage;
+
+namespace {
+
+// Four 8x8 regions side by side: red, green, blue, white.
+textures::BitmapData atlasBitmap()
+{
+    textures::BitmapData data{32, 8, std::vector<uint8_t>(32 * 8 * 4)};
+    const uint8_t colors[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 32; ++x) {
+            uint8_t* p = &data.pixels[(y * 32 + x) * 4];
+            const uint8_t* c = colors[x / 8];
+            p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
+        }
+    return data;
+}
+
+const char* kAtlasXml = R"(<TextureAtlas imagePath="test.png">
+  <SubTexture name="red" x="0" y="0" width="8" height="8"/>
+  <SubTexture name="green" x="8" y="0" width="8" height="8"/>
+  <SubTexture name="blue" x="16" y="0" width="8" height="8"/>
+  <SubTexture name="white" x="24" y="0" width="8" height="8"/>
+</TextureAtlas>)";
+
+uint32_t rgb(uint32_t argb) { return argb & 0xFFFFFF; }
+
+int channel(uint32_t argb, int shift) { return int((argb >> shift) & 0xFF); }
+
+class RenderTreeTest : public ::testing::Test {
+protected:
+    std::unique_ptr<render::RenderTarget> target = render::RenderTarget::headless(64, 64);
+    textures::GpuContext                  context{target->renderer()};
+    std::shared_ptr<Stage>                stage = std::make_shared<Stage>(64, 64, 0x000000);
+    render::StageRenderer                 renderer{*target};
+    textures::TextureAtlas atlas{textures::Texture::fromBitmapData(atlasBitmap(), false), kAtlasXml};
+
+    std::shared_ptr<Image> image(const std::string& region)
+    {
+        return std::make_shared<Image>(atlas.getTexture(region));
+    }
+};
+
+TEST_F(RenderTreeTest, DrawsTransformedTintedAndTranslucentImagesFromOneAtlas)
+{
+    // A red image scaled to 16x16 at (2, 2).
+    auto red = image("red");
+    red->setPosition(2, 2);
+    red->setScale(2);
+    stage->addChild(red);
+
+    // A green one mirrored horizontally: it extends to the left of its x.
+    auto green = image("green");
+    green->setPosition(40, 2);
+    green->setScaleX(-2);
+    green->setScaleY(2);
+    stage->addChild(green);
+
+    // A blue one rotated a quarter turn about its top left: it covers x in [x - 8, x).
+    auto blue = image("blue");
+    blue->setPosition(60, 2);
+    blue->setRotation(std::numbers::pi / 2);
+    stage->addChild(blue);
+
+    // A white image tinted yellow at half alpha inside a moved, scaled container.
+    auto nested = std::make_shared<Sprite>();
+    nested->setPosition(2, 30);
+    nested->setScale(2);
+    auto tinted = image("white");
+    tinted->setColor(0xFFFF00);
+    tinted->setAlpha(0.5);
+    nested->addChild(tinted);
+    auto quad = std::make_shared<Quad>(4, 4, 0x00FFFF);
+    quad->setPosition(10, 0);
+    nested->addChild(quad);
+    stage->addChild(nested);
+
+    renderer.renderFrame(*stage);
+
+    EXPECT_EQ(rgb(target->pixel(3, 3)), 0xFF0000u);
+    EXPECT_EQ(rgb(target->pixel(17, 17)), 0xFF0000u);
+    EXPECT_EQ(rgb(target->pixel(19, 19)), 0x000000u);
+
+    EXPECT_EQ(rgb(target->pixel(30, 10)), 0x00FF00u);  // mirrored to the left of x = 40
+    EXPECT_EQ(rgb(target->pixel(41, 10)), 0x000000u);
+
+    EXPECT_EQ(rgb(target->pixel(56, 5)), 0x0000FFu);  // rotated to the left of x = 60
+    EXPECT_EQ(rgb(target->pixel(61, 5)), 0x000000u);
+
+    const uint32_t half = target->pixel(8, 36);  // yellow at half alpha over black
+    EXPECT_NEAR(channel(half, 16), 128, 3);
+    EXPECT_NEAR(channel(half, 8), 128, 3);
+    EXPECT_EQ(channel(half, 0), 0);
+    EXPECT_EQ(rgb(target->pixel(23, 33)), 0x00FFFFu);  // quad at 2 + 10 * 2 = 22, 8 wide
+    EXPECT_EQ(rgb(target->pixel(31, 33)), 0x000000u);
+}
+
+}  // namespace

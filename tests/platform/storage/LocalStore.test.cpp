@@ -1,0 +1,188 @@
+#include "platform/storage/LocalStore.h"
+#include "platform/storage/StorageError.h"
+#include "support/storage/TempFolder.h"
+#include "support/storage/TraceLines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sys/stat.h>
+#include <vector>
+
+using platform::storage::FlushStatus;
+using platform::storage::LocalStore;
+using platform::storage::StorageError;
+using platform::storage::StoreValue;
+using tests::storage::TempFolder;
+using tests::storage::TraceLines;
+
+namespace {
+
+const std::string NAME = "velmora.tavvix";
+
+std::vector<std::string> filesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+unsigned mode(const std::filesystem::path& path)
+{
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 0777;
+}
+
+}  // namespace
+
+TEST(LocalStore, ANewInstanceReadsBackWhatAnEarlierOneFlushedWithItsTypes)
+{
+    TempFolder folder;
+    {
+        LocalStore store(NAME, "/", folder.path());
+        store.set("text", "12");
+        store.set("integer", 12);
+        store.set("number", 0.5);
+        store.set("flag", true);
+        store.set("record", StoreValue{{"a", 1}});
+        store.set("gone", "x");
+        store.set("gone", nullptr);
+        EXPECT_EQ(store.flush(), FlushStatus::Flushed);
+    }
+    LocalStore again(NAME, "/", folder.path());
+    EXPECT_TRUE(again.get("text").is_string());
+    EXPECT_EQ(again.get("text"), "12");
+    EXPECT_TRUE(again.get("integer").is_number_integer());
+    EXPECT_EQ(again.get("integer"), 12);
+    EXPECT_EQ(again.get("number"), 0.5);
+    EXPECT_EQ(again.get("flag"), true);
+    EXPECT_EQ(again.get("record"), (StoreValue{{"a", 1}}));
+    EXPECT_TRUE(again.get("gone").is_null());
+    EXPECT_FALSE(again.data().contains("gone"));
+    EXPECT_TRUE(again.get("never").is_null());
+}
+
+TEST(LocalStore, TheFileIsOwnerOnlyAndNoTemporaryFileStays)
+{
+    TempFolder folder;
+    LocalStore store(NAME, "/", folder.path() / "tavvix");
+    store.set("k", 1);
+    store.flush();
+    store.flush();
+    EXPECT_EQ(filesIn(folder.path() / "tavvix"), std::vector<std::string>{NAME + ".json"});
+    EXPECT_EQ(mode(store.file()), 0600u);
+    EXPECT_EQ(mode(folder.path() / "tavvix"), 0700u);
+}
+
+TEST(LocalStore, RefusesNamesAndPathsThatAreNotPlainFileNames)
+{
+    TempFolder folder;
+    for (const std::string& name : std::vector<std::string>{"", ".", "..", "a/b", "../escape", "line\nbreak", std::string("nul\0x", 5)})
+        EXPECT_THROW(LocalStore(name, "/", folder.path()), StorageError) << name;
+    for (const std::string path : {"/../up", "/a/../../b", "/./x"})
+        EXPECT_THROW(LocalStore(NAME, path, folder.path()), StorageError) << path;
+    EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{});
+}
+
+TEST(LocalStore, APathPutsTheStoreIntoASubfolder)
+{
+    TempFolder folder;
+    LocalStore store(NAME, "/games/saved/", folder.path());
+    store.flush();
+    EXPECT_EQ(store.file(), folder.path() / "games" / "saved" / (NAME + ".json"));
+    EXPECT_TRUE(std::filesystem::exists(store.file()));
+}
+
+TEST(LocalStore, AFailureBeforeTheRenameLeavesTheOldRecordAndNoTemporaryFile)
+{
+    TempFolder folder;
+    {
+        LocalStore store(NAME, "/", folder.path());
+        store.set("progress", "old");
+        store.flush();
+    }
+    LocalStore failing(NAME, "/", folder.path(), [](const std::filesystem::path& from, const std::filesystem::path&) {
+        EXPECT_TRUE(std::filesystem::exists(from));  // the new bytes were written in full first
+        throw StorageError("power cut");
+    });
+    failing.set("progress", "new");
+    EXPECT_THROW(failing.flush(), StorageError);
+
+    EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{NAME + ".json"});
+    EXPECT_EQ(LocalStore(NAME, "/", folder.path()).get("progress"), "old");
+}
+
+TEST(LocalStore, AnUnreadableRecordIsMovedAsideAndTheStoreStartsEmptyButPersistent)
+{
+    for (const std::string bytes : {"{\"velmora.tavvix.progress.so\": \"{\\\"bo", "\x01\x02garbage", "[1, 2]", ""}) {
+        TempFolder folder;
+        writeFile(folder.path() / (NAME + ".json"), bytes);
+        TraceLines trace;
+        {
+            LocalStore store(NAME, "/", folder.path());
+            EXPECT_TRUE(store.data().empty());
+            store.set("k", 1);
+            store.flush();
+        }
+        ASSERT_EQ(trace.lines.size(), 1u);
+        EXPECT_EQ(trace.lines[0].rfind("Warning :: ", 0), 0u) << trace.lines[0];
+        EXPECT_EQ(LocalStore(NAME, "/", folder.path()).get("k"), 1);
+        std::ifstream aside(folder.path() / (NAME + ".json.corrupt"), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), bytes);
+    }
+}
+
+TEST(LocalStore, ASecondBadRecordDoesNotOverwriteTheFirstOneKept)
+{
+    TempFolder folder;
+    const auto file = folder.path() / (NAME + ".json");
+    writeFile(file, "first");
+    LocalStore(NAME, "/", folder.path());
+    writeFile(file, "second");
+    TraceLines quiet;
+    LocalStore(NAME, "/", folder.path());
+    EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{NAME + ".json.corrupt", NAME + ".json.corrupt-1"}));
+}
+
+TEST(LocalStore, ClearRemovesEveryKeyForGood)
+{
+    TempFolder folder;
+    {
+        LocalStore store(NAME, "/", folder.path());
+        store.set("a", 1);
+        store.set("b", "x");
+        store.flush();
+        store.clear();
+        EXPECT_TRUE(store.data().empty());
+        store.clear();  // nothing on disk any more: still fine
+    }
+    EXPECT_TRUE(LocalStore(NAME, "/", folder.path()).data().empty());
+}
+
+TEST(LocalStore, TheDefaultFolderFollowsXdgDataHomeThenHome)
+{
+    const char* savedData = std::getenv("XDG_DATA_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::string data = savedData ? savedData : "";
+    const std::string home = savedHome ? savedHome : "";
+
+    ::setenv("XDG_DATA_HOME", "/data/home", 1);
+    EXPECT_EQ(LocalStore::defaultFolder(), "/data/home/tavvix");
+    ::setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
+    ::setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(LocalStore::defaultFolder(), "/home/player/.local/share/tavvix");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(LocalStore::defaultFolder(), "/home/player/.local/share/tavvix");
+
+    savedData ? ::setenv("XDG_DATA_HOME", data.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    savedHome ? ::setenv("HOME", home.c_str(), 1) : ::unsetenv("HOME");
+}

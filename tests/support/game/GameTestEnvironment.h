@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/runtime/Trace.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace game::testing {
+
+// Manual time for the game's timers and the trace lines written meanwhile.
+class GameTestEnvironment {
+public:
+    GameTestEnvironment()
+    {
+        platform::runtime::Scheduler::setCurrent(&scheduler);
+        platform::runtime::setTraceSink([this](const std::string& line) { traces.push_back(line); });
+    }
+    ~GameTestEnvironment()
+    {
+        platform::runtime::setTraceSink({});
+        platform::runtime::Scheduler::setCurrent(nullptr);
+    }
+
+    void tick(int ms = 30)
+    {
+        clock.advance(ms);
+        scheduler.fireDueTimers();
+    }
+    int countTraces(const std::string& start) const
+    {
+        return static_cast<int>(std::count_if(traces.begin(), traces.end(),
+                                              [&](const std::string& line) { return line.starts_with(start); }));
+    }
+
+    platform::runtime::ManualClock clock;
+    platform::runtime::Scheduler   scheduler{clock};
+    std::vector<std::string>       traces;
+};
+
+}  // namespace game::testing

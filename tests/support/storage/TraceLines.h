@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/runtime/Trace.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tests::storage {
+
+// Collects trace lines while it lives.
+class TraceLines {
+public:
+    TraceLines()
+    {
+        _previous = platform::runtime::setTraceSink([this](const std::string& line) { lines.push_back(line); });
+    }
+    ~TraceLines() { platform::runtime::setTraceSink(_previous); }
+    TraceLines(const TraceLines&) = delete;
+    TraceLines& operator=(const TraceLines&) = delete;
+
+    bool contains(const std::string& text) const
+    {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    platform::runtime::TraceSink _previous;
+};
+
+}  // namespace tests::storage

@@ -1,0 +1,191 @@
+#include "AtlasPacker.h"
+
+#include "PngFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+
+namespace tools::atlaspacker {
+
+namespace {
+
+struct ShelfResult {
+    std::vector<Placement> placed;
+    std::vector<size_t>    rest;
+    int                    usedWidth  = 0;
+    int                    usedHeight = 0;
+};
+
+struct Shelf {
+    int y;
+    int height;
+    int cursor;
+};
+
+bool isEmpty(const RegionImage& r) { return r.width <= 0 || r.height <= 0; }
+
+// First-fit shelves over regions sorted tallest first; what does not fit is handed back.
+ShelfResult shelfPack(const std::vector<size_t>& order, const std::vector<RegionImage>& regions,
+                      int width, int maxHeight, int padding) {
+    ShelfResult result;
+    std::vector<Shelf> shelves;
+    int nextY = padding;
+    for (size_t index : order) {
+        const int w = regions[index].width + padding;
+        const int h = regions[index].height + padding;
+        Shelf* target = nullptr;
+        for (Shelf& shelf : shelves) {
+            if (h <= shelf.height && shelf.cursor + w <= width) {
+                target = &shelf;
+                break;
+            }
+        }
+        if (!target && padding + w <= width && nextY + h <= maxHeight) {
+            shelves.push_back({nextY, h, padding});
+            nextY += h;
+            target = &shelves.back();
+        }
+        if (!target) {
+            result.rest.push_back(index);
+            continue;
+        }
+        result.placed.push_back({index, target->cursor, target->y});
+        target->cursor += w;
+        result.usedWidth  = std::max(result.usedWidth, target->cursor);
+        result.usedHeight = std::max(result.usedHeight, target->y + h);
+    }
+    return result;
+}
+
+AtlasPage pageFrom(const ShelfResult& shelves) {
+    AtlasPage page;
+    page.width      = std::max(1, shelves.usedWidth);
+    page.height     = std::max(1, shelves.usedHeight);
+    page.placements = shelves.placed;
+    return page;
+}
+
+void checkNames(const std::vector<RegionImage>& regions) {
+    std::set<std::string> seen;
+    for (const RegionImage& region : regions)
+        if (!seen.insert(region.name).second) throw PackError("duplicate region name " + region.name);
+}
+
+std::string escapeXml(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+} // namespace
+
+std::vector<AtlasPage> pack(const std::vector<RegionImage>& regions, const PackOptions& options) {
+    checkNames(regions);
+    const int pad = options.padding;
+    std::vector<size_t> order;
+    AtlasPage first;
+    for (size_t i = 0; i < regions.size(); ++i) {
+        if (isEmpty(regions[i])) {
+            first.placements.push_back({i, 0, 0});
+            continue;
+        }
+        if (regions[i].width + 2 * pad > options.maxSize || regions[i].height + 2 * pad > options.maxSize)
+            throw PackError("region " + regions[i].name + " is larger than a page");
+        order.push_back(i);
+    }
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const RegionImage& ra = regions[a];
+        const RegionImage& rb = regions[b];
+        if (ra.height != rb.height) return ra.height > rb.height;
+        if (ra.width != rb.width) return ra.width > rb.width;
+        return ra.name < rb.name;
+    });
+
+    std::vector<AtlasPage> pages;
+    while (!order.empty()) {
+        std::optional<ShelfResult> chosen;
+        for (int width = 64; width <= options.maxSize && !chosen; width *= 2) {
+            ShelfResult attempt = shelfPack(order, regions, width, width, pad);
+            if (attempt.rest.empty()) chosen = std::move(attempt);
+        }
+        if (!chosen) chosen = shelfPack(order, regions, options.maxSize, options.maxSize, pad);
+        pages.push_back(pageFrom(*chosen));
+        order = chosen->rest;
+        if (static_cast<int>(pages.size()) > options.maxPages)
+            throw PackError("regions need more than " + std::to_string(options.maxPages) + " page(s) of " +
+                            std::to_string(options.maxSize) + " pixels");
+    }
+    if (pages.empty()) pages.emplace_back();
+    pages.front().placements.insert(pages.front().placements.end(), first.placements.begin(),
+                                    first.placements.end());
+    return pages;
+}
+
+std::vector<uint8_t> composePage(const AtlasPage& page, const std::vector<RegionImage>& regions) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(page.width) * page.height * 4, 0);
+    for (const Placement& p : page.placements) {
+        const RegionImage& region = regions[p.region];
+        for (int row = 0; row < region.height; ++row) {
+            const auto src = region.rgba.begin() + static_cast<std::ptrdiff_t>(row) * region.width * 4;
+            const auto dst = pixels.begin() + (static_cast<std::ptrdiff_t>(p.y + row) * page.width + p.x) * 4;
+            std::copy_n(src, region.width * 4, dst);
+        }
+    }
+    return pixels;
+}
+
+std::string atlasXml(const AtlasPage& page, const std::vector<RegionImage>& regions,
+                     const std::string& imagePath) {
+    std::vector<const Placement*> sorted;
+    for (const Placement& p : page.placements) sorted.push_back(&p);
+    std::sort(sorted.begin(), sorted.end(),
+              [&](const Placement* a, const Placement* b) { return regions[a->region].name < regions[b->region].name; });
+
+    std::ostringstream xml;
+    xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    xml << "<TextureAtlas imagePath=\"" << escapeXml(imagePath) << "\">\n";
+    for (const Placement* p : sorted) {
+        const RegionImage& region = regions[p->region];
+        xml << "  <SubTexture name=\"" << escapeXml(region.name) << "\" x=\"" << p->x << "\" y=\"" << p->y
+            << "\" width=\"" << std::max(0, region.width) << "\" height=\"" << std::max(0, region.height)
+            << "\"/>\n";
+    }
+    xml << "</TextureAtlas>\n";
+    return xml.str();
+}
+
+void writeAtlases(const std::string& directory, const std::string& baseName, int pageCount,
+                  const std::vector<RegionImage>& regions, const PackOptions& options) {
+    PackOptions limited = options;
+    limited.maxPages    = pageCount;
+    std::vector<AtlasPage> pages = pack(regions, limited);
+    pages.resize(static_cast<size_t>(pageCount));
+
+    std::filesystem::create_directories(directory);
+    for (int i = 0; i < pageCount; ++i) {
+        const std::string name = baseName + std::to_string(i);
+        const AtlasPage& page  = pages[static_cast<size_t>(i)];
+        writePng(directory + "/" + name + ".png", page.width, page.height, composePage(page, regions));
+        writeText(directory + "/" + name + ".xml", atlasXml(page, regions, name + ".png"));
+    }
+}
+
+} // namespace tools::atlaspacker
