@@ -100,7 +100,14 @@ void EventDispatcher::dispatchEvent(Event& event)
         for (auto* parent = bubbleParent(); parent; parent = parent->bubbleParent())
             chain.push_back(parent);
 
-    event._target = this;
+    dispatchAlong(event, chain);
+}
+
+void EventDispatcher::dispatchAlong(Event& event, const std::vector<EventDispatcher*>& chain)
+{
+    if (chain.empty())
+        return;
+    event._target = chain.front();
     for (auto* dispatcher : chain) {
         dispatcher->invoke(event);
         if (event.stopsPropagation())

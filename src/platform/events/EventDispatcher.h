@@ -88,6 +88,9 @@ public:
     // along the chain as it was when the dispatch began.
     void dispatchEvent(Event& event);
     void dispatchEventWith(const std::string& type, bool bubbles = false, std::any data = {});
+    // Sends the event along a chain fixed beforehand, the first element being the target; the
+    // caller keeps the chain alive. Touches use it to reach the ancestors their start had.
+    static void dispatchAlong(Event& event, const std::vector<EventDispatcher*>& chain);
 
 protected:
     // The next object up the bubbling chain (the display tree's parent).
