@@ -1,0 +1,124 @@
+// Renders 2,000 atlas images headless at 682x1024 through the scene graph, and the same quads
+// through plain SDL_RenderGeometry calls, and prints the median frame times of both.
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/StageRenderer.h"
+#include "platform/textures/GpuContext.h"
+#include "platform/textures/TextureAtlas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+constexpr int WIDTH = 682;
+constexpr int HEIGHT = 1024;
+constexpr int IMAGES = 2000;
+constexpr int REGIONS = 16;  // 4x4 cells of 32 pixels
+constexpr int FRAMES = 31;
+
+textures::BitmapData atlasBitmap()
+{
+    textures::BitmapData data{128, 128, std::vector<uint8_t>(128 * 128 * 4)};
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            uint8_t* p = &data.pixels[(y * 128 + x) * 4];
+            p[0] = uint8_t(x * 2), p[1] = uint8_t(y * 2), p[2] = uint8_t((x ^ y) * 4), p[3] = 255;
+        }
+    return data;
+}
+
+std::string atlasXml()
+{
+    std::string xml = "<TextureAtlas imagePath=\"bench.png\">";
+    for (int i = 0; i < REGIONS; ++i)
+        xml += "<SubTexture name=\"cell_" + std::to_string(100 + i) + "\" x=\"" + std::to_string(i % 4 * 32) +
+               "\" y=\"" + std::to_string(i / 4 * 32) + "\" width=\"32\" height=\"32\"/>";
+    return xml + "</TextureAtlas>";
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+template <typename Draw>
+double timeFrame(Draw draw)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    draw();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+}
+
+}  // namespace
+
+int main()
+{
+    auto target = render::RenderTarget::headless(WIDTH, HEIGHT);
+    textures::GpuContext context(target->renderer());
+    textures::TextureAtlas atlas(textures::Texture::fromBitmapData(atlasBitmap(), false), atlasXml());
+
+    auto stage = std::make_shared<display::Stage>(WIDTH, HEIGHT);
+    render::StageRenderer renderer(*target);
+    std::vector<display::Image*> images;
+    uint32_t seed = 12345;
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % unsigned(range));
+    };
+    for (int i = 0; i < IMAGES; ++i) {
+        auto image = std::make_shared<display::Image>(atlas.getTexture("cell_" + std::to_string(100 + i % REGIONS)));
+        image->setPosition(next(WIDTH - 32), next(HEIGHT - 32));
+        stage->addChild(image);
+        images.push_back(image.get());
+    }
+
+    // The same quads, transformed once, for the plain path.
+    SDL_Texture* native = atlas.texture()->native();
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (display::Image* image : images) {
+        const display::Rectangle uv = image->texture()->uvRect();
+        const display::Matrix& m = image->transformationMatrix();
+        const int first = int(vertices.size());
+        for (int corner = 0; corner < 4; ++corner) {
+            const double x = corner % 2 ? 32 : 0, y = corner / 2 ? 32 : 0;
+            const display::Point p = m.transformPoint({x, y});
+            vertices.push_back({{float(p.x), float(p.y)}, {255, 255, 255, 255},
+                                {float(corner % 2 ? uv.right() : uv.left()), float(corner / 2 ? uv.bottom() : uv.top())}});
+        }
+        for (int i : {0, 1, 2, 2, 1, 3})
+            indices.push_back(first + i);
+    }
+    auto rawFrame = [&] {
+        target->clear(0);
+        SDL_RenderGeometry(target->renderer(), native, vertices.data(), int(vertices.size()), indices.data(),
+                           int(indices.size()));
+        target->present();
+        target->pixel(0, 0);  // the software renderer draws when read
+    };
+    auto sceneFrame = [&] {
+        renderer.renderFrame(*stage);
+        target->pixel(0, 0);
+    };
+
+    sceneFrame();
+    rawFrame();
+    std::vector<double> scene, raw;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        scene.push_back(timeFrame(sceneFrame));
+        raw.push_back(timeFrame(rawFrame));
+    }
+    const double sceneMs = median(scene), rawMs = median(raw);
+    std::printf("render_2000 scene_ms=%.3f raw_ms=%.3f ratio=%.3f\n", sceneMs, rawMs, sceneMs / rawMs);
+    return 0;
+}
