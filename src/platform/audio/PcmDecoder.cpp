@@ -1,0 +1,129 @@
+#include "platform/audio/PcmDecoder.h"
+
+#include <SDL.h>
+#include <mpg123.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace platform::audio {
+
+namespace {
+
+struct Mpg123Handle {
+    mpg123_handle* handle = nullptr;
+    ~Mpg123Handle()
+    {
+        if (handle)
+            mpg123_delete(handle);
+    }
+};
+
+float readSample(const uint8_t* at, PcmDecoder::SampleFormat format)
+{
+    if (format == PcmDecoder::SampleFormat::Int16) {
+        int16_t value = static_cast<int16_t>(at[0] | (at[1] << 8));
+        return static_cast<float>(value) / 32768.0f;
+    }
+    uint32_t bits = static_cast<uint32_t>(at[0]) | (static_cast<uint32_t>(at[1]) << 8) |
+                    (static_cast<uint32_t>(at[2]) << 16) | (static_cast<uint32_t>(at[3]) << 24);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return std::isfinite(value) ? value : 0.0f;
+}
+
+}  // namespace
+
+std::shared_ptr<PcmData> PcmDecoder::decodeMp3(std::span<const uint8_t> bytes)
+{
+    if (bytes.empty())
+        return nullptr;
+    int          error = MPG123_OK;
+    Mpg123Handle mp3{mpg123_new(nullptr, &error)};
+    if (!mp3.handle)
+        return nullptr;
+    mpg123_param(mp3.handle, MPG123_ADD_FLAGS, MPG123_FORCE_FLOAT | MPG123_GAPLESS | MPG123_QUIET, 0);
+    if (mpg123_open_feed(mp3.handle) != MPG123_OK)
+        return nullptr;
+    if (mpg123_feed(mp3.handle, bytes.data(), bytes.size()) != MPG123_OK)
+        return nullptr;
+
+    std::vector<float> decoded;
+    long               rate = 0;
+    int                channels = 0;
+    std::vector<unsigned char> chunk(1 << 16);
+    for (;;) {
+        size_t done = 0;
+        int    result = mpg123_read(mp3.handle, chunk.data(), chunk.size(), &done);
+        if (result == MPG123_NEW_FORMAT) {
+            int encoding = 0;
+            mpg123_getformat(mp3.handle, &rate, &channels, &encoding);
+            if (encoding != MPG123_ENC_FLOAT_32)
+                return nullptr;
+        }
+        const float* samples = reinterpret_cast<const float*>(chunk.data());
+        decoded.insert(decoded.end(), samples, samples + done / sizeof(float));
+        if (result != MPG123_OK && result != MPG123_NEW_FORMAT)
+            break;  // MPG123_NEED_MORE at the end of the feed, MPG123_DONE or an error
+    }
+    if (decoded.empty() || channels < 1 || channels > 2 || rate <= 0)
+        return nullptr;
+    return resample(decoded.data(), static_cast<int64_t>(decoded.size()) / channels, channels, static_cast<int>(rate));
+}
+
+std::shared_ptr<PcmData> PcmDecoder::convert(std::span<const uint8_t> bytes, int64_t frames, SampleFormat format,
+                                             int channels, int sampleRate)
+{
+    if (channels < 1 || channels > 2 || sampleRate <= 0 || frames < 0)
+        return nullptr;
+    size_t  sampleBytes = format == SampleFormat::Int16 ? 2 : 4;
+    size_t  frameBytes = sampleBytes * static_cast<size_t>(channels);
+    int64_t usable = std::min<int64_t>(frames, static_cast<int64_t>(bytes.size() / frameBytes));
+    std::vector<float> samples(static_cast<size_t>(usable) * static_cast<size_t>(channels));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = readSample(bytes.data() + i * sampleBytes, format);
+    return resample(samples.data(), usable, channels, sampleRate);
+}
+
+std::shared_ptr<PcmData> PcmDecoder::resample(const float* samples, int64_t frames, int channels, int sampleRate)
+{
+    auto pcm = std::make_shared<PcmData>();
+    if (sampleRate == PcmData::SAMPLE_RATE && channels == PcmData::CHANNELS) {
+        pcm->samples.assign(samples, samples + frames * channels);
+        return pcm;
+    }
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(channels), sampleRate, AUDIO_F32SYS,
+                                                 PcmData::CHANNELS, PcmData::SAMPLE_RATE);
+    if (!stream)
+        return nullptr;
+    // Fed in slices: the stream's size arguments are ints.
+    constexpr int64_t SLICE = 1 << 18;
+    constexpr int64_t TAIL_FRAMES = 4096;
+    bool ok = true;
+    for (int64_t at = 0; ok && at < frames; at += SLICE) {
+        int64_t count = std::min(SLICE, frames - at);
+        ok = SDL_AudioStreamPut(stream, samples + at * channels, static_cast<int>(count * channels * sizeof(float))) == 0;
+    }
+    // The stream holds back the resampler's tail even when flushed: push silence after the
+    // sound and keep just the frames the sound itself lasts.
+    std::vector<float> tail(static_cast<size_t>(TAIL_FRAMES * channels), 0.0f);
+    ok = ok && SDL_AudioStreamPut(stream, tail.data(), static_cast<int>(tail.size() * sizeof(float))) == 0;
+    ok = ok && SDL_AudioStreamFlush(stream) == 0;
+    std::vector<float> chunk(1 << 16);
+    while (ok) {
+        int got = SDL_AudioStreamGet(stream, chunk.data(), static_cast<int>(chunk.size() * sizeof(float)));
+        ok = got >= 0;
+        if (got <= 0)
+            break;
+        pcm->samples.insert(pcm->samples.end(), chunk.begin(), chunk.begin() + got / static_cast<int>(sizeof(float)));
+    }
+    auto expected = static_cast<int64_t>(std::llround(static_cast<double>(frames) * PcmData::SAMPLE_RATE / sampleRate));
+    pcm->samples.resize(static_cast<size_t>(std::min(expected, static_cast<int64_t>(pcm->samples.size()) / PcmData::CHANNELS)) *
+                        PcmData::CHANNELS);
+    SDL_FreeAudioStream(stream);
+    return ok ? pcm : nullptr;
+}
+
+}  // namespace platform::audio

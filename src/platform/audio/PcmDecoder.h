@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/audio/PcmData.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace platform::audio {
+
+// Turns file bytes into the mixer's format.
+class PcmDecoder {
+public:
+    enum class SampleFormat { Int16, Float32 };
+
+    // A whole MP3 file, gapless (encoder delay and padding removed); null when no frame decodes.
+    static std::shared_ptr<PcmData> decodeMp3(std::span<const uint8_t> bytes);
+
+    // Interleaved little-endian samples at any rate, resampled; null for a channel count other
+    // than 1 or 2 or a rate the resampler refuses. Only whole frames present in bytes are used.
+    static std::shared_ptr<PcmData> convert(std::span<const uint8_t> bytes, int64_t frames, SampleFormat format,
+                                            int channels, int sampleRate);
+
+private:
+    static std::shared_ptr<PcmData> resample(const float* samples, int64_t frames, int channels, int sampleRate);
+};
+
+}  // namespace platform::audio

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/audio/Sound.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace platform::audio {
+
+class AudioEngine;
+
+// Makes playable sounds from file bytes. Virtual so tests can hand out sounds of their own.
+class SoundFactory {
+public:
+    explicit SoundFactory(AudioEngine& engine) : _engine(engine) {}
+    virtual ~SoundFactory() = default;
+
+    // A whole MP3 file held in memory; null when nothing decodes.
+    virtual std::shared_ptr<Sound> fromMp3(std::span<const uint8_t> bytes);
+
+    // Raw little-endian samples, format "short" (16-bit signed) or "float" (32-bit IEEE), mono or
+    // stereo, any rate; null when the description is unusable.
+    virtual std::shared_ptr<Sound> fromSamples(std::span<const uint8_t> bytes, int64_t frames, const std::string& format,
+                                               bool stereo, int sampleRate);
+
+private:
+    AudioEngine& _engine;
+};
+
+}  // namespace platform::audio

@@ -1,0 +1,75 @@
+#include "platform/audio/PcmDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+using platform::audio::PcmData;
+using platform::audio::PcmDecoder;
+
+namespace {
+
+std::vector<uint8_t> floats(std::initializer_list<float> values)
+{
+    std::vector<uint8_t> bytes(values.size() * 4);
+    std::memcpy(bytes.data(), std::data(values), bytes.size());
+    return bytes;
+}
+
+}  // namespace
+
+TEST(PcmDecoder, Mp3DecodesGaplessToTheFramesThatWereEncoded)
+{
+    std::ifstream file(TAVVIX_GAME_DIR "/assets/sounds/backgroundMusic.mp3", std::ios::binary);
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(bytes.empty());
+    auto pcm = PcmDecoder::decodeMp3(bytes);
+    ASSERT_TRUE(pcm);
+    EXPECT_EQ(pcm->frames(), 40 * PcmData::SAMPLE_RATE);  // a loop must not grow by the encoder's delay
+}
+
+TEST(PcmDecoder, BytesThatAreNoMp3GiveNothing)
+{
+    std::vector<uint8_t> junk(4096, 0x5a);
+    EXPECT_EQ(PcmDecoder::decodeMp3(junk), nullptr);
+    EXPECT_EQ(PcmDecoder::decodeMp3({}), nullptr);
+}
+
+TEST(PcmDecoder, RawSamplesAreResampledToStereoAtTheMixerRate)
+{
+    std::vector<uint8_t> mono(22050 * 2);
+    for (size_t i = 0; i < mono.size(); i += 2) {
+        mono[i] = 0x00;
+        mono[i + 1] = 0x40;  // 16384: half scale
+    }
+    auto pcm = PcmDecoder::convert(mono, 22050, PcmDecoder::SampleFormat::Int16, 1, 22050);
+    ASSERT_TRUE(pcm);
+    EXPECT_NEAR(pcm->frames(), PcmData::SAMPLE_RATE, 64);
+    size_t middle = static_cast<size_t>(pcm->frames() / 2) * 2;
+    EXPECT_NEAR(pcm->samples[middle], 0.5f, 1e-3);
+    EXPECT_FLOAT_EQ(pcm->samples[middle], pcm->samples[middle + 1]);
+}
+
+TEST(PcmDecoder, FloatSamplesPassAsTheyAreAndBadOnesFallSilent)
+{
+    float nan = std::numeric_limits<float>::quiet_NaN();
+    float inf = std::numeric_limits<float>::infinity();
+    auto  pcm = PcmDecoder::convert(floats({0.25f, -0.5f, nan, inf}), 2, PcmDecoder::SampleFormat::Float32, 2,
+                                    PcmData::SAMPLE_RATE);
+    ASSERT_TRUE(pcm);
+    EXPECT_EQ(pcm->samples, (std::vector<float>{0.25f, -0.5f, 0.0f, 0.0f}));
+}
+
+TEST(PcmDecoder, UnusableDescriptionsGiveNothingAndShortDataIsCut)
+{
+    auto bytes = floats({0.1f, 0.2f, 0.3f});
+    EXPECT_EQ(PcmDecoder::convert(bytes, 1, PcmDecoder::SampleFormat::Float32, 3, 44100), nullptr);
+    EXPECT_EQ(PcmDecoder::convert(bytes, 1, PcmDecoder::SampleFormat::Float32, 1, 0), nullptr);
+    auto pcm = PcmDecoder::convert(bytes, 1000, PcmDecoder::SampleFormat::Float32, 2, PcmData::SAMPLE_RATE);
+    ASSERT_TRUE(pcm);
+    EXPECT_EQ(pcm->frames(), 1);
+}
