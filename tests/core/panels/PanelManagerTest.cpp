@@ -60,13 +60,14 @@ protected:
 class Broken : public Screen {
 public:
     using Screen::Screen;
-    static inline Broken* last = nullptr;
+    static inline int disposals = 0;
+    void dispose() override {
+        ++disposals;
+        Screen::dispose();
+    }
 
 protected:
-    void open() override {
-        last = this;
-        throw std::runtime_error("layout cannot be built");
-    }
+    void open() override { throw std::runtime_error("layout cannot be built"); }
 };
 
 class Popup : public Dialog {
@@ -251,8 +252,7 @@ TEST_F(PanelManagerTest, EscapeClosesTheNewestDialogThatAllowsIt) {
 TEST_F(PanelManagerTest, APanelThatFailsToBuildIsNotLeftOpen) {
     EXPECT_THROW(manager.open("broken"), std::runtime_error);
     EXPECT_TRUE(manager.getPanel("broken").empty());
-    ASSERT_NE(Broken::last, nullptr);
-    EXPECT_TRUE(Broken::last->disposed);
+    EXPECT_EQ(Broken::disposals, 1);
     EXPECT_EQ(manager.layerSprite(PanelManager::PANEL)->numChildren(), 0);
 }
 

@@ -17,8 +17,11 @@ PanelManager::PanelManager(IApplicationContext* context) : _context(context) {
     for (int layer = BACKGROUND; layer <= TOP; ++layer) _listLayer[layer] = std::make_shared<platform::display::Sprite>();
 }
 
-PanelManager::~PanelManager() {
-    if (_keySource) _keySource->removeEventListener("keyUp", _keyToken);
+PanelManager::~PanelManager() { stopKeyListening(); }
+
+void PanelManager::stopKeyListening() {
+    if (const auto source = _keySource.lock()) source->removeEventListener("keyUp", _keyToken);
+    _keySource.reset();
 }
 
 void PanelManager::registerPanel(const std::string& panelName, PanelClass panelClass) {
@@ -167,10 +170,10 @@ void PanelManager::setDisplayContainer(platform::display::DisplayObjectContainer
     _parent = &container;
     _width  = width;
     _height = height;
-    if (_keySource) _keySource->removeEventListener("keyUp", _keyToken);
-    _keySource = container.stage();
-    if (_keySource) {
-        _keyToken = _keySource->addEventListener("keyUp", [this](platform::events::Event& event) {
+    stopKeyListening();
+    if (platform::display::Stage* stage = container.stage()) {
+        _keySource = stage->weak_from_this();
+        _keyToken  = stage->addEventListener("keyUp", [this](platform::events::Event& event) {
             if (const auto* code = event.data<uint32_t>()) keyUp(*code);
         });
     }

@@ -25,6 +25,8 @@ public:
 
     explicit PanelManager(IApplicationContext* context);
     ~PanelManager() override;
+    PanelManager(const PanelManager&) = delete;
+    PanelManager& operator=(const PanelManager&) = delete;
 
     PanelPtr  open(const std::string& namePanel, std::any data = {}, bool reopenIfExists = true, int layer = -1,
                    bool singleOpenDialog = false, int timeOutOpenDialog = 0) override;
@@ -58,11 +60,12 @@ private:
     void closePanel(const std::shared_ptr<Panel>& panel);
     void onPanelClose(platform::events::Event& event);
     void checkDialogQueue();
+    void stopKeyListening();
     std::shared_ptr<Panel> findOpen(const platform::events::EventDispatcher* panel) const;
 
     IApplicationContext*                                    _context;
     platform::display::DisplayObjectContainer*              _parent = nullptr;
-    platform::events::EventDispatcher*                      _keySource = nullptr;
+    std::weak_ptr<platform::display::DisplayObject>         _keySource;
     platform::events::ListenerToken                         _keyToken  = 0;
     int                                                     _width  = 0;
     int                                                     _height = 0;
