@@ -1,5 +1,7 @@
 #include "platform/events/EventDispatcher.h"
 
+#include "platform/runtime/CallbackFence.h"
+
 #include <algorithm>
 
 namespace platform::events {
@@ -87,7 +89,7 @@ void EventDispatcher::invoke(Event& event)
     for (const auto& entry : snapshot) {
         if (entry->removed)
             continue;
-        entry->callback(event);
+        runtime::CallbackFence::run([&] { entry->callback(event); });
         if (event.stopsImmediatePropagation())
             break;
     }

@@ -1,0 +1,288 @@
+#include "platform/net/UrlLoader.h"
+
+#include "platform/net/NetPump.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <unordered_map>
+
+namespace platform::net {
+
+namespace {
+
+constexpr long CONNECT_TIMEOUT_MS = 10000;
+constexpr long LOW_SPEED_BYTES = 1;  // below this many bytes a second ...
+constexpr long LOW_SPEED_SECONDS = 30;  // ... for this long, a transfer is given up
+constexpr long MAX_REDIRECTS = 5;
+
+struct Transfers {
+    CURLM*                                   multi = nullptr;
+    std::unordered_map<uint64_t, UrlLoader*> live;
+    uint64_t                                 nextId = 1;
+
+    Transfers()
+    {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+    }
+    ~Transfers() { curl_multi_cleanup(multi); }
+};
+
+Transfers& transfers()
+{
+    static Transfers state;
+    return state;
+}
+
+// "http" for "http://host/x"; "" for a path.
+std::string schemeOf(const std::string& url)
+{
+    const auto colon = url.find("://");
+    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(url[0])))
+        return {};
+    std::string scheme = url.substr(0, colon);
+    for (char& c : scheme) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.')
+            return {};
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return scheme;
+}
+
+std::string withoutQuery(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
+
+std::string fileUrlOf(const std::string& path)
+{
+    std::error_code ignored;
+    const std::string absolute = std::filesystem::absolute(path, ignored).lexically_normal().string();
+    static const char* hex = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : absolute) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 15];
+        }
+    }
+    return url;
+}
+
+std::string pathOfFileUrl(const std::string& fileUrl)
+{
+    std::string rest = fileUrl.substr(std::string("file://").size());
+    rest = rest.substr(std::min(rest.find('/'), rest.size()));  // past an optional host
+    int length = 0;
+    char* decoded = curl_easy_unescape(nullptr, rest.c_str(), static_cast<int>(rest.size()), &length);
+    std::string path = decoded ? std::string(decoded, static_cast<size_t>(length)) : rest;
+    curl_free(decoded);
+    return path;
+}
+
+}  // namespace
+
+UrlLoader::UrlLoader(DataFormat format) : _format(format), _id(transfers().nextId++)
+{
+    transfers().live[_id] = this;
+}
+
+UrlLoader::~UrlLoader()
+{
+    release();
+    *_alive = false;
+    transfers().live.erase(_id);
+}
+
+void UrlLoader::load(const UrlRequest& request)
+{
+    close();
+    _url = request.url;
+    _received.clear();
+    _reported = 0;
+    _text.clear();
+    _bytes.clear();
+    _bytesLoaded = _bytesTotal = 0;
+    _status = 0;
+
+    const std::string scheme = schemeOf(request.url);
+    _http = scheme == "http" || scheme == "https";
+    if (scheme.empty() || scheme == "file") {
+        const std::string fileUrl = scheme.empty() ? fileUrlOf(withoutQuery(request.url)) : withoutQuery(request.url);
+        std::error_code ignored;
+        if (std::filesystem::is_directory(pathOfFileUrl(fileUrl), ignored))
+            failLater(IO_ERROR, "Error: a folder is not a file. URL: " + request.url);
+        else
+            start(fileUrl, request);
+    } else if (_http)
+        start(request.url, request);
+    else
+        failLater(SECURITY_ERROR, "Error: the scheme " + scheme + " is not allowed. URL: " + request.url);
+}
+
+void UrlLoader::start(const std::string& curlUrl, const UrlRequest& request)
+{
+    CURL* easy = curl_easy_init();
+    if (!easy) {
+        failLater(IO_ERROR, "Error: no transfer could be made. URL: " + request.url);
+        return;
+    }
+    curl_easy_setopt(easy, CURLOPT_URL, curlUrl.c_str());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<char*>(static_cast<uintptr_t>(_id)));
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, CONNECT_TIMEOUT_MS);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, LOW_SPEED_BYTES);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, LOW_SPEED_SECONDS);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &UrlLoader::onWrite);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+
+    if (_http) {
+        std::string method = request.method;
+        std::transform(method.begin(), method.end(), method.begin(), ::toupper);
+        if (method == "POST" || !request.data.empty()) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.data.size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.data.c_str());
+        }
+        if (method != "GET" && method != "POST")
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+        curl_slist* list = nullptr;
+        if (!request.contentType.empty())
+            list = curl_slist_append(list, ("Content-Type: " + request.contentType).c_str());
+        for (const auto& [name, value] : request.headers)
+            list = curl_slist_append(list, (name + ": " + value).c_str());
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+        _headerList = list;
+    }
+    _easy = easy;
+    curl_multi_add_handle(transfers().multi, easy);
+}
+
+void UrlLoader::failLater(const std::string& type, const std::string& text)
+{
+    NetPump::post([this, alive = _alive, generation = _generation, type, text] {
+        if (!*alive || _generation != generation)
+            return;
+        dispatchEventWith(type, false, ErrorData{text});
+    });
+}
+
+void UrlLoader::close()
+{
+    ++_generation;
+    release();
+}
+
+void UrlLoader::release()
+{
+    if (_easy) {
+        curl_multi_remove_handle(transfers().multi, _easy);
+        curl_easy_cleanup(_easy);
+        _easy = nullptr;
+    }
+    curl_slist_free_all(static_cast<curl_slist*>(_headerList));
+    _headerList = nullptr;
+}
+
+size_t UrlLoader::onWrite(char* data, size_t size, size_t count, void* self)
+{
+    auto& received = static_cast<UrlLoader*>(self)->_received;
+    received.insert(received.end(), data, data + size * count);
+    return size * count;
+}
+
+bool UrlLoader::transfersRunning()
+{
+    return std::any_of(transfers().live.begin(), transfers().live.end(),
+                       [](const auto& entry) { return entry.second->_easy != nullptr; });
+}
+
+void UrlLoader::pumpTransfers(int waitMs)
+{
+    auto& state = transfers();
+    if (waitMs > 0 && transfersRunning())
+        curl_multi_poll(state.multi, nullptr, 0, waitMs, nullptr);
+    int running = 0;
+    curl_multi_perform(state.multi, &running);
+
+    // Collect first: listeners may close, start or destroy any loader.
+    std::vector<uint64_t> moved;
+    for (const auto& [id, loader] : state.live)
+        if (loader->_easy && static_cast<int64_t>(loader->_received.size()) != loader->_reported)
+            moved.push_back(id);
+    std::vector<std::pair<uint64_t, std::pair<void*, CURLcode>>> done;
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(state.multi, &left)) {
+        if (msg->msg != CURLMSG_DONE)
+            continue;
+        char* id = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &id);
+        done.push_back({reinterpret_cast<uintptr_t>(id), {msg->easy_handle, msg->data.result}});
+    }
+
+    auto find = [&state](uint64_t id) -> UrlLoader* {
+        auto found = state.live.find(id);
+        return found == state.live.end() ? nullptr : found->second;
+    };
+    for (uint64_t id : moved)
+        if (auto* loader = find(id); loader && loader->_easy)
+            loader->reportProgress();
+    for (const auto& [id, outcome] : done)
+        if (auto* loader = find(id); loader && loader->_easy == outcome.first)
+            loader->finish(outcome.first, outcome.second);
+}
+
+void UrlLoader::reportProgress()
+{
+    curl_off_t total = -1;
+    curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    _bytesLoaded = _reported = static_cast<int64_t>(_received.size());
+    _bytesTotal = std::max<int64_t>(total, _bytesLoaded);
+    dispatchEventWith(PROGRESS, false, ProgressData{_bytesLoaded, _bytesTotal});
+}
+
+void UrlLoader::finish(void* easy, int code)
+{
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    release();
+    _status = static_cast<int>(status);
+
+    const auto alive = _alive;
+    const uint64_t generation = _generation;
+    auto stillOurs = [&] { return *alive && _generation == generation; };
+    if (_http) {
+        dispatchEventWith(HTTP_STATUS, false, HttpStatusData{_status});
+        if (!stillOurs())
+            return;
+    }
+    const auto result = static_cast<CURLcode>(code);
+    if (result == CURLE_OK && (!_http || _status < 400)) {
+        _bytesLoaded = static_cast<int64_t>(_received.size());
+        _bytesTotal = std::max(_bytesTotal, _bytesLoaded);
+        if (_format == DataFormat::TEXT)
+            _text.assign(_received.begin(), _received.end());
+        else
+            _bytes = std::move(_received);
+        _received = {};
+        dispatchEventWith(COMPLETE);
+        return;
+    }
+    _received = {};
+    if (result == CURLE_UNSUPPORTED_PROTOCOL) {
+        dispatchEventWith(SECURITY_ERROR, false, ErrorData{"Error: the URL is not allowed. URL: " + _url});
+        return;
+    }
+    const std::string reason = result == CURLE_OK ? "HTTP status " + std::to_string(_status)
+                                                  : std::string(curl_easy_strerror(result));
+    dispatchEventWith(IO_ERROR, false, ErrorData{"Error: " + reason + ". URL: " + _url});
+}
+
+}  // namespace platform::net

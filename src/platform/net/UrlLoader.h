@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/events/EventDispatcher.h"
+#include "platform/net/UrlLoaderEvents.h"
+#include "platform/net/UrlRequest.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::net {
+
+// Fetches a local file or an http(s) URL as text or bytes. Outcomes arrive from NetPump::pollAll,
+// always on a later pass than the load() that asked: "httpStatus" first for http(s), then
+// "complete", or "ioError" (no answer, an error status, a missing file) or "securityError" (a
+// scheme other than file, http and https). The query of a local path is cut before the disk is read.
+// A listener may close, reload or destroy the loader.
+class UrlLoader : public events::EventDispatcher {
+public:
+    enum class DataFormat { TEXT, BINARY };
+
+    static inline const std::string COMPLETE = "complete";
+    static inline const std::string IO_ERROR = "ioError";
+    static inline const std::string SECURITY_ERROR = "securityError";
+    static inline const std::string HTTP_STATUS = "httpStatus";
+    static inline const std::string PROGRESS = "progress";
+
+    explicit UrlLoader(DataFormat format = DataFormat::TEXT);
+    ~UrlLoader() override;
+
+    DataFormat                  dataFormat() const { return _format; }
+    const std::string&          text() const { return _text; }    // after "complete", TEXT format
+    const std::vector<uint8_t>& bytes() const { return _bytes; }  // after "complete", BINARY format
+    int64_t                     bytesLoaded() const { return _bytesLoaded; }
+    int64_t                     bytesTotal() const { return _bytesTotal; }
+    int                         status() const { return _status; }
+    bool                        loading() const { return _easy != nullptr; }
+
+    void setDataFormat(DataFormat format) { _format = format; }
+
+    void load(const UrlRequest& request);  // a load in flight is closed first
+    void close();                          // cancels the load in flight; nothing is sent for it
+
+private:
+    friend class NetPump;
+    static void   pumpTransfers(int waitMs);
+    static bool   transfersRunning();
+    static size_t onWrite(char* data, size_t size, size_t count, void* self);
+
+    void start(const std::string& curlUrl, const UrlRequest& request);
+    void failLater(const std::string& type, const std::string& text);
+    void reportProgress();
+    void finish(void* easy, int code);
+    void release();
+
+    DataFormat            _format;
+    uint64_t              _id;
+    uint64_t              _generation = 0;  // posted outcomes of an older load are dropped
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    void*                 _easy = nullptr;
+    void*                 _headerList = nullptr;
+    bool                  _http = false;
+    std::string           _url;
+    std::vector<uint8_t>  _received;
+    int64_t               _reported = 0;
+    std::string           _text;
+    std::vector<uint8_t>  _bytes;
+    int64_t               _bytesLoaded = 0;
+    int64_t               _bytesTotal = 0;
+    int                   _status = 0;
+};
+
+}  // namespace platform::net

@@ -1,0 +1,84 @@
+#include "platform/runtime/Runtime.h"
+
+#include "platform/animation/Juggler.h"
+#include "platform/runtime/CallbackFence.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace platform::runtime {
+
+namespace {
+Runtime*& live()
+{
+    static Runtime* runtime = nullptr;
+    return runtime;
+}
+}  // namespace
+
+Runtime::Runtime(const Clock& clock, Stage& stage)
+    : _clock(clock), _stage(stage), _scheduler(clock), _previous(live()), _lastFrame(clock.now())
+{
+    live() = this;
+    Scheduler::setCurrent(&_scheduler);
+}
+
+Runtime::~Runtime()
+{
+    live() = _previous;
+    Scheduler::setCurrent(_previous ? &_previous->_scheduler : nullptr);
+}
+
+Runtime* Runtime::current() { return live(); }
+
+events::ListenerToken Runtime::addPollTask(std::function<void()> task)
+{
+    const auto token = _nextTask++;
+    _pollTasks.push_back({token, std::move(task)});
+    return token;
+}
+
+void Runtime::removePollTask(events::ListenerToken token)
+{
+    std::erase_if(_pollTasks, [&](const PollTask& t) { return t.token == token; });
+}
+
+void Runtime::stepFrame()
+{
+    CallbackFence::Scope fence;
+    CallbackFence::run([&] { _stage.pollEvents(); });
+
+    const auto tasks = _pollTasks;  // a task may remove itself or add others
+    for (const auto& task : tasks)
+        CallbackFence::run(task.run);
+
+    CallbackFence::run([&] { _scheduler.fireDueTimers(); });
+
+    const int64_t now = _clock.now();
+    const double elapsed = static_cast<double>(std::max<int64_t>(0, now - _lastFrame)) / 1000.0;
+    _lastFrame = now;
+    CallbackFence::run([&] { animation::Juggler::main().advanceTime(elapsed); });
+
+    _stage.dispatchEventWith(events::Event::ENTER_FRAME);
+    if (_renderHook)
+        CallbackFence::run(_renderHook);
+    ++_frameCount;
+}
+
+void Runtime::run()
+{
+    using namespace std::chrono;
+    const auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / FRAME_RATE));
+    auto next = steady_clock::now();
+    while (!_quit && !_stage.closeRequested()) {
+        stepFrame();
+        next += period;
+        const auto now = steady_clock::now();
+        if (next < now)
+            next = now;  // a slow frame is not made up with a burst
+        std::this_thread::sleep_until(next);
+    }
+}
+
+}  // namespace platform::runtime

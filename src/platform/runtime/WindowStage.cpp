@@ -1,0 +1,90 @@
+#include "platform/runtime/WindowStage.h"
+
+#include "platform/runtime/CallbackFence.h"
+#include "platform/runtime/Error.h"
+
+namespace platform::runtime {
+
+namespace {
+SDL_SystemCursor systemCursorOf(MouseCursor cursor)
+{
+    switch (cursor) {
+    case MouseCursor::Button:
+    case MouseCursor::Hand: return SDL_SYSTEM_CURSOR_HAND;
+    case MouseCursor::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+    default: return SDL_SYSTEM_CURSOR_ARROW;
+    }
+}
+}  // namespace
+
+WindowStage::WindowStage(const std::string& title, int width, int height) : Stage(width, height)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Error(std::string("Cannot start the video system: ") + SDL_GetError());
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE);
+    if (!_window) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Error("Cannot open the window: " + reason);
+    }
+    // Text input starts on with SDL's video system; the game opens it only for its input field.
+    SDL_StopTextInput();
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode) == 0)
+        setFullScreenSize(mode.w, mode.h);
+    int w = width, h = height;
+    SDL_GetWindowSize(_window, &w, &h);
+    Stage::resize(w, h);
+}
+
+WindowStage::~WindowStage()
+{
+    if (_systemCursor)
+        SDL_FreeCursor(_systemCursor);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowStage::resize(int width, int height)
+{
+    SDL_SetWindowSize(_window, width, height);
+    SDL_GetWindowSize(_window, &width, &height);
+    Stage::resize(width, height);
+}
+
+void WindowStage::setCursor(MouseCursor cursor)
+{
+    if (cursor == this->cursor() && _systemCursor)
+        return;
+    Stage::setCursor(cursor);
+    SDL_Cursor* next = SDL_CreateSystemCursor(systemCursorOf(cursor));
+    if (!next)
+        return;
+    SDL_SetCursor(next);
+    if (_systemCursor)
+        SDL_FreeCursor(_systemCursor);
+    _systemCursor = next;
+}
+
+void WindowStage::startTextInput(TextListener listener, SDL_Rect area)
+{
+    Stage::startTextInput(std::move(listener), area);
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+}
+
+void WindowStage::stopTextInput()
+{
+    Stage::stopTextInput();
+    SDL_StopTextInput();
+}
+
+void WindowStage::pollEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        CallbackFence::run([&] { handleEvent(event); });
+}
+
+}  // namespace platform::runtime

@@ -1,0 +1,185 @@
+#include "platform/net/UrlLoader.h"
+
+#include "platform/net/NetPump.h"
+#include "support/net/NetPumping.h"
+#include "support/net/NetTestServer.h"
+#include "support/net/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using platform::events::Event;
+using platform::net::ErrorData;
+using platform::net::HttpStatusData;
+using platform::net::UrlLoader;
+using platform::net::UrlRequest;
+using support::net::NetTestServer;
+using support::net::pumpUntil;
+
+namespace {
+
+// Records what a loader sends, in order, with the status and error text.
+struct Recorder {
+    std::vector<std::string> events;
+    int                      status = -1;
+    std::string              errorText;
+
+    explicit Recorder(UrlLoader& loader)
+    {
+        for (const auto* type : {&UrlLoader::COMPLETE, &UrlLoader::IO_ERROR, &UrlLoader::SECURITY_ERROR,
+                                 &UrlLoader::HTTP_STATUS}) {
+            loader.addEventListener(*type, [this](Event& e) {
+                events.push_back(e.type());
+                if (auto* s = e.data<HttpStatusData>())
+                    status = s->status;
+                if (auto* error = e.data<ErrorData>())
+                    errorText = error->text;
+            });
+        }
+    }
+    bool ended() const
+    {
+        return !events.empty() && events.back() != UrlLoader::HTTP_STATUS;
+    }
+};
+
+}  // namespace
+
+TEST(UrlLoader, ReadsLocalFilesAsTextOrBytesOnALaterPassWithTheQueryCut)
+{
+    support::net::TempDir dir;
+    const std::string path = dir.write("dir with space/words.txt", std::string("ab\0cd", 5));
+
+    UrlLoader text;
+    Recorder textEvents(text);
+    text.load(UrlRequest(path + "?v=0.0"));
+    EXPECT_TRUE(textEvents.events.empty()) << "nothing arrives inside load()";
+
+    UrlLoader bytes(UrlLoader::DataFormat::BINARY);
+    Recorder byteEvents(bytes);
+    bytes.load(UrlRequest(path));
+
+    ASSERT_TRUE(pumpUntil([&] { return textEvents.ended() && byteEvents.ended(); }));
+    EXPECT_EQ(textEvents.events, std::vector<std::string>{"complete"});
+    EXPECT_EQ(text.text(), std::string("ab\0cd", 5));
+    EXPECT_EQ(byteEvents.events, std::vector<std::string>{"complete"});
+    EXPECT_EQ(bytes.bytes(), (std::vector<uint8_t>{'a', 'b', 0, 'c', 'd'}));
+    EXPECT_EQ(bytes.bytesLoaded(), 5);
+}
+
+TEST(UrlLoader, FailuresArriveAsIoOrSecurityErrors)
+{
+    support::net::TempDir dir;
+    struct Case {
+        std::string url;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {dir.path() + "missing.txt", UrlLoader::IO_ERROR},
+        {dir.path(), UrlLoader::IO_ERROR},  // a folder is no file
+        {"ftp://127.0.0.1/x.txt", UrlLoader::SECURITY_ERROR},
+        {"gopher://127.0.0.1/x", UrlLoader::SECURITY_ERROR},
+    };
+    for (const auto& c : cases) {
+        UrlLoader loader;
+        Recorder events(loader);
+        loader.load(UrlRequest(c.url));
+        EXPECT_TRUE(events.events.empty()) << c.url;
+        ASSERT_TRUE(pumpUntil([&] { return events.ended(); })) << c.url;
+        EXPECT_EQ(events.events, std::vector<std::string>{c.expected}) << c.url;
+        EXPECT_NE(events.errorText.find(c.url), std::string::npos) << events.errorText;
+    }
+}
+
+TEST(UrlLoader, HttpAnswersReportTheirStatusBeforeTheOutcome)
+{
+    NetTestServer server;
+    server.route("/ok.txt", {200, "hello"});
+    server.route("/down", {500, "boom"});
+    struct Case {
+        std::string              url;
+        std::vector<std::string> expected;
+        int                      status;
+    };
+    const std::vector<Case> cases = {
+        {server.url("/ok.txt?v=0.0"), {"httpStatus", "complete"}, 200},
+        {server.url("/nothing-here"), {"httpStatus", "ioError"}, 404},
+        {server.url("/down"), {"httpStatus", "ioError"}, 500},
+        {"http://127.0.0.1:" + std::to_string(NetTestServer::closedPort()) + "/x", {"httpStatus", "ioError"}, 0},
+    };
+    for (const auto& c : cases) {
+        UrlLoader loader;
+        Recorder events(loader);
+        loader.load(UrlRequest(c.url));
+        ASSERT_TRUE(pumpUntil([&] { return events.ended(); })) << c.url;
+        EXPECT_EQ(events.events, c.expected) << c.url;
+        EXPECT_EQ(events.status, c.status) << c.url;
+        EXPECT_EQ(loader.status(), c.status) << c.url;
+    }
+    UrlLoader loader;
+    loader.load(UrlRequest(server.url("/ok.txt")));
+    ASSERT_TRUE(pumpUntil([&] { return !loader.loading(); }));
+    EXPECT_EQ(loader.text(), "hello");
+}
+
+TEST(UrlLoader, SendsTheMethodHeadersAndBody)
+{
+    NetTestServer server;
+    server.route("/api/event/track", {200, "{}"});
+    UrlRequest request(server.url("/api/event/track"));
+    request.method = "POST";
+    request.contentType = "application/json";
+    request.headers = {{"X-Probe", "1"}};
+    request.data = R"({"a":1})";
+
+    UrlLoader loader;
+    Recorder events(loader);
+    loader.load(request);
+    ASSERT_TRUE(pumpUntil([&] { return events.ended(); }));
+    ASSERT_EQ(server.requests().size(), 1u);
+    const auto seen = server.requests().front();
+    EXPECT_EQ(seen.method, "POST");
+    EXPECT_EQ(seen.body, R"({"a":1})");
+    EXPECT_EQ(seen.headers.at("content-type"), "application/json");
+    EXPECT_EQ(seen.headers.at("x-probe"), "1");
+}
+
+TEST(UrlLoader, ListenersMayCloseReloadOrDestroyTheLoader)
+{
+    support::net::TempDir dir;
+    const std::string path = dir.write("a.txt", "a");
+
+    // Closed before the pass: nothing is sent for that load.
+    UrlLoader closed;
+    Recorder closedEvents(closed);
+    closed.load(UrlRequest(path));
+    closed.close();
+    closed.load(UrlRequest("ftp://x/closed"));
+    closed.close();
+
+    // Destroyed by its own listener.
+    auto doomed = std::make_unique<UrlLoader>();
+    bool destroyed = false;
+    doomed->addEventListener(UrlLoader::COMPLETE, [&](Event&) {
+        doomed.reset();
+        destroyed = true;
+    });
+    doomed->load(UrlRequest(path));
+
+    // Reloaded by its own listener: the second outcome comes on a later pass.
+    UrlLoader again;
+    int completes = 0;
+    again.addEventListener(UrlLoader::COMPLETE, [&](Event&) {
+        if (++completes == 1)
+            again.load(UrlRequest(path));
+    });
+    again.load(UrlRequest(path));
+
+    ASSERT_TRUE(pumpUntil([&] { return destroyed && completes == 2; }));
+    support::net::pumpIdle();
+    EXPECT_TRUE(closedEvents.events.empty());
+    EXPECT_EQ(completes, 2);
+}
