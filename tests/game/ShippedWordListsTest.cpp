@@ -1,21 +1,13 @@
+#include "support/game/GameFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string readGameFile(const std::string& name)
-{
-    std::ifstream file(std::string(TAVVIX_GAME_DIR) + "/assets/config/" + name, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> splitLines(const std::string& text, const std::string& separator)
 {
@@ -40,8 +32,8 @@ void expectWordList(const std::vector<std::string>& words, const std::string& na
 
 TEST(ShippedWordListsTest, ListsAreSortedUniqueWordsWithTheirLineBreaks)
 {
-    const std::string userText = readGameFile("user_words.txt");
-    const std::string opponentText = readGameFile("opponent_words.txt");
+    const std::string userText = game::testing::readGameConfigFile("user_words.txt");
+    const std::string opponentText = game::testing::readGameConfigFile("opponent_words.txt");
     ASSERT_FALSE(userText.empty());
     ASSERT_FALSE(opponentText.empty());
     EXPECT_EQ(userText.find('\r'), std::string::npos);
@@ -63,7 +55,7 @@ TEST(ShippedWordListsTest, ListsAreSortedUniqueWordsWithTheirLineBreaks)
     for (const char* abbreviation : {"cs", "kb", "lx", "ms", "mb", "ts"})
         EXPECT_FALSE(twoLetter.contains(abbreviation)) << abbreviation;
 
-    EXPECT_NE(readGameFile("scowl_copyright.txt").find("Kevin Atkinson"), std::string::npos);
+    EXPECT_NE(game::testing::readGameConfigFile("scowl_copyright.txt").find("Kevin Atkinson"), std::string::npos);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@ Event::Event(std::string type, bool bubbles, std::any data)
 {
 }
 
-void Event::reset(std::string type, bool bubbles, std::any data)
+void Event::reset(const std::string& type, bool bubbles, std::any data)
 {
-    _type = std::move(type);
+    _type = type;
     _bubbles = bubbles;
     _data = std::move(data);
     _target = _currentTarget = nullptr;

@@ -42,8 +42,9 @@ public:
     bool stopsPropagation() const { return _stopsPropagation; }
     bool stopsImmediatePropagation() const { return _stopsImmediatePropagation; }
 
-    // Re-arms a pooled event for its next use.
-    void reset(std::string type, bool bubbles = false, std::any data = {});
+    // Re-arms a pooled event for its next use; the type's buffer is reused, so a busy pool
+    // does not allocate.
+    void reset(const std::string& type, bool bubbles = false, std::any data = {});
 
 private:
     friend class EventDispatcher;

@@ -11,13 +11,13 @@ EventPool& EventPool::shared()
     return pool;
 }
 
-std::unique_ptr<Event> EventPool::take(std::string type, bool bubbles, std::any data)
+std::unique_ptr<Event> EventPool::take(const std::string& type, bool bubbles, std::any data)
 {
     if (_free.empty())
-        return std::make_unique<Event>(std::move(type), bubbles, std::move(data));
+        return std::make_unique<Event>(type, bubbles, std::move(data));
     auto event = std::move(_free.back());
     _free.pop_back();
-    event->reset(std::move(type), bubbles, std::move(data));
+    event->reset(type, bubbles, std::move(data));
     return event;
 }
 

@@ -16,7 +16,7 @@ class EventPool {
 public:
     static EventPool& shared();
 
-    std::unique_ptr<Event> take(std::string type, bool bubbles = false, std::any data = {});
+    std::unique_ptr<Event> take(const std::string& type, bool bubbles = false, std::any data = {});
     void                   giveBack(std::unique_ptr<Event> event);  // events of a subclass are just freed
 
     size_t size() const { return _free.size(); }

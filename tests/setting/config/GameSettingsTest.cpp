@@ -1,24 +1,16 @@
 #include "setting/config/GameSettings.h"
 #include "setting/config/GameSettingsError.h"
 
+#include "support/game/GameFiles.h"
+
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 using namespace setting::config;
 
 namespace {
-
-std::string shippedSettings()
-{
-    std::ifstream file(std::string(TAVVIX_SOURCE_DIR) + "/assets/config/settings.txt");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 std::string row(const std::string& cell = "{}")
 {
@@ -47,7 +39,7 @@ std::string settings(const std::string& bag, const std::string& multipliers = R"
 
 TEST(GameSettingsTest, ShippedFileHoldsTheGamesTables)
 {
-    const GameSettings settings(shippedSettings());
+    const GameSettings& settings = game::testing::shippedSettings();
     EXPECT_EQ(settings.rows(), 13);
     EXPECT_EQ(settings.columns(), 13);
     EXPECT_EQ(settings.tileWidth(), 50);

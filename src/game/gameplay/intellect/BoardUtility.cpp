@@ -1,0 +1,220 @@
+#include "game/gameplay/intellect/BoardUtility.h"
+
+#include "game/gameplay/intellect/WordsDictionary.h"
+#include "platform/runtime/Trace.h"
+#include "setting/config/MultiplierType.h"
+
+#include <algorithm>
+
+namespace game::gameplay::intellect {
+
+namespace {
+
+using board::CellPosition;
+
+bool sameWordAt(const Word& a, const Word& b)
+{
+    return a.row() == b.row() && a.column() == b.column() && a.value() == b.value();
+}
+
+}  // namespace
+
+BoardUtility::BoardUtility(const board::BoardData& boardData, const IWordsDictionary& wordsDictionary)
+    : _boardData(boardData), _wordsDictionary(wordsDictionary),
+      _factors(boardData.rows(), std::vector<CellFactors>(boardData.columns()))
+{
+    const auto& scheme = boardData.multipliersScheme();
+    for (int row = 0; row < boardData.rows() && row < static_cast<int>(scheme.size()); ++row)
+        for (int column = 0; column < boardData.columns() && column < static_cast<int>(scheme[row].size()); ++column) {
+            const auto& entry = scheme[row][column];
+            if (entry.valueText.empty())
+                continue;
+            if (entry.type == setting::config::MultiplierType::BLUE)
+                _factors[row][column].letter = entry.value;
+            else
+                _factors[row][column].word = entry.value;
+        }
+}
+
+bool BoardUtility::occupied(int row, int column) const
+{
+    return _boardData.contains(row, column) && _boardData.at(row, column).hasSymbol();
+}
+
+BoardRun BoardUtility::runThrough(int row, int column, bool isHorizontal) const
+{
+    const int dr = isHorizontal ? 0 : 1;
+    const int dc = isHorizontal ? 1 : 0;
+    int r = row, c = column;
+    while (occupied(r - dr, c - dc))
+        r -= dr, c -= dc;
+    BoardRun run{{}, r, c};
+    for (; occupied(r, c); r += dr, c += dc)
+        run.value += _boardData.at(r, c).symbol();
+    return run;
+}
+
+int BoardUtility::getWordCost(std::string_view word, int row, int column, bool isHorizontal) const
+{
+    int sum = 0;
+    int wordFactor = 1;
+    for (int i = 0; i < static_cast<int>(word.size()); ++i) {
+        const int r = isHorizontal ? row : row + i;
+        const int c = isHorizontal ? column + i : column;
+        const CellFactors factors = _boardData.contains(r, c) ? _factors[r][c] : CellFactors{};
+        wordFactor *= factors.word;
+        sum += WordsDictionary::getSymbolCost(word[i]) * factors.letter;
+    }
+    return sum * wordFactor;
+}
+
+std::optional<std::array<BoardRun, 2>> BoardUtility::getHorizontalAndVerticalWordsFor(int row, int column) const
+{
+    if (!occupied(row, column)) {
+        platform::runtime::trace("Warning :: there is no symbol in cell", row, column);
+        return std::nullopt;
+    }
+    return std::array<BoardRun, 2>{runThrough(row, column, true), runThrough(row, column, false)};
+}
+
+std::optional<SymbolValidationResult> BoardUtility::checkPossibilityToCreateWordIfSymbolAt(
+    int row, int column, std::string_view symbol, bool isHorizontal) const
+{
+    if (!_boardData.contains(row, column)) {
+        platform::runtime::trace("Warning :: row or column is bigger than board size", row, column);
+        return std::nullopt;
+    }
+    const int dr = isHorizontal ? 0 : 1;
+    const int dc = isHorizontal ? 1 : 0;
+    int r = row, c = column;
+    while (occupied(r - dr, c - dc))
+        r -= dr, c -= dc;
+    const int startRow = r, startColumn = c;
+    std::string run;
+    for (; r != row || c != column; r += dr, c += dc)
+        run += _boardData.at(r, c).symbol();
+    run += symbol;
+    for (r = row + dr, c = column + dc; occupied(r, c); r += dr, c += dc)
+        run += _boardData.at(r, c).symbol();
+
+    SymbolValidationResult result(std::string(symbol), row, column, run.size() == symbol.size());
+    if (!result.forcePositive() && _wordsDictionary.doYouHaveUserWord(run)) {
+        Word word(run, startRow, startColumn, isHorizontal, std::nullopt,
+                  getWordCost(run, startRow, startColumn, isHorizontal));
+        (isHorizontal ? result.correctHorizontalWord : result.correctVerticalWord) = std::move(word);
+    }
+    return result;
+}
+
+SymbolValidationResult BoardUtility::checkTile(int row, int column) const
+{
+    const std::string& symbol = _boardData.at(row, column).symbol();
+    SymbolValidationResult result(symbol, row, column);
+    const BoardRun vertical = runThrough(row, column, false);
+    const BoardRun horizontal = runThrough(row, column, true);
+    const auto judge = [&](const BoardRun& run, bool isHorizontal, std::optional<Word>& correct,
+                           std::optional<Word>& incorrect) {
+        if (run.value.size() < 2)
+            return;
+        if (_wordsDictionary.doYouHaveUserWord(run.value))
+            correct.emplace(run.value, run.row, run.column, isHorizontal, std::nullopt,
+                            getWordCost(run.value, run.row, run.column, isHorizontal));
+        else
+            incorrect.emplace(run.value, run.row, run.column, isHorizontal);
+    };
+    judge(vertical, false, result.correctVerticalWord, result.incorrectVerticalWord);
+    judge(horizontal, true, result.correctHorizontalWord, result.incorrectHorizontalWord);
+    // a tile that touches nothing: a single letter is never a word
+    if (vertical.value == symbol && horizontal.value == symbol)
+        result.incorrectHorizontalWord.emplace(symbol, row, column, true);
+    return result;
+}
+
+BoardUtility::Span BoardUtility::spanOf(const std::vector<CellPosition>& positions)
+{
+    Span span{positions[0].y, positions[0].x, positions[0].y, positions[0].x};
+    for (const CellPosition& position : positions) {
+        span.firstRow = std::min(span.firstRow, position.y);
+        span.lastRow = std::max(span.lastRow, position.y);
+        span.firstColumn = std::min(span.firstColumn, position.x);
+        span.lastColumn = std::max(span.lastColumn, position.x);
+    }
+    return span;
+}
+
+bool BoardUtility::isConnected(const std::vector<CellPosition>& positions, const Span& span, bool isHorizontal) const
+{
+    const int dr = isHorizontal ? 0 : 1;
+    const int dc = isHorizontal ? 1 : 0;
+    if (occupied(span.firstRow - dr, span.firstColumn - dc) || occupied(span.lastRow + dr, span.lastColumn + dc))
+        return true;
+    for (int r = span.firstRow, c = span.firstColumn; r <= span.lastRow && c <= span.lastColumn; r += dr, c += dc) {
+        const bool ofThisTurn = std::find(positions.begin(), positions.end(), CellPosition{c, r}) != positions.end();
+        if (!ofThisTurn && occupied(r, c))
+            return true;
+        if (occupied(r - dc, c - dr) || occupied(r + dc, c + dr))  // the cells across the line
+            return true;
+    }
+    return false;
+}
+
+std::optional<BoardValidationResult> BoardUtility::analizeBoardSymbolsAt(const std::vector<CellPosition>& positions) const
+{
+    if (positions.empty())
+        return std::nullopt;
+
+    bool isHorizontal = true, isVertical = true;
+    for (std::size_t i = 1; i < positions.size(); ++i) {
+        isHorizontal = isHorizontal && positions[i].y == positions[i - 1].y;
+        isVertical = isVertical && positions[i].x == positions[i - 1].x;
+    }
+    if (!isHorizontal && !isVertical)
+        return BoardValidationResult(0, false, {}, {}, BoardValidationProblem::PLACEMENT_ERROR);
+
+    const Span span = spanOf(positions);
+    for (int r = span.firstRow, c = span.firstColumn; r <= span.lastRow && c <= span.lastColumn; isHorizontal ? ++c : ++r)
+        if (!occupied(r, c))
+            return BoardValidationResult(0, isHorizontal, {}, {}, BoardValidationProblem::PLACEMENT_ERROR);
+
+    const bool connected = isConnected(positions, span, isHorizontal);
+    bool boardError = false;
+    bool seenPositive = false;
+    std::vector<Word> correct, incorrect;
+    for (const CellPosition& position : positions) {
+        if (!occupied(position.y, position.x)) {
+            platform::runtime::trace("Warning :: there is no symbol in cell", position.y, position.x);
+            boardError = true;
+            continue;
+        }
+        SymbolValidationResult tile = checkTile(position.y, position.x);
+        if (tile.positive()) {
+            if (!seenPositive) {
+                if (tile.correctHorizontalWord)
+                    correct.push_back(*tile.correctHorizontalWord);
+                if (tile.correctVerticalWord)
+                    correct.push_back(*tile.correctVerticalWord);
+                seenPositive = true;
+            } else if (auto& across = isHorizontal ? tile.correctVerticalWord : tile.correctHorizontalWord) {
+                correct.push_back(*across);
+            }
+            continue;
+        }
+        const std::size_t listedBefore = incorrect.size();
+        for (auto* word : {&tile.incorrectVerticalWord, &tile.incorrectHorizontalWord}) {
+            const bool listed = *word && std::any_of(incorrect.begin(), incorrect.begin() + listedBefore,
+                                                     [&](const Word& w) { return sameWordAt(w, **word); });
+            if (*word && !listed)
+                incorrect.push_back(**word);
+        }
+    }
+
+    int problem = BoardValidationProblem::NONE;
+    if (!connected)
+        problem = BoardValidationProblem::NO_PERMANENT_SYMBOLS;
+    else if (boardError)
+        problem = BoardValidationProblem::BOARD_ERROR;
+    return BoardValidationResult(static_cast<int>(positions.size()), isHorizontal, std::move(correct),
+                                 std::move(incorrect), problem);
+}
+
+}  // namespace game::gameplay::intellect
