@@ -54,6 +54,8 @@ void Juggler::settle()
 template <typename T>
 void Juggler::removeOfTarget(const void* target)
 {
+    if (!target)
+        return;  // null is no one: it must not stop every untargeted call at once
     for (auto& slot : _objects)
         if (slot && slot->target() == target && dynamic_cast<T*>(slot.get()))
             drop(slot);
@@ -63,7 +65,7 @@ void Juggler::removeOfTarget(const void* target)
 template <typename T>
 bool Juggler::hasOfTarget(const void* target) const
 {
-    return std::any_of(_objects.begin(), _objects.end(), [&](const auto& o) {
+    return target && std::any_of(_objects.begin(), _objects.end(), [&](const auto& o) {
         return o && o->target() == target && dynamic_cast<const T*>(o.get());
     });
 }

@@ -23,6 +23,7 @@ public:
     bool contains(const Animatable* object) const;
     void purge();  // removes everything
 
+    // A null target matches nothing.
     void removeTweens(const void* target);
     bool containsTweens(const void* target) const;
     void removeDelayedCalls(const void* target);

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "platform/animation/Animatable.h"
 #include "platform/display/Image.h"
 
 #include <vector>
 
 namespace platform::display {
 
-// An image that shows a list of textures one after another at a frame rate. It sends "complete"
-// each time it passes its last frame; a clip that does not loop then stays on that frame.
-class MovieClip : public Image {
+// An image that shows a list of textures one after another at a frame rate, advanced by a
+// juggler. It sends "complete" each time it passes its last frame; a clip that does not loop then
+// stays on that frame and reports itself complete, so its juggler lets it go.
+class MovieClip : public Image, public animation::Animatable {
 public:
     using Frames = std::vector<TexturePtr>;
 
@@ -22,7 +24,7 @@ public:
     bool   isPlaying() const    { return _playing; }
     double totalTime() const    { return numFrames() / _fps; }
     double currentTime() const  { return _currentTime; }
-    bool   isComplete() const;
+    bool   isComplete() const override;
 
     void setCurrentFrame(int frame);
     void setFps(double fps);
@@ -32,7 +34,7 @@ public:
     // Pauses and goes back to the first frame.
     void stop();
 
-    void advanceTime(double seconds);
+    void advanceTime(double seconds) override;
 
 private:
     void showFrame(int frame);

@@ -61,9 +61,11 @@ TEST(JugglerTest, StoppingOneTargetsTweensLeavesTheOthers)
 
     juggler.delayCall([&] { ++calls; }, 0.5, &second);
     juggler.delayCall([&] { ++calls; }, 0.5, &first);
+    juggler.delayCall([&] { ++calls; }, 0.5);
     juggler.removeDelayedCalls(&second);
+    juggler.removeDelayedCalls(nullptr);  // stops nothing
     juggler.advanceTime(0.5);
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(calls, 3);
     EXPECT_TRUE(juggler.containsTweens(&second));
 }
 

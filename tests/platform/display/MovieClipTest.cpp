@@ -1,3 +1,4 @@
+#include "platform/animation/Juggler.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/RenderTarget.h"
@@ -68,6 +69,21 @@ TEST_F(MovieClipTest, ACompletionListenerMayDropTheClip)
     }
     watch.lock()->advanceTime(1);
     EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(MovieClipTest, AJugglerDrivesItAndLetsGoOnceAClipThatDoesNotLoopEnds)
+{
+    animation::Juggler juggler;
+    auto looping = std::make_shared<MovieClip>(frames, 30);
+    auto once = std::make_shared<MovieClip>(frames, 30);
+    once->setLoop(false);
+    juggler.add(looping);
+    juggler.add(once);
+    juggler.advanceTime(1.0 / 30);
+    EXPECT_EQ(once->currentFrame(), 1);
+    juggler.advanceTime(1);
+    EXPECT_FALSE(juggler.contains(once.get()));
+    EXPECT_TRUE(juggler.contains(looping.get()));
 }
 
 TEST_F(MovieClipTest, RefusesAnEmptyListOrABadRate)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/runtime/Error.h"
+
+namespace core::fsm::exceptions {
+
+// Not the module system's error of the same name.
+class WrongStateError : public platform::runtime::Error {
+public:
+    using Error::Error;
+};
+
+}  // namespace core::fsm::exceptions

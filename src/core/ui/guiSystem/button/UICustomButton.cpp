@@ -1,0 +1,167 @@
+#include "core/ui/guiSystem/button/UICustomButton.h"
+
+#include "core/ui/guiSystem/button/PointerCursor.h"
+#include "platform/display/TouchEvent.h"
+
+#include <stdexcept>
+
+namespace core::ui::guiSystem::button {
+
+using platform::display::TouchEvent;
+using platform::display::TouchPhase;
+
+namespace {
+
+const UICustomButton::LookPtr& checkedUp(const UICustomButton::LookPtr& look) {
+    if (!look) throw std::invalid_argument("Texture cannot be null");
+    return look;
+}
+
+} // namespace
+
+UICustomButton::UICustomButton(const std::string& nameIn, IApplicationContext* context, LookPtr upState,
+                               const std::string& text, LookPtr downState, LookPtr hoverState, ImagePtr focusStateSpriteIn)
+    : Control(nameIn, context, std::move(focusStateSpriteIn)),
+      mUpState(checkedUp(upState)),
+      mDownState(downState ? downState : upState),
+      mHoverState(hoverState ? hoverState : mDownState),
+      mContents(std::make_shared<platform::display::Sprite>()),
+      mScaleWhenDown(downState ? 1.0 : 0.9) {
+    mTextBounds = {0, 0, mUpState->width(), mUpState->height()};
+    addChild(mContents);
+    show(mUpState);
+    DisplayObject::setUseHandCursor(true);
+    addEventListener(TouchEvent::TOUCH, this, &UICustomButton::onTouch);
+    if (!text.empty()) setText(text);
+}
+
+// The look goes under the label, so the label stays readable in every state.
+void UICustomButton::show(const LookPtr& look) {
+    if (mBackground == look) return;
+    if (mBackground) mContents->removeChild(mBackground.get());
+    mBackground = look;
+    mContents->addChildAt(mBackground, 0);
+}
+
+void UICustomButton::hoverMode() { shrinkInto(mHoverState, true); }
+
+void UICustomButton::downMode() { shrinkInto(mDownState, false); }
+
+void UICustomButton::shrinkInto(const LookPtr& look, bool hovered) {
+    show(look);
+    if (mScaleWhenDown != 0) {
+        mContents->setScale(mScaleWhenDown);
+        mContents->setPosition((1 - mScaleWhenDown) / 2 * mBackground->width(), (1 - mScaleWhenDown) / 2 * mBackground->height());
+    }
+    mIsHovered = hovered;
+    mIsDown    = !hovered;
+}
+
+void UICustomButton::upMode() {
+    mIsDown    = false;
+    mIsHovered = false;
+    show(mUpState);
+    if (mScaleWhenDown != 0) {
+        mContents->setPosition(0, 0);
+        mContents->setScale(1);
+    }
+}
+
+bool UICustomButton::insideGrownBounds(double globalX, double globalY) {
+    return getBounds(nullptr).inflated(MAX_DRAG_DIST, MAX_DRAG_DIST).contains({globalX, globalY});
+}
+
+void UICustomButton::onTouch(TouchEvent& event) {
+    PointerCursor::show(useHandCursor() && mEnabled && event.interactsWith(this));
+    if (mEnabled && mIsHovered && !event.interactsWith(this)) upMode();
+    const platform::display::Touch* touch = event.getTouch(this);
+    if (!mEnabled || !touch) return;
+
+    const TouchPhase phase = touch->phase();
+    if (phase == TouchPhase::Hover && !mIsHovered) {
+        hoverMode();
+    } else if (phase == TouchPhase::Began && !mIsDown) {
+        downMode();
+    } else if (phase == TouchPhase::Moved && mIsDown) {
+        if (!insideGrownBounds(touch->globalX(), touch->globalY())) upMode();
+    } else if (phase == TouchPhase::Ended && mIsDown) {
+        if (!insideGrownBounds(touch->globalX(), touch->globalY())) {
+            upMode();
+        } else {
+            hoverMode();
+            if (!event.interactsWith(this)) upMode();
+        }
+        dispatchEventWith(platform::events::Event::TRIGGERED, true);
+    }
+}
+
+void UICustomButton::setUpState(LookPtr value) {
+    if (value == mUpState || !value) return;
+    mUpState = std::move(value);
+    if (!mIsDown) show(mUpState);
+}
+
+void UICustomButton::setDownState(LookPtr value) {
+    if (value == mDownState || !value) return;
+    mDownState = std::move(value);
+    if (mIsDown) show(mDownState);
+}
+
+void UICustomButton::setHoverState(LookPtr value) {
+    if (value == mHoverState || !value) return;
+    mHoverState = std::move(value);
+    if (mIsHovered) show(mHoverState);
+}
+
+void UICustomButton::setEnabled(bool value) {
+    if (value == mEnabled) return;
+    mEnabled = value;
+    mContents->setAlpha(value ? 1 : mAlphaWhenDisabled);
+    show(mUpState);
+    mIsDown = false;
+    if (mScaleWhenDown != 0) {
+        mContents->setPosition(0, 0);
+        mContents->setScale(1);
+    }
+}
+
+platform::display::TextField& UICustomButton::label() {
+    if (!mTextField) {
+        mTextField = std::make_shared<platform::display::TextField>(mTextBounds.width, mTextBounds.height, "");
+        mTextField->setTouchable(false);
+        mTextField->setAutoScale(true);
+        mTextField->setPosition(mTextBounds.x, mTextBounds.y);
+    }
+    return *mTextField;
+}
+
+void UICustomButton::setText(const std::string& value) {
+    if (value.empty()) {
+        if (mTextField) {
+            mTextField->setText("");
+            mContents->removeChild(mTextField.get());
+        }
+        return;
+    }
+    label().setText(value);
+    if (mTextField->parent() != mContents.get()) mContents->addChild(mTextField);
+}
+
+void UICustomButton::setTextBounds(const Rectangle& value) {
+    mTextBounds = value;
+    label().setFieldSize(value.width, value.height);
+    label().setPosition(value.x, value.y);
+}
+
+void UICustomButton::destroy() {
+    Control::destroy();
+    dispose();
+}
+
+void UICustomButton::dispose() {
+    removeEventListener(TouchEvent::TOUCH, this, &UICustomButton::onTouch);
+    if (mTextField) mTextField->dispose();
+    Control::dispose();
+}
+
+} // namespace core::ui::guiSystem::button

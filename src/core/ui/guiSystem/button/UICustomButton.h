@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/ui/guiSystem/Control.h"
+
+#include "platform/display/TextField.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform::display {
+class TouchEvent;
+}
+
+namespace core::ui::guiSystem::button {
+
+// A button whose looks are display containers built from layout elements. Unlike VelButton it
+// shrinks its contents while hovered or pressed (to 90 % without a down look).
+class UICustomButton : public Control {
+public:
+    using LookPtr   = std::shared_ptr<platform::display::DisplayObjectContainer>;
+    using Rectangle = platform::display::Rectangle;
+
+    static constexpr double MAX_DRAG_DIST = 50;
+
+    // Throws std::invalid_argument "Texture cannot be null" without an up look.
+    UICustomButton(const std::string& nameIn, IApplicationContext* context, LookPtr upState, const std::string& text = "",
+                   LookPtr downState = nullptr, LookPtr hoverState = nullptr, ImagePtr focusStateSpriteIn = nullptr);
+
+    const LookPtr& upState() const            { return mUpState; }
+    const LookPtr& downState() const          { return mDownState; }
+    const LookPtr& hoverState() const         { return mHoverState; }
+    double         scaleWhenDown() const      { return mScaleWhenDown; }
+    double         alphaWhenDisabled() const  { return mAlphaWhenDisabled; }
+    bool           enabled() const            { return mEnabled; }
+    bool           isDown() const             { return mIsDown; }
+    bool           isHovered() const          { return mIsHovered; }
+    std::string    text() const               { return mTextField ? mTextField->text() : ""; }
+    Rectangle      textBounds() const         { return mTextBounds; }
+    platform::display::Sprite* contents() const { return mContents.get(); }
+    platform::display::DisplayObjectContainer* shownLook() const { return mBackground.get(); }
+
+    void setUpState(LookPtr value);
+    void setDownState(LookPtr value);
+    void setHoverState(LookPtr value);
+    void setScaleWhenDown(double value)     { mScaleWhenDown = value; }
+    void setAlphaWhenDisabled(double value) { mAlphaWhenDisabled = value; }
+    void setEnabled(bool value);
+    void setText(const std::string& value);
+    void setFontName(const std::string& value) { label().setFontName(value); }
+    void setFontSize(double value)             { label().setFontSize(value); }
+    void setFontColor(uint32_t value)          { label().setColor(value); }
+    void setFontBold(bool value)               { label().setBold(value); }
+    void setTextBounds(const Rectangle& value);
+
+    void destroy() override;
+    void dispose() override;
+
+private:
+    void onTouch(platform::display::TouchEvent& event);
+    void show(const LookPtr& look);
+    void hoverMode();
+    void downMode();
+    void shrinkInto(const LookPtr& look, bool hovered);
+    void upMode();
+    bool insideGrownBounds(double globalX, double globalY);
+    platform::display::TextField& label();
+
+    LookPtr                                       mUpState;
+    LookPtr                                       mDownState;
+    LookPtr                                       mHoverState;
+    std::shared_ptr<platform::display::Sprite>    mContents;
+    LookPtr                                       mBackground;
+    std::shared_ptr<platform::display::TextField> mTextField;
+    Rectangle                                     mTextBounds;
+    double                                        mScaleWhenDown;
+    double                                        mAlphaWhenDisabled = 0.5;
+    bool                                          mEnabled   = true;
+    bool                                          mIsDown    = false;
+    bool                                          mIsHovered = false;
+};
+
+} // namespace core::ui::guiSystem::button

@@ -1,0 +1,172 @@
+#include "core/ui/guiSystem/button/VelButton.h"
+
+#include "core/ui/guiSystem/button/PointerCursor.h"
+#include "platform/display/TouchEvent.h"
+
+#include <stdexcept>
+
+namespace core::ui::guiSystem::button {
+
+using platform::display::TouchEvent;
+using platform::display::TouchPhase;
+
+namespace {
+
+const VelButton::TexturePtr& checkedUp(const VelButton::TexturePtr& texture) {
+    if (!texture) throw std::invalid_argument("Texture cannot be null");
+    return texture;
+}
+
+} // namespace
+
+VelButton::VelButton(TexturePtr upState, const std::string& text, TexturePtr overState, TexturePtr downState)
+    : mContents(std::make_shared<platform::display::Sprite>()),
+      mBackground(std::make_shared<platform::display::Image>(checkedUp(upState))),
+      mUpState(upState),
+      mDownState(downState ? downState : upState),
+      mOverState(overState ? overState : upState),
+      mScaleWhenDown(downState ? 1.0 : 0.9),
+      mTextBounds{0, 0, upState->width(), upState->height()} {
+    mContents->addChild(mBackground);
+    addChild(mContents);
+    DisplayObject::setUseHandCursor(true);
+    addEventListener(TouchEvent::TOUCH, this, &VelButton::onTouch);
+    if (!text.empty()) setText(text);
+}
+
+void VelButton::showTexture(const TexturePtr& texture) {
+    mBackground->setTexture(texture);
+    mBackground->readjustSize();
+}
+
+void VelButton::setContents(unsigned state) {
+    mState = state;
+    switch (state) {
+    case UP_STATE:
+        showTexture(mUpState);
+        mContents->setPosition(0, 0);
+        break;
+    case OVER_STATE: {
+        // An over look of another size stays centred where the previous look was.
+        const double oldWidth = mBackground->width(), oldHeight = mBackground->height();
+        showTexture(mOverState);
+        mContents->setPosition(mContents->x() + (oldWidth - mBackground->width()) / 2,
+                               mContents->y() + (oldHeight - mBackground->height()) / 2);
+        break;
+    }
+    case DOWN_STATE:
+        showTexture(mDownState);
+        mContents->setPosition((1 - mScaleWhenDown) / 2 * mBackground->width(),
+                               (1 - mScaleWhenDown) / 2 * mBackground->height());
+        break;
+    default: break;
+    }
+    mContents->setScale(1);
+}
+
+void VelButton::setUpState(TexturePtr value) {
+    if (value == mUpState) return;
+    mUpState = checkedUp(value);
+    if (mState == UP_STATE) mBackground->setTexture(mUpState);
+}
+
+void VelButton::setDownState(TexturePtr value) {
+    if (value == mDownState) return;
+    mDownState = value ? value : mUpState;
+    if (mState == DOWN_STATE) mBackground->setTexture(mDownState);
+}
+
+void VelButton::setOverState(TexturePtr value) {
+    if (value == mOverState) return;
+    mOverState = value ? value : mUpState;
+    if (mState == OVER_STATE) mBackground->setTexture(mOverState);
+}
+
+void VelButton::setEnabled(bool value) {
+    if (value == mEnabled) return;
+    mEnabled = value;
+    mContents->setAlpha(value ? 1 : mAlphaWhenDisabled);
+    showTexture(mUpState);
+    mContents->setPosition(0, 0);
+    mContents->setScale(1);
+}
+
+void VelButton::onTouch(TouchEvent& event) {
+    PointerCursor::show(useHandCursor() && mEnabled && event.interactsWith(this));
+
+    const platform::display::Touch* touch = event.getTouch(this);
+    auto* target = dynamic_cast<platform::display::DisplayObject*>(event.target());
+    const platform::display::Touch* hover = target ? event.getTouch(target, TouchPhase::Hover) : nullptr;
+    if (mEnabled && !touch && !hover && mState != UP_STATE) {
+        setContents(UP_STATE);
+        return;
+    }
+    if (!mEnabled || !touch) return;
+
+    const TouchPhase phase = touch->phase();
+    if (phase == TouchPhase::Hover && mState != OVER_STATE) {
+        setContents(OVER_STATE);
+    } else if (phase == TouchPhase::Began && (mState == UP_STATE || mState == OVER_STATE)) {
+        setContents(DOWN_STATE);
+    } else if (phase == TouchPhase::Moved && mState == DOWN_STATE) {
+        const Rectangle grown = getBounds(nullptr).inflated(MAX_DRAG_DIST, MAX_DRAG_DIST);
+        if (!grown.contains({touch->globalX(), touch->globalY()})) setContents(UP_STATE);
+    } else if (phase == TouchPhase::Ended && (mState == DOWN_STATE || mState == OVER_STATE)) {
+        setContents(UP_STATE);
+        dispatchEventWith(platform::events::Event::TRIGGERED, true);
+    }
+}
+
+platform::display::TextField& VelButton::labelField() {
+    if (!mTextField) {
+        mTextField = std::make_shared<platform::display::TextField>(mTextBounds.width, mTextBounds.height, "");
+        mTextField->setVAlign("center");
+        mTextField->setHAlign("center");
+        mTextField->setTouchable(false);
+        mTextField->setAutoScale(true);
+        mTextField->setPosition(mTextBounds.x, mTextBounds.y);
+    }
+    return *mTextField;
+}
+
+std::string VelButton::text() const { return mTextField ? mTextField->text() : ""; }
+std::string VelButton::fontName() const { return mTextField ? mTextField->fontName() : "Verdana"; }
+double      VelButton::fontSize() const { return mTextField ? mTextField->fontSize() : 12; }
+uint32_t    VelButton::fontColor() const { return mTextField ? mTextField->color() : 0; }
+bool        VelButton::fontBold() const { return mTextField && mTextField->bold(); }
+std::string VelButton::textVAlign() const { return mTextField ? mTextField->vAlign() : "center"; }
+std::string VelButton::textHAlign() const { return mTextField ? mTextField->hAlign() : "center"; }
+
+void VelButton::setText(const std::string& value) {
+    if (value.empty()) {
+        if (mTextField) {
+            mTextField->setText("");
+            mContents->removeChild(mTextField.get());
+        }
+        return;
+    }
+    labelField().setText(value);
+    if (mTextField->parent() != mContents.get()) mContents->addChild(mTextField);
+}
+
+void VelButton::setFontName(const std::string& value) { labelField().setFontName(value); }
+void VelButton::setFontSize(double value) { labelField().setFontSize(value); }
+void VelButton::setFontColor(uint32_t value) { labelField().setColor(value); }
+void VelButton::setFontBold(bool value) { labelField().setBold(value); }
+void VelButton::setTextVAlign(const std::string& value) { labelField().setVAlign(value); }
+void VelButton::setTextHAlign(const std::string& value) { labelField().setHAlign(value); }
+
+void VelButton::setTextBounds(const Rectangle& value) {
+    mTextBounds = value;
+    platform::display::TextField& label = labelField();
+    label.setFieldSize(value.width, value.height);
+    label.setPosition(value.x, value.y);
+}
+
+void VelButton::dispose() {
+    removeEventListener(TouchEvent::TOUCH, this, &VelButton::onTouch);
+    if (mTextField) mTextField->dispose();
+    DisplayObjectContainer::dispose();
+}
+
+} // namespace core::ui::guiSystem::button
