@@ -140,6 +140,8 @@ size_t EventBusProxy::busEventHolderCount(const std::string& type, const Topic& 
 
 void EventBusProxy::commitRemovingOfBusEventListeners()
 {
+    if (_recursionsCounter > 0)
+        return;  // a loop is still on these lists
     for (auto* list : _listenersToRemove)
         std::erase_if(*list, [](const auto& holder) { return holder->isRemoved; });
     _listenersToRemove.clear();

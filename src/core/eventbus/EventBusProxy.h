@@ -40,6 +40,7 @@ public:
     void dispatchBusEvent(Event& event, const Topic& topic = {}) override;
     void dispatchBusEventWith(const std::string& type, std::any data = {}, const Topic& topic = {}) override;
 
+    // Takes out the holders marked removed; does nothing while a dispatch runs.
     void commitRemovingOfBusEventListeners();
 
     // The holders under the type and topic, those marked removed and not yet purged included.

@@ -1,11 +1,11 @@
 #include "platform/storage/LocalStore.h"
 
+#include "platform/runtime/Paths.h"
 #include "platform/runtime/Trace.h"
 #include "platform/storage/StorageError.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 #include <vector>
@@ -13,8 +13,6 @@
 namespace platform::storage {
 
 namespace {
-
-const std::string APP_FOLDER = "tavvix";
 
 void makeOwnerFolder(const std::filesystem::path& folder)
 {
@@ -65,14 +63,7 @@ std::filesystem::path storeFile(const std::string& name, const std::string& path
 
 }  // namespace
 
-std::filesystem::path LocalStore::defaultFolder()
-{
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome == '/')
-        return std::filesystem::path(dataHome) / APP_FOLDER;
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / APP_FOLDER;
-}
+std::filesystem::path LocalStore::defaultFolder() { return runtime::Paths::appStorageDirectory(); }
 
 bool LocalStore::isPlainName(const std::string& name)
 {

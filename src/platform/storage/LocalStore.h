@@ -15,7 +15,7 @@ public:
     static inline const std::string FILE_SUFFIX = ".json";
     static inline const std::string CORRUPT_SUFFIX = ".corrupt";
 
-    // $XDG_DATA_HOME/tavvix, else ~/.local/share/tavvix.
+    // The app storage folder.
     static std::filesystem::path defaultFolder();
     // Not empty, not "." or "..", no "/", no control characters.
     static bool                  isPlainName(const std::string& name);

@@ -138,7 +138,10 @@ TEST_F(EventBusProxyTest, ANestedDispatchCallsTheCurrentListAndThePurgeWaitsForT
     listening("R");
     p.then = [&] {
         p.then = nullptr;
-        q.then = [&] { bus.removeBusEventListener(TAP, &p, &Recorder::onEvent); };
+        q.then = [&] {
+            bus.removeBusEventListener(TAP, &p, &Recorder::onEvent);
+            bus.commitRemovingOfBusEventListeners();  // too early: loops are running
+        };
         bus.dispatchBusEventWith(TAP);  // inner: P, Q (removes P), R
         EXPECT_EQ(bus.busEventHolderCount(TAP), 3u);
     };

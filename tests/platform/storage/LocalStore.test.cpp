@@ -1,3 +1,4 @@
+#include "platform/runtime/Paths.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/StorageError.h"
 #include "support/storage/TempFolder.h"
@@ -168,21 +169,11 @@ TEST(LocalStore, ClearRemovesEveryKeyForGood)
     EXPECT_TRUE(LocalStore(NAME, "/", folder.path()).data().empty());
 }
 
-TEST(LocalStore, TheDefaultFolderFollowsXdgDataHomeThenHome)
+TEST(LocalStore, OpensInTheAppStorageFolderByDefault)
 {
-    const char* savedData = std::getenv("XDG_DATA_HOME");
-    const char* savedHome = std::getenv("HOME");
-    const std::string data = savedData ? savedData : "";
-    const std::string home = savedHome ? savedHome : "";
-
-    ::setenv("XDG_DATA_HOME", "/data/home", 1);
-    EXPECT_EQ(LocalStore::defaultFolder(), "/data/home/tavvix");
-    ::setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
-    ::setenv("HOME", "/home/player", 1);
-    EXPECT_EQ(LocalStore::defaultFolder(), "/home/player/.local/share/tavvix");
-    ::unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(LocalStore::defaultFolder(), "/home/player/.local/share/tavvix");
-
-    savedData ? ::setenv("XDG_DATA_HOME", data.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
-    savedHome ? ::setenv("HOME", home.c_str(), 1) : ::unsetenv("HOME");
+    TempFolder folder;
+    platform::runtime::Paths::setAppStorageDirectory(folder.path().string());
+    LocalStore(NAME).flush();
+    platform::runtime::Paths::setAppStorageDirectory("");
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / (NAME + ".json")));
 }

@@ -244,6 +244,12 @@ TEST_F(FileManagerTest, AnArchiveIsReplacedByItsEntries)
     EXPECT_NE(manager.getFile("data/settings.txt"), old) << "an entry replaces a file of its name";
     EXPECT_EQ(manager.getFile("data/pack.zip"), nullptr);
     EXPECT_EQ(manager.getFile("data/archive/"), nullptr);
+
+    // An entry has no URL to fetch: asked to load again, it reports "complete" again.
+    Outcomes entryOutcomes(*seenAtComplete);
+    loadToTheEnd(*seenAtComplete, entryOutcomes);
+    EXPECT_EQ(entryOutcomes.complete, 1);
+    EXPECT_EQ(entryOutcomes.error, 0);
 }
 
 TEST_F(FileManagerTest, ACutArchiveFailsLikeAFailedDownload)
