@@ -1,6 +1,7 @@
 #include "platform/net/UrlLoader.h"
 
 #include "platform/net/NetPump.h"
+#include "platform/runtime/CallbackFence.h"
 
 #include <curl/curl.h>
 
@@ -163,6 +164,7 @@ void UrlLoader::start(const std::string& curlUrl, const UrlRequest& request)
     }
     _easy = easy;
     curl_multi_add_handle(transfers().multi, easy);
+    NetPump::attachToRuntime();
 }
 
 void UrlLoader::failLater(const std::string& type, const std::string& text)
@@ -231,12 +233,13 @@ void UrlLoader::pumpTransfers(int waitMs)
         auto found = state.live.find(id);
         return found == state.live.end() ? nullptr : found->second;
     };
+    // Each delivery is fenced, so a throwing listener does not lose the outcomes after it.
     for (uint64_t id : moved)
         if (auto* loader = find(id); loader && loader->_easy)
-            loader->reportProgress();
+            runtime::CallbackFence::run([loader] { loader->reportProgress(); });
     for (const auto& [id, outcome] : done)
         if (auto* loader = find(id); loader && loader->_easy == outcome.first)
-            loader->finish(outcome.first, outcome.second);
+            runtime::CallbackFence::run([loader, &outcome] { loader->finish(outcome.first, outcome.second); });
 }
 
 void UrlLoader::reportProgress()

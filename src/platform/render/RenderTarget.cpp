@@ -26,7 +26,8 @@ std::unique_ptr<RenderTarget> RenderTarget::headless(int width, int height)
 
 std::unique_ptr<RenderTarget> RenderTarget::forWindow(SDL_Window* window)
 {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // No vsync: the runtime paces the frames, and two pacers would fight.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer)

@@ -1,6 +1,10 @@
 #include "platform/net/UrlLoader.h"
 
 #include "platform/net/NetPump.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Stage.h"
+#include "platform/runtime/Trace.h"
 #include "support/net/NetPumping.h"
 #include "support/net/NetTestServer.h"
 #include "support/net/TempDir.h"
@@ -182,4 +186,40 @@ TEST(UrlLoader, ListenersMayCloseReloadOrDestroyTheLoader)
     support::net::pumpIdle();
     EXPECT_TRUE(closedEvents.events.empty());
     EXPECT_EQ(completes, 2);
+}
+
+TEST(UrlLoader, TheRuntimePumpDeliversOutcomesAndAThrowingListenerLosesNothing)
+{
+    support::net::TempDir dir;
+    const std::string path = dir.write("a.txt", "a");
+    platform::runtime::ManualClock clock;
+    platform::runtime::Stage stage(100, 100);
+    std::vector<std::string> traces;
+    auto previous = platform::runtime::setTraceSink([&](const std::string& line) { traces.push_back(line); });
+    {
+        platform::runtime::Runtime runtime(clock, stage);
+        UrlLoader throwing, quiet;
+        throwing.addEventListener(UrlLoader::COMPLETE, [](Event&) { throw std::runtime_error("listener failed"); });
+        int quietCompletes = 0;
+        quiet.addEventListener(UrlLoader::COMPLETE, [&](Event&) { ++quietCompletes; });
+        throwing.load(UrlRequest(path));
+        quiet.load(UrlRequest(path));
+        for (int pass = 0; pass < 1000 && quietCompletes == 0; ++pass)
+            runtime.stepFrame();
+        EXPECT_EQ(quietCompletes, 1);
+    }
+    {
+        // A later runtime is served too, even at the address of the first.
+        platform::runtime::Runtime runtime(clock, stage);
+        UrlLoader loader;
+        int completes = 0;
+        loader.addEventListener(UrlLoader::COMPLETE, [&](Event&) { ++completes; });
+        loader.load(UrlRequest(path));
+        for (int pass = 0; pass < 1000 && completes == 0; ++pass)
+            runtime.stepFrame();
+        EXPECT_EQ(completes, 1);
+    }
+    platform::runtime::setTraceSink(previous);
+    ASSERT_FALSE(traces.empty());
+    EXPECT_EQ(traces[0].rfind("Error :: ", 0), 0u) << traces[0];
 }

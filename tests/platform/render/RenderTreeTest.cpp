@@ -7,7 +7,10 @@
 #include "platform/textures/GpuContext.h"
 #include "platform/textures/TextureAtlas.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <cmath>
 #include <numbers>
@@ -111,6 +114,45 @@ TEST_F(RenderTreeTest, DrawsTransformedTintedAndTranslucentImagesFromOneAtlas)
     EXPECT_EQ(channel(half, 0), 0);
     EXPECT_EQ(rgb(target->pixel(23, 33)), 0x00FFFFu);  // quad at 2 + 10 * 2 = 22, 8 wide
     EXPECT_EQ(rgb(target->pixel(31, 33)), 0x000000u);
+}
+
+TEST_F(RenderTreeTest, ImagesOfOneTextureGoOutInOneCallUntilTheTextureChanges)
+{
+    for (const char* region : {"red", "green", "blue"})
+        stage->addChild(image(region));
+    renderer.renderFrame(*stage);
+    EXPECT_EQ(renderer.support().drawCount(), 1);
+
+    stage->addChild(std::make_shared<Quad>(4, 4));  // untextured
+    stage->addChild(image("white"));
+    auto hidden = image("red");
+    hidden->setVisible(false);
+    stage->addChild(hidden);
+    renderer.renderFrame(*stage);
+    EXPECT_EQ(renderer.support().drawCount(), 3);
+}
+
+TEST_F(RenderTreeTest, ScreenshotsAreSavedAsPng)
+{
+    auto quad = std::make_shared<Quad>(10, 10, 0x336699);
+    quad->setPosition(5, 5);
+    stage->addChild(quad);
+    renderer.renderFrame(*stage);
+
+    const auto path = std::filesystem::path(TAVVIX_BINARY_DIR) / "render_tree_screenshot.png";
+    ASSERT_TRUE(target->savePng(path.string()));
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    EXPECT_EQ(rgba->w, 64);
+    EXPECT_EQ(rgba->h, 64);
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + 8 * rgba->pitch);
+    EXPECT_EQ(row[8] & 0xFFFFFF, 0x336699u);
+    EXPECT_EQ(row[20] & 0xFFFFFF, 0u);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(target->savePng("/nonexistent-folder/x.png"));
 }
 
 }  // namespace

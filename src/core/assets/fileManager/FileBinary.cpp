@@ -1,6 +1,7 @@
 #include "core/assets/fileManager/FileBinary.h"
 
 #include "core/assets/fileManager/FileInfo.h"
+#include "platform/net/NetPump.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Trace.h"
 
@@ -40,6 +41,14 @@ void FileBinary::load()
 {
     if (!_loader || _loading)
         return;
+    if (_isLoaded) {
+        // Loaded already (an archive's entry has no URL to fetch): "complete" again, on the next pass.
+        platform::net::NetPump::post([weak = weak_from_this()] {
+            if (auto self = weak.lock(); self && self->file())
+                self->dispatchEventWith(Event::COMPLETE);
+        });
+        return;
+    }
     _loading = true;
     _loader->load(platform::net::UrlRequest(requestUrl()));
 }

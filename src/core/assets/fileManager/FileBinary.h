@@ -9,6 +9,7 @@ namespace core::assets::fileManager {
 
 // A text (kind 2) or binary (kinds 3 and 4) file. A failed attempt is retried at once with a
 // fresh loader; the third failure traces, sends "error" and then unloads the file for good.
+// load() on a loaded file sends "complete" again on a later pass without fetching.
 class FileBinary : public BaseFile {
 public:
     explicit FileBinary(std::shared_ptr<IFileInfo> info);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/assets/resourceManager/loader/LoaderFile.h"
+
+namespace core::assets::resourceManager::loader {
+
+// Loads its path as bytes (kind 3), registered in the file manager.
+class LoaderBinaryFile : public LoaderFile {
+public:
+    LoaderBinaryFile(std::shared_ptr<fileManager::IFileManager> files, std::string resourceId, std::string path);
+};
+
+}  // namespace core::assets::resourceManager::loader

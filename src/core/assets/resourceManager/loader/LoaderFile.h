@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/assets/fileManager/IFile.h"
+#include "core/assets/resourceManager/loader/Loader.h"
+
+#include <any>
+#include <memory>
+
+namespace core::assets::resourceManager::loader {
+
+// Loads one file of the file manager and keeps its content. The kind, whether the file is
+// registered and whether requests carry the version differ between the three file loaders.
+class LoaderFile : public Loader {
+public:
+    LoaderFile(std::shared_ptr<fileManager::IFileManager> files, std::string resourceId, std::string path,
+               int kind, bool registered, bool useVersion);
+    ~LoaderFile() override;
+
+    const std::any& content() const { return _content; }
+
+protected:
+    void startLoading() override;
+
+private:
+    void stopListening();
+    void onFileComplete(platform::events::Event& event);
+    void onFileError(platform::events::Event& event);
+
+    int                                  _kind;
+    bool                                 _registered;
+    bool                                 _useVersion;
+    std::shared_ptr<fileManager::IFile> _file;
+    std::any                             _content;
+};
+
+}  // namespace core::assets::resourceManager::loader
