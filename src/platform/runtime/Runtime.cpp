@@ -1,6 +1,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include "platform/animation/Juggler.h"
+#include "platform/net/NetPump.h"
 #include "platform/runtime/CallbackFence.h"
 
 #include <algorithm>
@@ -49,6 +50,7 @@ void Runtime::stepFrame()
     CallbackFence::Scope fence;
     CallbackFence::run([&] { _stage.pollEvents(); });
 
+    CallbackFence::run([] { net::NetPump::pollAll(); });
     const auto tasks = _pollTasks;  // a task may remove itself or add others
     for (const auto& task : tasks)
         CallbackFence::run(task.run);

@@ -11,9 +11,9 @@
 
 namespace platform::runtime {
 
-// The frame pump. Each pass: poll the stage's input, run the poll tasks (pending loads), fire the
-// due timers, advance Juggler::main() by the clock's time since the last pass, send "enterFrame"
-// on the stage, then call the render hook. Every callback of a pass is fenced (CallbackFence):
+// The frame pump. Each pass: poll the stage's input, move the network and file transfers on
+// (NetPump) and run the poll tasks, fire the due timers, advance Juggler::main() by the clock's
+// time since the last pass, send "enterFrame" on the stage, then call the render hook. Every callback of a pass is fenced (CallbackFence):
 // an exception becomes an "Error :: " trace line and the pass goes on.
 //
 // The runtime owns the scheduler that timers use and makes it Scheduler::current() while it lives;
@@ -37,7 +37,7 @@ public:
 
     // The display layer draws here, once at the end of every pass.
     void setRenderHook(std::function<void()> hook) { _renderHook = std::move(hook); }
-    // Work polled every pass before the timers (the URL loaders' transfers).
+    // Work polled every pass before the timers.
     events::ListenerToken addPollTask(std::function<void()> task);
     void                  removePollTask(events::ListenerToken token);
 

@@ -1,4 +1,5 @@
 #include "platform/animation/Juggler.h"
+#include "platform/net/NetPump.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"
@@ -47,13 +48,14 @@ TEST_F(RuntimeTest, PassRunsItsPhasesInOrder)
     timer.addEventListener(Timer::TIMER, [&](Event&) { log.push_back("timer"); });
     timer.start();
     Juggler::main().delayCall([&] { log.push_back("juggler"); }, 0.01);
+    platform::net::NetPump::post([&] { log.push_back("load"); });
     runtime.addPollTask([&] { log.push_back("task"); });
     stage.addEventListener(Event::ENTER_FRAME, [&](Event&) { log.push_back("enterFrame"); });
     runtime.setRenderHook([&] { log.push_back("render"); });
 
     clock.advance(10);
     runtime.stepFrame();
-    EXPECT_EQ(log, (std::vector<std::string>{"input", "task", "timer", "juggler", "enterFrame", "render"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"input", "load", "task", "timer", "juggler", "enterFrame", "render"}));
     EXPECT_EQ(runtime.frameCount(), 1);
 }
 

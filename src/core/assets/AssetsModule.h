@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/assets/fileManager/IFileManager.h"
+#include "core/assets/resourceManager/IResourceManager.h"
+#include "core/modules/BaseModule.h"
+
+#include <memory>
+
+namespace core::assets {
+
+// The first module of the start: builds the file manager and the resource manager over it,
+// publishes both and reports within initialize.
+class AssetsModule : public modules::BaseModule {
+public:
+    static inline const std::string MODULE_NAME = "AssetsModule";
+    static inline const std::string PARAM_BASE_URL = "param.AssetsModule.baseUrl";
+    static inline const std::string ASSETS_VERSION = "param.AssetsModule.assetsVersion";
+    static inline const std::string INTERVAL_CREATION_TEXTURE_MS = "interval_creation_texture_ms";
+    static inline const std::string GPU_MEMORY_LIMIT = "gpu_memory_limit";
+    static inline const std::string INTERFACE_FILE_MANAGER =
+        platform::runtime::qualifiedName<fileManager::IFileManager>();
+    static inline const std::string INTERFACE_RESOURCE_MANAGER =
+        platform::runtime::qualifiedName<resourceManager::IResourceManager>();
+
+    AssetsModule();
+
+    void     initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params) override;
+    std::any getRealization(const std::string& interfaceName) const override;
+    void     destroy() override;
+
+private:
+    std::shared_ptr<fileManager::IFileManager>         _fileManager;
+    std::shared_ptr<resourceManager::IResourceManager> _resourceManager;
+};
+
+}  // namespace core::assets
