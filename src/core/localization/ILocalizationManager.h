@@ -9,9 +9,10 @@
 
 namespace core::localization {
 
-// Every shown text by key.
+// Every shown text by key. Sends "complete" once its texts are loaded.
 class ILocalizationManager : public platform::events::EventDispatcher {
 public:
+    virtual void init() = 0;
     // The texts of one parsed locale file, under a locale such as "en-US".
     virtual void addXMLLanguageData(const pugi::xml_node& xLangData, const std::string& langCode) = 0;
     // The text of the key in lang (the current locale when empty), else in "en-US"; nothing when

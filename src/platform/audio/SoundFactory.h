@@ -14,7 +14,7 @@ class AudioEngine;
 // Makes playable sounds from file bytes. Virtual so tests can hand out sounds of their own.
 class SoundFactory {
 public:
-    explicit SoundFactory(AudioEngine& engine) : _engine(engine) {}
+    explicit SoundFactory(AudioEngine& engine) : _engine(&engine) {}
     virtual ~SoundFactory() = default;
 
     // A whole MP3 file held in memory; null when nothing decodes.
@@ -25,8 +25,11 @@ public:
     virtual std::shared_ptr<Sound> fromSamples(std::span<const uint8_t> bytes, int64_t frames, const std::string& format,
                                                bool stereo, int sampleRate);
 
+protected:
+    SoundFactory() = default;  // for factories that make sounds of their own
+
 private:
-    AudioEngine& _engine;
+    AudioEngine* _engine = nullptr;
 };
 
 }  // namespace platform::audio

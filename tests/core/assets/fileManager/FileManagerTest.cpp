@@ -1,10 +1,12 @@
 #include "core/assets/fileManager/FileManager.h"
 
+#include "core/assets/fileManager/FileBinary.h"
 #include "core/assets/fileManager/FileInfo.h"
 #include "core/assets/fileManager/FileList.h"
 #include "core/assets/fileManager/FileZip.h"
 #include "core/common/logger/ErrorLog.h"
 #include "platform/net/UrlLoaderEvents.h"
+#include "platform/runtime/Error.h"
 #include "platform/runtime/Trace.h"
 #include "platform/textures/BitmapData.h"
 #include "support/assets/ZipWriter.h"
@@ -321,4 +323,15 @@ TEST_F(FileManagerTest, AFileListEndsOnceWithCompleteOrError)
     list->unload();
     EXPECT_FALSE(list->isLoaded());
     EXPECT_TRUE(manager.getFile("a.txt")->isLoaded()) << "a cached list leaves its files loaded";
+}
+
+TEST(FileConstruction, RefusesWhatItCannotLoad)
+{
+    std::vector<std::string> reports;
+    core::common::logger::ErrorLog::callback = [&](const std::string& text) { reports.push_back(text.substr(0, text.find('\n'))); };
+    EXPECT_THROW(FileBinary(nullptr), platform::runtime::Error);
+    EXPECT_THROW(FileBinary(std::make_shared<FileInfo>("a.png")), platform::runtime::Error) << "an image is no binary file";
+    FileBinary unnamed(std::make_shared<FileInfo>(""));
+    core::common::logger::ErrorLog::callback = nullptr;
+    EXPECT_EQ(reports, (std::vector<std::string>{"file == null", "name not found"}));
 }

@@ -255,3 +255,14 @@ TEST_F(ResourceManagerTest, AResourceListEndsOnceAllHaveFinishedOrAtTheFirstFail
     EXPECT_EQ(againOutcomes.error, 1);
     EXPECT_EQ(againOutcomes.complete, 0);
 }
+
+TEST(Loader, ALoaderThatDoesNotReplaceTheBaseLoadThrows)
+{
+    core::assets::resourceManager::loader::Loader bare(nullptr, "Bare", "x");
+    try {
+        bare.load();
+        FAIL() << "expected a throw";
+    } catch (const platform::runtime::Error& error) {
+        EXPECT_EQ(error.message(), "Error: must be overridden");
+    }
+}

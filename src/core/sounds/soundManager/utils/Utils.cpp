@@ -1,8 +1,12 @@
 #include "core/sounds/soundManager/utils/Utils.h"
 
+#include "core/sounds/soundManager/ISoundClipChannel.h"
+#include "core/sounds/soundManager/PlaybacksBehavior.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <random>
 #include <cstring>
 #include <span>
 
@@ -102,6 +106,39 @@ Wav readChunks(std::span<const uint8_t> bytes)
 Wav Utils::parseWavSound(std::span<const uint8_t> snd)
 {
     return readChunks(snd);
+}
+
+RandomSource Utils::systemRandom()
+{
+    auto engine = std::make_shared<std::mt19937_64>(std::random_device{}());
+    return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
+}
+
+Utils::ChannelPtr Utils::stealChannel(const std::vector<ChannelPtr>& channels, const std::string& maxPlaybacksBehavior)
+{
+    auto position = [](const ChannelPtr& channel) {
+        auto playing = channel->channel();
+        return playing ? playing->position() : 0.0;
+    };
+    constexpr double LARGEST = 2147483647.0;
+    ChannelPtr victim;
+    if (maxPlaybacksBehavior == PlaybacksBehavior::STEAL_NEWEST) {
+        double best = LARGEST;
+        for (const ChannelPtr& channel : channels)
+            if (double at = position(channel); at < best)
+                best = at, victim = channel;
+    } else if (maxPlaybacksBehavior == PlaybacksBehavior::STEAL_OLDEST) {
+        double best = 0;
+        for (const ChannelPtr& channel : channels)
+            if (double at = position(channel); at >= best)
+                best = at, victim = channel;
+    } else if (maxPlaybacksBehavior == PlaybacksBehavior::STEAL_QUIETEST) {
+        double best = LARGEST;
+        for (const ChannelPtr& channel : channels)
+            if (double volume = channel->volume(); volume < best)
+                best = volume, victim = channel;
+    }
+    return victim;
 }
 
 double Utils::pan(double x, double appWidth)

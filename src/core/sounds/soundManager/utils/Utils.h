@@ -4,11 +4,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace core::sounds::soundManager {
+class ISoundClipChannel;
+}
 
 namespace core::sounds::soundManager::utils {
 
@@ -17,6 +22,15 @@ using RandomSource = std::function<double()>;
 
 class Utils {
 public:
+    using ChannelPtr = std::shared_ptr<ISoundClipChannel>;
+
+    // Seeded from the system once.
+    static RandomSource systemRandom();
+
+    // The channel a play at the limit takes over under the policy, by playback position (a paused
+    // channel counts as at 0) or by volume; null for any other policy or no channels.
+    static ChannelPtr stealChannel(const std::vector<ChannelPtr>& channels, const std::string& maxPlaybacksBehavior);
+
     // A pan from a horizontal position on a screen of appWidth.
     static double pan(double x, double appWidth);
 

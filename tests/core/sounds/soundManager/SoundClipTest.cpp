@@ -1,0 +1,264 @@
+#include "core/sounds/soundManager/SoundClip.h"
+#include "core/sounds/soundManager/SoundClipChannel.h"
+#include "core/sounds/soundManager/SoundClipParams.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/MixerSound.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/runtime/Trace.h"
+#include "support/sounds/SoundsFakePlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+using namespace core::sounds::soundManager;
+using sounds_test::FakePlatform;
+
+namespace {
+
+struct Clips : ::testing::Test {
+    FakePlatform platform;
+    double       draw = 0.5;
+    int          loops = 0;
+    int          completes = 0;
+
+    std::shared_ptr<SoundClipParams> params(const char* attributes)
+    {
+        pugi::xml_document doc;
+        doc.load_string((std::string("<sound ") + attributes + "/>").c_str());
+        auto record = std::make_shared<SoundClipParams>("snd");
+        record->deserializeXML(doc.first_child());
+        return record;
+    }
+    std::shared_ptr<SoundClip> clip(double lengthMs, const char* attributes = "", bool lengthKnown = true)
+    {
+        return std::make_shared<SoundClip>(platform.sound(lengthMs, lengthKnown), params(attributes), nullptr,
+                                           &platform.juggler, [this] { return draw; });
+    }
+    ISoundClip::ChannelPtr play(SoundClip& clip, int numLoops = -2, double start = 0, double volume = -1)
+    {
+        return clip.play(volume, numLoops, start, [this] { ++completes; }, [this] { ++loops; });
+    }
+    std::vector<int64_t> startTimes() const
+    {
+        std::vector<int64_t> times;
+        for (const auto& p : platform.plays())
+            times.push_back(p->startedAt());
+        return times;
+    }
+};
+
+}  // namespace
+
+TEST_F(Clips, LoopsPlayInARowOnOneChannel)
+{
+    auto snd = clip(1000, "loops=\"3\"");
+    auto channel = play(*snd);
+    platform.advance(2990);
+    EXPECT_EQ(loops, 2);
+    EXPECT_EQ(completes, 0);
+    EXPECT_EQ(snd->numChannels(), 1);
+    platform.advance(100);
+    EXPECT_EQ(startTimes(), (std::vector<int64_t>{0, 1000, 2000}));
+    EXPECT_EQ(loops, 3);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(snd->numChannels(), 0);
+}
+
+TEST_F(Clips, SpawnIntensityOverlapsEachRepetitionOnANewChannel)
+{
+    auto snd = clip(2000, "loops=\"3\" spawnIntensity=\"0.5\"");
+    play(*snd);
+    platform.advance(1600);
+    EXPECT_EQ(snd->numChannels(), 2);
+    platform.advance(4000);
+    auto times = startTimes();
+    ASSERT_EQ(times.size(), 3u);
+    EXPECT_NEAR(static_cast<double>(times[1]), 1500, 2);
+    EXPECT_NEAR(static_cast<double>(times[2]), 3000, 4);
+    EXPECT_EQ(completes, 3);
+    EXPECT_EQ(loops, 3);
+}
+
+TEST_F(Clips, EndlessSpawningLoopKeepsLooping)
+{
+    auto snd = clip(1000, "spawnIntensity=\"0.2\"");
+    play(*snd, -1);
+    platform.advance(10000);
+    EXPECT_GE(platform.plays().size(), 12u);
+    EXPECT_FALSE(platform.playing().empty());
+    snd->stop();
+    EXPECT_TRUE(platform.playing().empty());
+}
+
+TEST_F(Clips, MusicWithASpawnIntensityRepeatsWithoutDoubling)
+{
+    auto snd = clip(1000, "type=\"1\" spawnIntensity=\"0.3\"");
+    play(*snd, 2);
+    platform.advance(5000);
+    EXPECT_EQ(platform.plays().size(), 3u);
+    EXPECT_EQ(completes, 1);
+}
+
+TEST_F(Clips, MusicRepeatsUntilStoppedAndFadesOutOnAPlainStop)
+{
+    auto snd = clip(1000, "type=\"1\" fadeOut=\"0.5\"");
+    play(*snd);
+    platform.advance(3500);
+    EXPECT_EQ(platform.plays().size(), 4u);
+    snd->stop();
+    EXPECT_EQ(snd->numChannels(), 0);  // a fading channel no longer counts
+    platform.advance(250);
+    ASSERT_EQ(platform.playing().size(), 1u);
+    EXPECT_NEAR(platform.playing()[0]->soundTransform().volume, 0.5, 0.02);
+    platform.advance(300);
+    EXPECT_TRUE(platform.playing().empty());
+    EXPECT_EQ(completes, 0);
+    platform.advance(3000);
+    EXPECT_EQ(platform.plays().size(), 4u);
+}
+
+TEST_F(Clips, AFadingStopThatMeetsTheEndOfAPlayStillEnds)
+{
+    auto snd = clip(1000, "type=\"1\" fadeOut=\"0.5\"");
+    play(*snd);
+    platform.advance(800);
+    snd->stop();  // the play ends 200 ms into the fade
+    platform.advance(5000);
+    EXPECT_EQ(platform.plays().size(), 1u);
+    EXPECT_TRUE(platform.playing().empty());
+}
+
+TEST_F(Clips, AnImmediateStopNeverFades)
+{
+    auto snd = clip(1000, "type=\"1\" fadeOut=\"0.5\"");
+    auto channel = play(*snd);
+    platform.advance(100);
+    snd->removeChannel(channel, true);
+    EXPECT_TRUE(platform.playing().empty());
+}
+
+TEST_F(Clips, ANaturalEndThroughAFadeOutRunsTheCallbacks)
+{
+    auto snd = clip(2000, "fadeOut=\"0.5\" volume=\"0.8\"");
+    play(*snd);
+    platform.advance(1750);
+    EXPECT_NEAR(platform.plays()[0]->soundTransform().volume, 0.4, 0.02);
+    platform.advance(300);
+    EXPECT_EQ(loops, 1);
+    EXPECT_EQ(completes, 1);
+}
+
+TEST_F(Clips, PauseAndResumeStartANewPlayAtThePausePosition)
+{
+    auto snd = clip(1000, "pan=\"-0.5\"");
+    auto channel = play(*snd, -2, 0, 0.7);
+    platform.advance(300);
+    snd->pause();
+    EXPECT_TRUE(platform.playing().empty());
+    EXPECT_EQ(snd->numChannels(), 1);
+    platform.advance(1000);
+    snd->resume();
+    ASSERT_EQ(platform.plays().size(), 2u);
+    auto resumed = platform.plays()[1];
+    EXPECT_DOUBLE_EQ(resumed->start(), 300);
+    EXPECT_DOUBLE_EQ(resumed->soundTransform().volume, 0.7);
+    EXPECT_DOUBLE_EQ(resumed->soundTransform().pan, -0.5);
+    platform.advance(710);
+    EXPECT_EQ(completes, 1);
+}
+
+TEST_F(Clips, HeardVolumeIsTheClampedProductOfTypeAndPlayVolume)
+{
+    auto snd = clip(1000);
+    auto channel = std::dynamic_pointer_cast<SoundClipChannel>(play(*snd, -2, 0, 0.8));
+    channel->setVolumeComponents(1.5, -1);
+    EXPECT_DOUBLE_EQ(platform.plays()[0]->soundTransform().volume, 1.0);
+    channel->setVolumeComponents(0.5, -1);
+    EXPECT_DOUBLE_EQ(platform.plays()[0]->soundTransform().volume, 0.4);
+    channel->mute();
+    EXPECT_DOUBLE_EQ(platform.plays()[0]->soundTransform().volume, 0.0);
+    channel->mute(false);
+    EXPECT_DOUBLE_EQ(platform.plays()[0]->soundTransform().volume, 0.4);
+}
+
+TEST_F(Clips, VolumeVariationSpansItsRangeWithATopShare)
+{
+    auto snd = clip(1000, "volume=\"0.9\" volumeRand=\"0.3\"");
+    const std::pair<std::pair<double, double>, double> draws[] = {
+        {{0.0, 0.5}, 0.6}, {{0.5, 0.5}, 0.8}, {{0.25, 0.95}, 1.0}};
+    for (const auto& [pair, expected] : draws) {
+        int n = 0;
+        auto random = [&, pair = pair] { return n++ % 2 ? pair.second : pair.first; };
+        auto varied = std::make_shared<SoundClip>(platform.sound(1000), snd->params(), nullptr, &platform.juggler, random);
+        auto channel = varied->play();
+        EXPECT_NEAR(channel->volume(), expected, 1e-9);
+    }
+}
+
+TEST_F(Clips, ARandomStartPositionIsADrawOverTheLength)
+{
+    auto snd = clip(2000);
+    draw = 0.25;
+    play(*snd, -2, -1);
+    EXPECT_DOUBLE_EQ(platform.plays()[0]->start(), 500);
+}
+
+TEST_F(Clips, ASoundOfUnknownLengthEndsAfterTheClipsLength)
+{
+    auto snd = clip(1000, "", false);
+    snd->setLength(400);
+    play(*snd);
+    platform.advance(390);
+    EXPECT_EQ(completes, 0);
+    platform.advance(20);
+    EXPECT_EQ(completes, 1);
+}
+
+TEST_F(Clips, NoFreePlatformChannelEndsThePlayAtOnce)
+{
+    std::vector<std::string> lines;
+    auto previous = platform::runtime::setTraceSink([&](const std::string& line) { lines.push_back(line); });
+    platform.freeVoices = 0;
+    auto snd = clip(1000);
+    auto channel = play(*snd);
+    platform::runtime::setTraceSink(previous);
+    ASSERT_TRUE(channel);
+    EXPECT_EQ(channel->channel(), nullptr);
+    EXPECT_EQ(snd->numChannels(), 0);
+    EXPECT_EQ(lines, std::vector<std::string>{"sound Failed to create channel snd"});
+}
+
+TEST(ClipsOnTheMixer, AnExhaustedVoicePoolTakesTheFailedChannelPath)
+{
+    platform::runtime::ManualClock clock;
+    platform::runtime::Scheduler   scheduler(clock);
+    platform::audio::AudioEngine   engine(scheduler, platform::audio::AudioEngine::Output::Silent, 1);
+    auto pcm = std::make_shared<platform::audio::PcmData>();
+    pcm->samples.assign(44100 * 2, 0.1f);
+    platform::animation::Juggler juggler;
+    auto clip = std::make_shared<SoundClip>(std::make_shared<platform::audio::MixerSound>(engine, pcm),
+                                            std::make_shared<SoundClipParams>("tick"), nullptr, &juggler);
+    std::vector<std::string> lines;
+    auto previous = platform::runtime::setTraceSink([&](const std::string& line) { lines.push_back(line); });
+    auto first = clip->play();
+    auto second = clip->play();
+    platform::runtime::setTraceSink(previous);
+    EXPECT_NE(first->channel(), nullptr);
+    EXPECT_EQ(second->channel(), nullptr);
+    EXPECT_EQ(clip->numChannels(), 1);
+    EXPECT_EQ(lines, std::vector<std::string>{"sound Failed to create channel tick"});
+}
+
+TEST_F(Clips, RemovingAChannelTheClipDoesNotHoldIsReported)
+{
+    auto snd = clip(1000);
+    auto other = clip(1000);
+    auto channel = play(*other);
+    std::vector<std::string> lines;
+    auto previous = platform::runtime::setTraceSink([&](const std::string& line) { lines.push_back(line); });
+    snd->removeChannel(channel);
+    platform::runtime::setTraceSink(previous);
+    EXPECT_EQ(lines, std::vector<std::string>{"sound Cannot remove channel from sound  snd. Channel not found."});
+    EXPECT_EQ(other->numChannels(), 1);
+}
