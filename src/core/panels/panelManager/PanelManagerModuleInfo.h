@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/modules/BaseModuleInfo.h"
+
+namespace core::panels::panelManager {
+
+class PanelManagerModuleInfo : public modules::BaseModuleInfo {
+public:
+    PanelManagerModuleInfo();
+};
+
+} // namespace core::panels::panelManager
