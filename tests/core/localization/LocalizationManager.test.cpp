@@ -1,8 +1,11 @@
 #include "core/localization/LocalizationError.h"
 #include "core/localization/LocalizationManager.h"
+#include "setting/TextConstants.h"
 #include "support/storage/TraceLines.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using core::localization::LocalizationError;
 using core::localization::LocalizationManager;
@@ -52,19 +55,33 @@ protected:
     LocalizationManager manager{nullptr, "assetsPlatformSpecific/", "fr-FR"};
 };
 
-// Every key the game asks for, by the screens and the turn flow.
-const char* const KEYS_ASKED_FOR[] = {
-    "ingame_msg_1", "ingame_msg_2", "ingame_msg_3", "ingame_msg_4", "ingame_msg_5", "ingame_msg_6", "ingame_msg_7",
-    "do_you_want_play_restored", "intro_description", "are_you_sure_you_want_to_quit",
-    "exchange", "submit", "pass", "cancel", "recall", "word_list", "easy", "medium", "hard", "play_solo",
-    "continue", "options", "yes", "no", "ok", "play_again", "your_score", "user_name",
-    "help_tap", "help_1_1", "help_1_2", "help_2_1", "help_2_2", "help_2_3", "help_2_4",
-    "help_3_1", "help_3_2", "help_3_3", "help_4_1", "help_4_2", "help_4_3",
-    "game_end_win_text_opponent_turned_after_user_has_no_tiles", "game_end_win_text_user_turned_after_opponent_has_no_tiles",
-    "game_end_win_text_passed", "game_end_lose_text_opponent_turned_after_user_has_no_tiles",
-    "game_end_lose_text_user_turned_after_opponent_has_no_tiles", "game_end_lose_text_passed", "game_end_solo_mode_text",
-    "1opponent_name", "2opponent_name", "3opponent_name", "1opponent_score", "2opponent_score", "3opponent_score",
-};
+// Every key the code names, and those it builds from game-end reasons and difficulties.
+std::vector<std::string> keysTheGameAsksFor()
+{
+    using setting::TextConstants;
+    std::vector<std::string> keys = {
+        TextConstants::INGAME_MSG_1, TextConstants::INGAME_MSG_2, TextConstants::INGAME_MSG_3, TextConstants::INGAME_MSG_4,
+        TextConstants::INGAME_MSG_5, TextConstants::INGAME_MSG_6, TextConstants::INGAME_MSG_7, TextConstants::INGAME_MSG_8,
+        TextConstants::DO_YOU_WANT_PLAY_RESTORED, TextConstants::INTRO_DESCRIPTION, TextConstants::INTRO_TITLE,
+        TextConstants::ARE_YOU_SURE_YOU_WANT_TO_QUIT, TextConstants::EXCHANGE, TextConstants::SUBMIT, TextConstants::PASS,
+        TextConstants::CANCEL, TextConstants::RECALL, TextConstants::WORD_LIST, TextConstants::EASY, TextConstants::MEDIUM,
+        TextConstants::HARD, TextConstants::PLAY_SOLO, TextConstants::CONTINUE, TextConstants::OPTIONS, TextConstants::YES,
+        TextConstants::NO, TextConstants::OK, TextConstants::MENU, TextConstants::PLAY_AGAIN, TextConstants::YOUR_SCORE,
+        TextConstants::USER_NAME, TextConstants::HELP_TAP, TextConstants::HELP_1_1, TextConstants::HELP_1_2,
+        TextConstants::HELP_2_1, TextConstants::HELP_2_2, TextConstants::HELP_2_3, TextConstants::HELP_2_4,
+        TextConstants::HELP_3_0, TextConstants::HELP_3_1, TextConstants::HELP_3_2, TextConstants::HELP_3_3,
+        TextConstants::HELP_4_0, TextConstants::HELP_4_1, TextConstants::HELP_4_2, TextConstants::HELP_4_3,
+        TextConstants::WEB_WORD_LIST_DESCRIPTION, TextConstants::WEB_WORD_LIST_YOUR, TextConstants::WEB_WORD_LIST_CLOSE,
+    };
+    for (int reason : {0, 1, 3, 4, 6})
+        for (bool win : {true, false})
+            keys.push_back(TextConstants::getGameEndTextKeyByGameEndType(reason, win));
+    for (int difficulty : {1, 2, 3}) {
+        keys.push_back(TextConstants::getOpponentNameKeyByDifficulty(difficulty));
+        keys.push_back(TextConstants::getOpponentScoreStringKeyByDifficulty(difficulty));
+    }
+    return keys;
+}
 
 }  // namespace
 
@@ -160,7 +177,7 @@ TEST(LocalizationManager, TheShippedFileHoldsEveryKeyTheGameAsksFor)
     manager.addXMLLanguageData(shippedFile(), "en-US");
     manager.setInitialized(true);
     TraceLines log;
-    for (const char* key : KEYS_ASKED_FOR) {
+    for (const std::string& key : keysTheGameAsksFor()) {
         auto text = manager.getString(key);
         ASSERT_TRUE(text) << key;
         EXPECT_FALSE(text->empty()) << key;

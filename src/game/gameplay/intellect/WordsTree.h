@@ -1,8 +1,13 @@
 #pragma once
 
+#include "game/gameplay/intellect/CrossCheckMemo.h"
+#include "game/gameplay/intellect/IBoardUtility.h"
+#include "game/gameplay/intellect/Word.h"
+#include "game/gameplay/intellect/WordMaskRule.h"
 #include "game/gameplay/intellect/WordsTreeNode.h"
 
 #include <string_view>
+#include <vector>
 
 namespace game::gameplay::intellect {
 
@@ -15,10 +20,19 @@ public:
     // is new, so shorter words must come before the longer words they begin (sorted input).
     void decompose(std::string_view word);
 
+    // Every word of the tree that exactly fills the slot, whose new letters come from the
+    // slot's rack and whose runs across the slot are single letters or player words. Empty when
+    // there is none.
+    std::vector<Word> getWordsByRule(const WordMaskRule& rule, const IBoardUtility& wordsOnBoardValidator) const;
+    // The same, with the cross checks of a whole search asked once (memo over that validator).
+    void getWordsByRule(const WordMaskRule& rule, CrossCheckMemo& crossChecks, std::vector<Word>& found) const;
+
     const WordsTreeNode& root() const { return _root; }
     int                  depth() const { return _depth; }
 
 private:
+    class Scan;
+
     WordsTreeNode _root;
     int           _depth = 1;
 };

@@ -1,0 +1,142 @@
+#include "game/gameplay/intellect/Opponent.h"
+
+#include "platform/runtime/Trace.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace game::gameplay::intellect {
+
+namespace {
+
+// The choice rule as a number; NaN for text that is no number, 0 for blank text.
+double fraction(const std::string& text)
+{
+    const char* start = text.c_str();
+    char* end = nullptr;
+    const double value = std::strtod(start, &end);
+    const bool blank = std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+    if (blank)
+        return 0;
+    while (*end && std::isspace(static_cast<unsigned char>(*end)))
+        ++end;
+    return end == start || *end ? std::numeric_limits<double>::quiet_NaN() : value;
+}
+
+}  // namespace
+
+Opponent::Opponent(std::vector<setting::config::AIStrategy> strategies, std::vector<std::string> initialSymbols,
+                   int initialScore, const board::BoardData& boardData, const WordsAI& wordsAI, int length,
+                   IRandom& random)
+    : _strategiesBank(std::move(strategies)), _wordsAI(&wordsAI), _boardData(&boardData), _bagLength(length),
+      _score(initialScore), _symbolsInBag(std::move(initialSymbols)), _random(random)
+{
+}
+
+std::optional<Word> Opponent::chooseWord(std::vector<Word> words, const setting::config::AIStrategy& strategy,
+                                         IRandom& random)
+{
+    const auto longestFirst = [](const Word& a, const Word& b) { return a.value().size() > b.value().size(); };
+    std::stable_sort(words.begin(), words.end(), longestFirst);
+
+    // Words of the aimed length, or else of the greatest length below it; never longer.
+    std::size_t length = strategy.l > 0 ? static_cast<std::size_t>(strategy.l) : 0;
+    std::vector<Word> taken;
+    for (Word& word : words) {
+        const std::size_t size = word.value().size();
+        if (size > length)
+            continue;
+        if (size < length) {
+            if (!taken.empty())
+                break;
+            length = size;
+        }
+        taken.push_back(std::move(word));
+    }
+    if (taken.empty())
+        return std::nullopt;
+
+    std::stable_sort(taken.begin(), taken.end(), [](const Word& a, const Word& b) { return a.cost() > b.cost(); });
+    const std::string& rule = strategy.c;
+    if (rule == "rnd")
+        return taken[random.nextIndex(static_cast<int>(taken.size()))];
+    if (rule == "max")
+        return taken.front();
+    if (rule == "min")
+        return taken.back();
+    const double minCost = taken.back().cost();
+    const double threshold = minCost + fraction(rule) * (taken.front().cost() - minCost);
+    const auto below = std::find_if(taken.begin(), taken.end(), [&](const Word& w) { return w.cost() < threshold; });
+    return below != taken.end() ? *below : taken.back();
+}
+
+const PlayerTurnResult& Opponent::turn()
+{
+    if (_strategies.empty())
+        _strategies = _strategiesBank;
+    std::optional<Word> word;
+    if (!_strategies.empty() && _wordsAI) {
+        // a strategy is used up whether or not it finds a word
+        const auto drawn = _strategies.begin() + _random.nextIndex(static_cast<int>(_strategies.size()));
+        const setting::config::AIStrategy strategy = *drawn;
+        _strategies.erase(drawn);
+        word = chooseWord(_wordsAI->search(*_boardData, &_symbolsInBag, strategy.l), strategy, _random);
+    }
+    if (!word) {
+        _passed = true;
+        _turn.initialize({}, {}, BoardValidationProblem::PASS);
+        return _turn;
+    }
+    _passed = false;
+    for (const WordSymbol& used : word->usedSymbols()) {
+        const auto found = std::find(_symbolsInBag.begin(), _symbolsInBag.end(), used.value);
+        if (found == _symbolsInBag.end())
+            platform::runtime::trace("ERROR :: SMTH WRONG WITH OPPONENT BEST WORD");
+        else
+            _symbolsInBag.erase(found);
+    }
+    std::vector<Word> correct{*word};
+    if (word->connectedNewWords())
+        correct.insert(correct.end(), word->connectedNewWords()->begin(), word->connectedNewWords()->end());
+    _turn.initialize(std::move(correct), {}, BoardValidationProblem::NONE);
+    _score += word->cost();
+    return _turn;
+}
+
+void Opponent::refillBagWith(const std::optional<std::vector<std::string>>& symbols)
+{
+    if (symbols)
+        _symbolsInBag.insert(_symbolsInBag.end(), symbols->begin(), symbols->end());
+}
+
+void Opponent::destroy()
+{
+    _boardData = nullptr;
+    _wordsAI = nullptr;
+    _symbolsInBag.clear();
+}
+
+void Opponent::reset()
+{
+    _score = 0;
+    _passed = false;
+    _strategies = _strategiesBank;
+    _symbolsInBag.clear();
+}
+
+void Opponent::setDifficultyStrategies(std::vector<setting::config::AIStrategy> strategies)
+{
+    _strategiesBank = std::move(strategies);
+    _strategies.clear();
+}
+
+std::string Opponent::serializeToJSON() const
+{
+    return nlohmann::ordered_json{{"score", _score}, {"bag", _symbolsInBag}}.dump();
+}
+
+}  // namespace game::gameplay::intellect

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/gameplay/intellect/WordSymbol.h"
+
+#include <string>
+#include <vector>
+
+namespace game::gameplay::intellect {
+
+// A slot: a straight run of cells a word must exactly fill, with the letters already on the
+// board inside it (fixed, by index) and the rack letters that may fill the rest.
+class WordMaskRule {
+public:
+    WordMaskRule(int row, int column, bool isHorizontal, int length)
+        : _row(row), _column(column), _isHorizontal(isHorizontal), _length(length) {}
+
+    void addPermanentSymbolTo(const std::string& value, int indexInMask);
+    // The rack itself, not a copy; it must not change while the slot is searched.
+    void addUnPermanentSymbols(const std::vector<std::string>& symbols) { _unpermanent = &symbols; }
+
+    const std::vector<WordSymbol>&  permanent() const { return _permanent; }
+    const std::vector<std::string>& unpermanent() const;
+    bool isHasPermanent() const { return !_permanent.empty(); }
+    bool isStartedFromPermanent() const { return _isStartedFromPermanent; }
+    int  length() const { return _length; }
+    int  row() const { return _row; }
+    int  column() const { return _column; }
+    bool isHorizontal() const { return _isHorizontal; }
+
+    void setLength(int length) { _length = length; }
+    void setRow(int row) { _row = row; }
+    void setColumn(int column) { _column = column; }
+    void setIsHorizontal(bool isHorizontal) { _isHorizontal = isHorizontal; }
+
+private:
+    int                             _row;
+    int                             _column;
+    bool                            _isHorizontal;
+    int                             _length;
+    std::vector<WordSymbol>         _permanent;
+    const std::vector<std::string>* _unpermanent = nullptr;
+    bool                            _isStartedFromPermanent = false;
+};
+
+}  // namespace game::gameplay::intellect

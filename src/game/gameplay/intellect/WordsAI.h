@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/gameplay/board/BoardData.h"
+#include "game/gameplay/intellect/IBoardUtility.h"
+#include "game/gameplay/intellect/IWordsDictionary.h"
+#include "game/gameplay/intellect/Word.h"
+#include "game/gameplay/intellect/WordsMaskRuleSearcher.h"
+#include "setting/config/FundConfig.h"
+
+#include <string>
+#include <vector>
+
+namespace game::gameplay::intellect {
+
+// The opponent's move search: every word its rack can play into a slot of the board.
+class WordsAI {
+public:
+    WordsAI(const IWordsDictionary& wordsDictionary, const setting::config::FundConfig& bagConfig,
+            const IBoardUtility& wordsOnBoardValidator);
+
+    // Ordinary slots first, searched once per rack letter (a letter held twice gives its words
+    // twice), then the slots that start with a board letter. Empty for a null rack.
+    std::vector<Word> search(const board::BoardData& boardData, const std::vector<std::string>* symbolsInBag,
+                             int length = 6) const;
+
+private:
+    const IWordsDictionary&            _wordsDictionary;
+    const setting::config::FundConfig& _bagConfig;  // kept with the search; no rule reads it
+    const IBoardUtility&               _wordsOnBoardValidator;
+    WordsMaskRuleSearcher              _searcher;
+};
+
+}  // namespace game::gameplay::intellect

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "game/Random.h"
+#include "game/gameplay/bag/SymbolsCommonFund.h"
+#include "game/gameplay/board/BoardData.h"
+#include "game/gameplay/intellect/BoardUtility.h"
+#include "game/gameplay/intellect/Opponent.h"
+#include "game/gameplay/intellect/WordsAI.h"
+#include "game/gameplay/intellect/WordsDictionary.h"
+#include "setting/config/GameSettings.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game::testing {
+
+// Games of two computer opponents on the rules alone, for measuring and cross-checking the
+// move search on real positions.
+class SelfPlay {
+public:
+    // A turn about to be searched: the board, the mover's rack and its strategy's length.
+    struct Turn {
+        const gameplay::board::BoardData& board;
+        const std::vector<std::string>&   rack;
+        int                               length;
+    };
+
+    SelfPlay(const setting::config::GameSettings& settings, gameplay::intellect::WordsDictionary& dictionary)
+        : _settings(settings), _dictionary(dictionary)
+    {
+    }
+
+    // The first side lays a seed word of the player's list over the centre; then the sides take
+    // turns until a rack is empty with the fund empty, or both pass in a row. beforeTurn(Turn)
+    // sees each position before the mover's turn changes anything. Answers the turns played.
+    template <typename BeforeTurn>
+    int play(std::uint64_t seed, int difficulty, BeforeTurn&& beforeTurn)
+    {
+        using namespace gameplay;
+        Random random(seed);
+        board::BoardData boardData(_settings.rows(), _settings.columns(), _settings.getMultiplierSchemeById("0"));
+        intellect::BoardUtility utility(boardData, _dictionary);
+        intellect::WordsAI wordsAI(_dictionary, _settings.bag(), utility);
+        bag::SymbolsCommonFund fund(_settings.bag(), std::nullopt, random);
+
+        const std::string opening = _dictionary.getRandomUserShortestWord().value_or("at");
+        std::vector<std::string> first = *fund.getSymbols(6, false, {opening.substr(0, 1), opening.substr(1, 1)});
+        for (int i = 0; i < 2; ++i)
+            boardData.at(6, 6 + i).setSymbol(first[4 + i]);
+        first.resize(4);
+
+        const auto strategies = _settings.getStrategiesByDifficulty(difficulty);
+        std::array<MirrorRandom, 2> draws{MirrorRandom(random, strategies), MirrorRandom(random, strategies)};
+        std::array<intellect::Opponent, 2> sides{
+            intellect::Opponent(strategies, first, 0, boardData, wordsAI, 6, draws[0]),
+            intellect::Opponent(strategies, *fund.getSymbols(6, false), 0, boardData, wordsAI, 6, draws[1])};
+        sides[0].refillBagWith(fund.getSymbols(2, false));
+
+        int turns = 0;
+        for (int mover = 1; turns < MAX_TURNS; mover ^= 1, ++turns) {
+            intellect::Opponent& side = sides[mover];
+            const std::vector<std::string> rack = side.symbols();
+            draws[mover].startTurn();
+            const PlayerTurnResult& result = side.turn();
+            beforeTurn(Turn{boardData, rack, draws[mover].lengthDrawn()});
+            if (result.isCorrectWord()) {
+                lay(boardData, result.correctWords().front());
+                if (fund.length() > 0)
+                    side.refillBagWith(fund.getSymbols(side.numRequiredSymbols(), false));
+            }
+            if ((side.numSymbols() == 0 && fund.length() == 0) || (sides[0].passed() && sides[1].passed()))
+                return turns + 1;
+        }
+        return turns;
+    }
+
+private:
+    static constexpr int MAX_TURNS = 200;
+
+    // The opponent's source of chance that also follows its cycle of strategies, to tell which
+    // length each turn searches with.
+    class MirrorRandom : public IRandom {
+    public:
+        MirrorRandom(IRandom& source, std::vector<setting::config::AIStrategy> bank)
+            : _source(source), _bank(std::move(bank)) {}
+
+        void startTurn() { _firstOfTurn = true; }
+        int  lengthDrawn() const { return _length; }
+        double next() override
+        {
+            const double value = _source.next();
+            if (_firstOfTurn) {  // the turn's first draw picks the strategy
+                _firstOfTurn = false;
+                if (_cycle.empty())
+                    _cycle = _bank;
+                const int count = static_cast<int>(_cycle.size());
+                const int index = std::min(static_cast<int>(count * value), count - 1);
+                _length = _cycle[index].l;
+                _cycle.erase(_cycle.begin() + index);
+            }
+            return value;
+        }
+
+    private:
+        IRandom&                                 _source;
+        std::vector<setting::config::AIStrategy> _bank;
+        std::vector<setting::config::AIStrategy> _cycle;
+        bool                                     _firstOfTurn = false;
+        int                                      _length = 0;
+    };
+
+    static void lay(gameplay::board::BoardData& boardData, const gameplay::intellect::Word& word)
+    {
+        for (const auto& symbol : word.usedSymbols())
+            boardData.at(word.isHorizontal() ? word.row() : word.row() + symbol.index,
+                         word.isHorizontal() ? word.column() + symbol.index : word.column())
+                .setSymbol(symbol.value);
+    }
+
+    const setting::config::GameSettings&  _settings;
+    gameplay::intellect::WordsDictionary& _dictionary;
+};
+
+}  // namespace game::testing
