@@ -294,3 +294,13 @@ TEST(ClipsOnTheMixer, MusicLoopsAndPausesOnTheRealVoices)
     EXPECT_EQ(engine.mixer().activeVoices(), 0);
     EXPECT_EQ(loops, 4);
 }
+
+TEST_F(Clips, APauseOfASoundOfNoLengthKeepsItsPosition)
+{
+    auto snd = clip(1000, "", false);
+    play(*snd, -2, 250);
+    snd->pause();
+    snd->resume();
+    ASSERT_EQ(platform.plays().size(), 2u);
+    EXPECT_DOUBLE_EQ(platform.plays()[1]->start(), 250);
+}
