@@ -51,7 +51,7 @@ public:
             _atlases.emplace_back(platform::textures::Texture::fromBitmapData(bitmap, false), readText(base + ".xml"));
         }
     }
-    std::shared_ptr<platform::textures::Texture> getTextureInAtlas(const std::string& name) override {
+    std::shared_ptr<platform::textures::Texture> getTextureInAtlas(const std::string& name) const override {
         for (const auto& atlas : _atlases)
             if (auto region = atlas.getTexture(name)) return region;
         return nullptr;

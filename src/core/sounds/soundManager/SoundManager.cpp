@@ -83,7 +83,7 @@ SoundManager::~SoundManager()
     for (auto& [name, clip] : _soundList)
         clip->destroy();
     for (const BatchPtr& batch : _batchLoaders)
-        listenToBatch(batch, false);
+        stopListening(batch);
 }
 
 // ---------------------------------------------------------------- registry
@@ -391,14 +391,8 @@ double SoundManager::getSoundTypeVolume(int type) const
 
 void SoundManager::destroy()
 {
-    for (const auto& name : [this] {
-             std::vector<std::string> names;
-             for (const auto& [name, clip] : _soundList)
-                 names.push_back(name);
-             return names;
-         }())
-        removeSound(name);
-    _soundList.clear();
+    while (!_soundList.empty())
+        removeSound(_soundList.begin()->first);
     _soundParams.clear();
     _typeMuted = {};
     _typeVolume = {1, 1, 1};
@@ -407,15 +401,11 @@ void SoundManager::destroy()
     _multiSoundsParams.clear();
     _duplicatePaths.clear();
     for (const BatchPtr& batch : _batchLoaders)
-        listenToBatch(batch, false);
+        stopListening(batch);
     _batchLoaders.clear();
     _packOfBatch.clear();
     _internalLibrary.reset();
 }
-
-}  // namespace core::sounds::soundManager
-
-namespace core::sounds::soundManager {
 
 // ---------------------------------------------------------------- loading
 
@@ -425,7 +415,7 @@ void SoundManager::initialize(pugi::xml_node gameSounds, BatchPtr externalBatchL
     _initializing = true;
     _fileManager = _context ? _context->getRealization<assets::fileManager::IFileManager>() : nullptr;
     for (const BatchPtr& batch : _batchLoaders)
-        listenToBatch(batch, false);
+        stopListening(batch);
     _batchLoaders.clear();
     _packOfBatch.clear();
     BatchPtr batch = externalBatchLoader ? externalBatchLoader : chooseBatch(nullptr);
@@ -633,9 +623,9 @@ void SoundManager::requireInitialized() const
         throw platform::runtime::Error(NOT_INITIALIZED);
 }
 
-void SoundManager::listenToBatch(const BatchPtr& batch, bool listen)
+void SoundManager::stopListening(const BatchPtr& batch)
 {
-    if (!batch || listen)
+    if (!batch)
         return;
     batch->removeEventListener(Event::COMPLETE, this, &SoundManager::completeLoadBatchHandler);
     batch->removeEventListener(Event::ERROR, this, &SoundManager::errorLoadBatchHandler);
@@ -650,7 +640,7 @@ int SoundManager::takePackOf(Event& event)
     auto* batch = event.target();
     for (const BatchPtr& each : _batchLoaders)
         if (each.get() == batch)
-            listenToBatch(each, false);
+            stopListening(each);
     auto found = _packOfBatch.find(batch);
     if (found == _packOfBatch.end())
         return INITIAL_PACK;

@@ -262,3 +262,12 @@ TEST_F(Manager, PacksAndOtherSoundsNeedInitialize)
     manager.loadSoundsPack(7);
     EXPECT_EQ(packs, 7);
 }
+
+TEST_F(Manager, MissingSettingsLeaveTheGameSilentWithAWarning)
+{
+    pugi::xml_document nothing;
+    int initialized = events(SoundManagerEvent::INITIALIZED, [&] { manager.initialize(nothing); });
+    EXPECT_EQ(initialized, 1);
+    EXPECT_EQ(lines, std::vector<std::string>{"Warning :: there are no sound settings; the game runs silent"});
+    EXPECT_EQ(manager.playSound("buttonClick"), nullptr);
+}
