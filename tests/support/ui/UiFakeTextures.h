@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/ITextureSource.h"
+#include "support/ui/UiFakeTextureManager.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/textures/GpuContext.h"
 #include "platform/textures/Texture.h"
@@ -13,10 +13,8 @@ namespace support::ui {
 
 // A headless GPU context and a texture service whose regions are plain textures of a given
 // size. Regions can be added from a loaded atlas too.
-class UiFakeTextures : public core::ui::ITextureSource {
+class UiFakeTextures : public UiFakeTextureManager {
 public:
-    using TexturePtr = std::shared_ptr<platform::textures::Texture>;
-
     explicit UiFakeTextures(int targetWidth = 64, int targetHeight = 64)
         : target(platform::render::RenderTarget::headless(targetWidth, targetHeight)), context(target->renderer()) {}
 
@@ -27,7 +25,7 @@ public:
         return texture;
     }
 
-    TexturePtr getTextureInAtlas(const std::string& name) override {
+    TexturePtr getTextureInAtlas(const std::string& name) const override {
         ++lookups[name];
         const auto it = regions.find(name);
         return it == regions.end() ? nullptr : it->second;
@@ -36,7 +34,7 @@ public:
     std::unique_ptr<platform::render::RenderTarget> target;
     platform::textures::GpuContext                  context;
     std::map<std::string, TexturePtr>               regions;
-    std::map<std::string, int>                      lookups;
+    mutable std::map<std::string, int>              lookups;
 };
 
 } // namespace support::ui
