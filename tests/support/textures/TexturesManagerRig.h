@@ -15,6 +15,18 @@
 
 namespace support::textures {
 
+// Counts the outcomes a loading object reports.
+struct Outcome {
+    int complete = 0;
+    int error = 0;
+
+    explicit Outcome(platform::events::EventDispatcher& source)
+    {
+        source.addEventListener(platform::events::Event::COMPLETE, [this](platform::events::Event&) { ++complete; });
+        source.addEventListener(platform::events::Event::ERROR, [this](platform::events::Event&) { ++error; });
+    }
+};
+
 // A texture manager over real file and resource managers rooted in a temporary folder, its
 // timers on a manual clock. ErrorLog reports are kept without their call stack.
 class TexturesManagerRig {

@@ -14,6 +14,7 @@
 
 using core::assets::textureManager::TextureManager;
 using platform::events::Event;
+using support::textures::Outcome;
 using support::textures::encodePng;
 using support::textures::gradientBitmap;
 
@@ -23,16 +24,6 @@ const std::string ATLAS_XML = R"(<TextureAtlas imagePath="atlas.png">
   <SubTexture name="grid/a" x="0" y="0" width="4" height="4"/>
   <SubTexture name="grid/b" x="4" y="4" width="4" height="4"/>
 </TextureAtlas>)";
-
-struct Outcome {
-    int complete = 0;
-    int error = 0;
-    explicit Outcome(platform::events::EventDispatcher& source)
-    {
-        source.addEventListener(Event::COMPLETE, [this](Event&) { ++complete; });
-        source.addEventListener(Event::ERROR, [this](Event&) { ++error; });
-    }
-};
 
 class TextureLoadersTest : public ::testing::Test {
 protected:
