@@ -47,6 +47,7 @@ public:
     ~TexturesManagerRig()
     {
         manager->destroy();
+        resources->destroy();
         core::common::logger::ErrorLog::callback = nullptr;
         platform::runtime::Scheduler::setCurrent(nullptr);
     }

@@ -14,9 +14,11 @@ class LoaderFactorySkeletalAnimation : public assets::resourceManager::factory::
 public:
     static inline const std::string ID = "LoaderFactorySkeletalAnimation";
 
-    LoaderFactorySkeletalAnimation(std::shared_ptr<assets::fileManager::IFileManager>       files,
-                                   std::shared_ptr<assets::textureManager::ITextureManager> textures,
-                                   std::weak_ptr<ISkeletalAnimationManager>                 manager)
+    // Both managers are held weakly: the resource manager keeps this factory, and the texture
+    // manager keeps the resource manager.
+    LoaderFactorySkeletalAnimation(std::shared_ptr<assets::fileManager::IFileManager>     files,
+                                   std::weak_ptr<assets::textureManager::ITextureManager> textures,
+                                   std::weak_ptr<ISkeletalAnimationManager>               manager)
         : _fileManager(std::move(files)), _textureManager(std::move(textures)), _manager(std::move(manager))
     {
     }
@@ -34,9 +36,9 @@ public:
     }
 
 private:
-    std::shared_ptr<assets::fileManager::IFileManager>       _fileManager;
-    std::shared_ptr<assets::textureManager::ITextureManager> _textureManager;
-    std::weak_ptr<ISkeletalAnimationManager>                 _manager;
+    std::shared_ptr<assets::fileManager::IFileManager>     _fileManager;
+    std::weak_ptr<assets::textureManager::ITextureManager> _textureManager;
+    std::weak_ptr<ISkeletalAnimationManager>               _manager;
 };
 
 }  // namespace core::animation::skeletal::loader

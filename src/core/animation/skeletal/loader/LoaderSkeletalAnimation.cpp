@@ -28,8 +28,8 @@ LoaderSkeletalAnimation::LoaderSkeletalAnimation(std::shared_ptr<assets::fileMan
                                                  std::string resourceId, std::string libraryId,
                                                  std::string pathTextureAtlas, std::string pathTextureConfig,
                                                  std::string pathConfig,
-                                                 std::shared_ptr<assets::textureManager::ITextureManager> textures,
-                                                 std::weak_ptr<ISkeletalAnimationManager>                 manager)
+                                                 std::weak_ptr<assets::textureManager::ITextureManager> textures,
+                                                 std::weak_ptr<ISkeletalAnimationManager>               manager)
     : Loader(std::move(files), std::move(resourceId), std::move(libraryId)),
       _pathTextureAtlas(std::move(pathTextureAtlas)), _pathTextureConfig(std::move(pathTextureConfig)),
       _pathConfig(std::move(pathConfig)), _textureManager(std::move(textures)), _manager(std::move(manager))
@@ -55,10 +55,13 @@ void LoaderSkeletalAnimation::startLoading()
     _fileList->load();
     if (_finished)
         return;
+    const auto textures = texturesOrFail();
+    if (!textures)
+        return;
     // A plain texture under the atlas path would leave the library waiting for ever.
-    if (_textureManager->isTexture(_pathTextureAtlas))
+    if (textures->isTexture(_pathTextureAtlas))
         return fail("Error: a texture, not an atlas, is registered under " + _pathTextureAtlas);
-    _atlasResource = _textureManager->createTextureAtlasFromUrl(_pathTextureAtlas, _pathTextureConfig);
+    _atlasResource = textures->createTextureAtlasFromUrl(_pathTextureAtlas, _pathTextureConfig);
     _atlasResource->addEventListener(Event::COMPLETE, this, &LoaderSkeletalAnimation::onAtlasComplete);
     _atlasResource->addEventListener(Event::ERROR, this, &LoaderSkeletalAnimation::onAtlasError);
     _atlasResource->load();
@@ -93,7 +96,10 @@ void LoaderSkeletalAnimation::onAtlasComplete(Event&)
 {
     stopListeningToAtlas();
     _atlasResource.reset();
-    _atlas = _textureManager->getTextureAtlas(_pathTextureAtlas);
+    const auto textures = texturesOrFail();
+    if (!textures)
+        return;
+    _atlas = textures->getTextureAtlas(_pathTextureAtlas);
     if (!_atlas)
         return fail("Error: no atlas was made from " + _pathTextureAtlas);
     _progress += ATLAS_SHARE;
@@ -135,6 +141,14 @@ void LoaderSkeletalAnimation::startCreateAnimation()
 void LoaderSkeletalAnimation::onFilesError(Event& event) { fail(failureText(event)); }
 
 void LoaderSkeletalAnimation::onAtlasError(Event& event) { fail(failureText(event)); }
+
+std::shared_ptr<assets::textureManager::ITextureManager> LoaderSkeletalAnimation::texturesOrFail()
+{
+    auto textures = _textureManager.lock();
+    if (!textures)
+        fail("Error: the texture manager is gone. Library: " + _path);
+    return textures;
+}
 
 void LoaderSkeletalAnimation::fail(const std::string& text)
 {

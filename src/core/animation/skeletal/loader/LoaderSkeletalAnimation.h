@@ -25,7 +25,7 @@ class LoaderSkeletalAnimation : public assets::resourceManager::loader::Loader {
 public:
     LoaderSkeletalAnimation(std::shared_ptr<assets::fileManager::IFileManager> files, std::string resourceId,
                             std::string libraryId, std::string pathTextureAtlas, std::string pathTextureConfig,
-                            std::string pathConfig, std::shared_ptr<assets::textureManager::ITextureManager> textures,
+                            std::string pathConfig, std::weak_ptr<assets::textureManager::ITextureManager> textures,
                             std::weak_ptr<ISkeletalAnimationManager> manager);
     ~LoaderSkeletalAnimation() override;
 
@@ -45,6 +45,8 @@ private:
     void onAtlasError(platform::events::Event& event);
     void startCreateAnimation();
     void fail(const std::string& text);
+    // The texture manager, or null after failing the load when it is gone.
+    std::shared_ptr<assets::textureManager::ITextureManager> texturesOrFail();
 
     std::string                                              _pathTextureAtlas;
     std::string                                              _pathTextureConfig;
@@ -52,7 +54,7 @@ private:
     std::shared_ptr<assets::fileManager::FileList>           _fileList;
     std::shared_ptr<assets::resourceManager::IResource>      _atlasResource;
     std::shared_ptr<platform::textures::TextureAtlas>        _atlas;
-    std::shared_ptr<assets::textureManager::ITextureManager> _textureManager;
+    std::weak_ptr<assets::textureManager::ITextureManager>   _textureManager;
     std::weak_ptr<ISkeletalAnimationManager>                 _manager;
     bool                                                     _filesLoaded = false;
     bool                                                     _finished = false;
