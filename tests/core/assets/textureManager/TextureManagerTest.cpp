@@ -118,6 +118,24 @@ TEST_F(TextureManagerTest, HighPriorityJumpsTheQueueAndTheLatestHighGoesFirst)
     EXPECT_EQ(calls, (std::vector<std::string>{"high2", "high1", "low", "medium"}));
 }
 
+TEST_F(TextureManagerTest, TheCreationPeriodIsTheOneGivenButNeverBelowSixteenMs)
+{
+    struct Case {
+        const char* name;
+        int         given;
+        int         period;
+    };
+    for (const auto& [name, given, period] : std::vector<Case>{{"a", 5, 16}, {"b", 16, 16}, {"c", 40, 40}}) {
+        manager->initialize(given, 1);  // from the second case on, an earlier request made the timer
+        calls.clear();
+        request(name, TextureManager::PRIORITY_LOW);
+        advance(period - 1);
+        EXPECT_TRUE(calls.empty()) << given;
+        advance(1);
+        EXPECT_EQ(calls.size(), 1u) << given;
+    }
+}
+
 TEST_F(TextureManagerTest, PausedQueueKeepsItsRequestsUntilResumed)
 {
     manager->pauseCreateTextures(true);
