@@ -219,14 +219,24 @@ void UrlLoader::pumpTransfers(int waitMs)
     for (const auto& [id, loader] : state.live)
         if (loader->_easy && static_cast<int64_t>(loader->_received.size()) != loader->_reported)
             moved.push_back(id);
-    std::vector<std::pair<uint64_t, std::pair<void*, CURLcode>>> done;
+    // An outcome belongs to the load that was running when it was collected: a listener may
+    // reload a loader before its turn, and the new transfer may reuse the old handle's address.
+    struct Done {
+        uint64_t id;
+        uint64_t generation;
+        void*    easy;
+        CURLcode result;
+    };
+    std::vector<Done> done;
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(state.multi, &left)) {
         if (msg->msg != CURLMSG_DONE)
             continue;
         char* id = nullptr;
         curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &id);
-        done.push_back({reinterpret_cast<uintptr_t>(id), {msg->easy_handle, msg->data.result}});
+        const auto loaderId = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(id));
+        if (auto found = state.live.find(loaderId); found != state.live.end())
+            done.push_back({loaderId, found->second->_generation, msg->easy_handle, msg->data.result});
     }
 
     auto find = [&state](uint64_t id) -> UrlLoader* {
@@ -237,9 +247,9 @@ void UrlLoader::pumpTransfers(int waitMs)
     for (uint64_t id : moved)
         if (auto* loader = find(id); loader && loader->_easy)
             runtime::CallbackFence::run([loader] { loader->reportProgress(); });
-    for (const auto& [id, outcome] : done)
-        if (auto* loader = find(id); loader && loader->_easy == outcome.first)
-            runtime::CallbackFence::run([loader, &result = outcome] { loader->finish(result.first, result.second); });
+    for (const auto& outcome : done)
+        if (auto* loader = find(outcome.id); loader && loader->_easy == outcome.easy && loader->_generation == outcome.generation)
+            runtime::CallbackFence::run([loader, &outcome] { loader->finish(outcome.easy, outcome.result); });
 }
 
 void UrlLoader::reportProgress()
