@@ -55,6 +55,9 @@ std::string schemeOf(const std::string& url)
 
 std::string withoutQuery(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
 
+// A plain path has no fragment: a "#" is part of a file or folder name.
+std::string pathWithoutQuery(const std::string& path) { return path.substr(0, path.find('?')); }
+
 std::string fileUrlOf(const std::string& path)
 {
     std::error_code ignored;
@@ -112,7 +115,7 @@ void UrlLoader::load(const UrlRequest& request)
     const std::string scheme = schemeOf(request.url);
     _http = scheme == "http" || scheme == "https";
     if (scheme.empty() || scheme == "file") {
-        const std::string fileUrl = scheme.empty() ? fileUrlOf(withoutQuery(request.url)) : withoutQuery(request.url);
+        const std::string fileUrl = scheme.empty() ? fileUrlOf(pathWithoutQuery(request.url)) : withoutQuery(request.url);
         std::error_code ignored;
         if (std::filesystem::is_directory(pathOfFileUrl(fileUrl), ignored))
             failLater(IO_ERROR, "Error: a folder is not a file. URL: " + request.url);

@@ -56,7 +56,8 @@ struct Recorder {
 TEST(UrlLoader, ReadsLocalFilesAsTextOrBytesOnALaterPassWithTheQueryCut)
 {
     support::net::TempDir dir;
-    const std::string path = dir.write("dir with space/words.txt", std::string("ab\0cd", 5));
+    // A folder may hold any character; only the query after the first "?" is cut.
+    const std::string path = dir.write("dir with space #1/words.txt", std::string("ab\0cd", 5));
 
     UrlLoader text;
     Recorder textEvents(text);
