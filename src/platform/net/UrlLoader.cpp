@@ -2,6 +2,7 @@
 
 #include "platform/net/NetPump.h"
 #include "platform/runtime/CallbackFence.h"
+#include "platform/runtime/Paths.h"
 
 #include <curl/curl.h>
 
@@ -62,18 +63,7 @@ std::string fileUrlOf(const std::string& path)
 {
     std::error_code ignored;
     const std::string absolute = std::filesystem::absolute(path, ignored).lexically_normal().string();
-    static const char* hex = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (unsigned char c : absolute) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            url += static_cast<char>(c);
-        } else {
-            url += '%';
-            url += hex[c >> 4];
-            url += hex[c & 15];
-        }
-    }
-    return url;
+    return "file://" + runtime::Paths::percentEncode(absolute);
 }
 
 std::string pathOfFileUrl(const std::string& fileUrl)
