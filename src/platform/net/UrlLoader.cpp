@@ -157,7 +157,6 @@ void UrlLoader::start(const std::string& curlUrl, const UrlRequest& request)
     }
     _easy = easy;
     curl_multi_add_handle(transfers().multi, easy);
-    NetPump::attachToRuntime();
 }
 
 void UrlLoader::failLater(const std::string& type, const std::string& text)
