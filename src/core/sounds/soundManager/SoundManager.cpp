@@ -552,21 +552,22 @@ SoundManager::SoundPtr SoundManager::addSoundFromByteArray(const std::string& so
         return nullptr;
     if (!_factory)
         _factory = std::make_shared<platform::audio::SoundFactory>(platform::audio::AudioEngine::current());
+    SoundPtr sound;
+    double   length = 0;
     if (!isWav(soundURL)) {
-        SoundPtr sound = _factory->fromMp3(*bytes);
-        if (!sound) {
-            traceLine("Warning :: the sound file " + soundURL + " does not decode");
+        sound = _factory->fromMp3(*bytes);
+    } else {
+        utils::Wav wav = utils::Utils::parseWavSound(*bytes);
+        if (!wav.data())
             return nullptr;
-        }
-        addSoundWithoutParams(sound, soundName);
-        return sound;
+        sound = _factory->fromSamples(*wav.data(), wav.frames(), wav.format(), wav.stereo(), wav.samplesPerSec());
+        length = wav.lengthMs();
     }
-    utils::Wav wav = utils::Utils::parseWavSound(*bytes);
-    if (!wav.data())
+    if (!sound) {
+        traceLine("Warning :: the sound file " + soundURL + " does not decode");
         return nullptr;
-    SoundPtr sound = _factory->fromSamples(*wav.data(), wav.frames(), wav.format(), wav.stereo(), wav.samplesPerSec());
-    if (sound)
-        addSoundWithoutParams(sound, soundName, wav.lengthMs());
+    }
+    addSoundWithoutParams(sound, soundName, length);
     return sound;
 }
 
