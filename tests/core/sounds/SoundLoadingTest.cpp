@@ -1,5 +1,8 @@
 #include "core/ApplicationContext.h"
 #include "core/assets/AssetsModule.h"
+#include "core/assets/fileManager/IFileManager.h"
+#include "core/assets/resourceManager/BatchResourceLoader.h"
+#include "core/assets/resourceManager/IResourceManager.h"
 #include "core/common/logger/ErrorLog.h"
 #include "core/sounds/SoundModule.h"
 #include "core/sounds/SoundModuleInfo.h"
@@ -206,6 +209,28 @@ TEST_F(Loading, TwoPacksMayLoadAtOnce)
     ASSERT_TRUE(pumpUntil([&] { return packs.size() == 2; }));
     EXPECT_TRUE(manager->playSound("p"));
     EXPECT_TRUE(manager->playSound("q"));
+}
+
+TEST_F(Loading, LoadsStillRunningWhenTheManagerGoesCallNothing)
+{
+    using namespace core::assets;
+    file("assets/sounds/a.mp3", 300);
+    file("assets/sounds/late.mp3", 300);
+    auto batch = std::make_shared<resourceManager::BatchResourceLoader>(
+        *context.getRealization<resourceManager::IResourceManager>());
+    pugi::xml_document doc;
+    doc.load_string("<sounds><sound id=\"a\" path=\"assets/sounds/a.mp3\" preload=\"1\"/>"
+                    "<sound id=\"late\" path=\"assets/sounds/late.mp3\" preload=\"0\"/></sounds>");
+    manager->initialize(doc, batch);
+    manager->playSound("late");
+    auto late = context.getRealization<fileManager::IFileManager>()->getFile("assets/sounds/late.mp3");
+    ASSERT_TRUE(late);
+
+    manager.reset();
+    EXPECT_FALSE(batch->hasEventListener(Event::COMPLETE));
+    EXPECT_FALSE(late->hasEventListener(Event::COMPLETE));
+    batch->load();
+    ASSERT_TRUE(pumpUntil([&] { return batch->isLoaded() && late->isLoaded(); }));
 }
 
 TEST_F(Loading, OtherSoundsLoadTogetherAndEndOnDemandLoading)
