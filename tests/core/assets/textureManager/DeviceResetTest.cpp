@@ -4,6 +4,7 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/render/StageRenderer.h"
 #include "platform/textures/GpuContext.h"
+#include "platform/textures/TextureCreationError.h"
 #include "support/textures/TexturesManagerRig.h"
 #include "support/textures/TexturesPictures.h"
 
@@ -59,6 +60,17 @@ TEST(DeviceReset, RestoresIdenticalPixelsForATextureAnAtlasAndAColourTexture)
     rig.settleAll();
     renderer.renderFrame(*stage);
     EXPECT_EQ(target->readPixels().pixels, before.pixels);
+}
+
+TEST(DeviceReset, ATextureBeyondTheRenderersLimitFailsWithAnError)
+{
+    auto                 target = render::RenderTarget::headless(8, 8);
+    textures::GpuContext context(target->renderer());
+    const int            limit = context.maxTextureSize();
+    ASSERT_GT(limit, 0);
+    EXPECT_THROW(textures::Texture::empty(limit + 1, 1, true, false, false, 1), textures::TextureCreationError);
+    EXPECT_EQ(context.rootCount(), 0u);
+    EXPECT_NO_THROW(textures::Texture::empty(limit, 1, true, false, false, 1));
 }
 
 }  // namespace

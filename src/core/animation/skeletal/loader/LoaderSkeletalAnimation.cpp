@@ -46,6 +46,7 @@ void LoaderSkeletalAnimation::startLoading()
 {
     _finished = false;
     _filesLoaded = false;
+    _progress = 0;
     _atlas.reset();
     _fileList = _fileManager->createFilesFromFileInfoList({_fileManager->createFileInfo(_pathConfig),
                                                            _fileManager->createFileInfo(_pathTextureConfig)},
