@@ -12,7 +12,7 @@ bool writeMp3(const std::string& path, const std::vector<float>& samples, int ch
     lame_set_out_samplerate(lame, 44100);
     lame_set_num_channels(lame, channels);
     lame_set_mode(lame, channels == 1 ? MONO : JOINT_STEREO);
-    lame_set_brate(lame, channels == 1 ? 96 : 160);
+    lame_set_brate(lame, channels == 1 ? 128 : 160);
     lame_set_quality(lame, 2);
     lame_set_bWriteVbrTag(lame, 1);
     if (lame_init_params(lame) < 0) {

@@ -63,8 +63,8 @@ std::vector<Recipe> recipes()
     return {
         {"backgroundMusic", 40.0, 1, music, true},
         {"ButtonClick", 0.06, 2, [](Track& t, Noise& n) {
-             burst(t, n, 0, 0.004, 6000, 1.0);
-             pluck(t, 0, 2000, 0.05, 0.4, 0.01);
+             burst(t, n, 0, 0.004, 4000, 0.5);
+             pluck(t, 0, 2000, 0.05, 1.0, 0.015);
          }},
         {"tilePickUp", 0.15, 3, [](Track& t, Noise& n) {
              burst(t, n, 0, 0.003, 3000, 0.6);
@@ -137,8 +137,8 @@ int main(int argc, char** argv)
         Track track(recipe.seconds, recipe.isMusic ? 2 : 1, recipe.isMusic);
         Noise noise(recipe.seed);
         recipe.draw(track, noise);
-        track.normalize(recipe.isMusic ? MUSIC_PEAK_DB : EFFECT_PEAK_DB);
         track.fadeEdges(EDGE_FADE);
+        track.normalize(recipe.isMusic ? MUSIC_PEAK_DB : EFFECT_PEAK_DB);
         std::string path = (folder / (recipe.file + ".mp3")).string();
         if (!writeMp3(path, track.samples(), track.channels())) {
             std::cerr << "sound_synth: cannot write " << path << "\n";

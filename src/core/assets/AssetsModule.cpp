@@ -5,6 +5,7 @@
 #include "core/assets/AssetsVersion.h"
 #include "core/assets/fileManager/FileManager.h"
 #include "core/assets/resourceManager/ResourceManager.h"
+#include "core/assets/textureManager/TextureManager.h"
 #include "core/common/logger/ErrorLog.h"
 
 namespace core::assets {
@@ -13,6 +14,7 @@ AssetsModule::AssetsModule()
 {
     _interfaces.push_back(INTERFACE_FILE_MANAGER);
     _interfaces.push_back(INTERFACE_RESOURCE_MANAGER);
+    _interfaces.push_back(INTERFACE_TEXTURE_MANAGER);
     _info = std::make_shared<AssetsModuleInfo>();
 }
 
@@ -21,8 +23,16 @@ void AssetsModule::initialize(IApplicationContext& context, std::shared_ptr<modu
     BaseModule::initialize(context, params);
     _fileManager = std::make_shared<fileManager::FileManager>();
     _resourceManager = std::make_shared<resourceManager::ResourceManager>(_fileManager);
+    _textureManager = std::make_shared<textureManager::TextureManager>(_resourceManager, _fileManager);
     _fileManager->initialize();
     _resourceManager->initialize();
+    // Absent or 0 means the default.
+    const auto nonZeroOr = [&](const std::string& key, int fallback) {
+        const int value = params ? params->getOr<int>(key, 0) : 0;
+        return value != 0 ? value : fallback;
+    };
+    _textureManager->initialize(nonZeroOr(INTERVAL_CREATION_TEXTURE_MS, DEFAULT_INTERVAL_CREATION_TEXTURE_MS),
+                                nonZeroOr(GPU_MEMORY_LIMIT, DEFAULT_GPU_MEMORY_LIMIT_MB));
 
     if (params) {
         if (const auto* baseUrl = params->get<std::string>(PARAM_BASE_URL))
@@ -39,6 +49,8 @@ std::any AssetsModule::getRealization(const std::string& interfaceName) const
         return makeRealization<fileManager::IFileManager>(_fileManager);
     if (interfaceName == INTERFACE_RESOURCE_MANAGER)
         return makeRealization<resourceManager::IResourceManager>(_resourceManager);
+    if (interfaceName == INTERFACE_TEXTURE_MANAGER)
+        return makeRealization<textureManager::ITextureManager>(_textureManager);
     core::common::logger::ErrorLog::add("interface not registred");
     return {};
 }
@@ -48,9 +60,12 @@ void AssetsModule::destroy()
     BaseModule::destroy();
     if (_resourceManager)
         _resourceManager->destroy();
+    if (_textureManager)
+        _textureManager->destroy();
     if (_fileManager)
         _fileManager->destroy();
     _resourceManager.reset();
+    _textureManager.reset();
     _fileManager.reset();
 }
 

@@ -2,14 +2,15 @@
 
 #include "core/assets/fileManager/IFileManager.h"
 #include "core/assets/resourceManager/IResourceManager.h"
+#include "core/assets/textureManager/ITextureManager.h"
 #include "core/modules/BaseModule.h"
 
 #include <memory>
 
 namespace core::assets {
 
-// The first module of the start: builds the file manager and the resource manager over it,
-// publishes both and reports within initialize.
+// The first module of the start: builds the file manager, the resource manager over it and the
+// texture manager over both, publishes all three and reports within initialize.
 class AssetsModule : public modules::BaseModule {
 public:
     static inline const std::string MODULE_NAME = "AssetsModule";
@@ -21,6 +22,10 @@ public:
         platform::runtime::qualifiedName<fileManager::IFileManager>();
     static inline const std::string INTERFACE_RESOURCE_MANAGER =
         platform::runtime::qualifiedName<resourceManager::IResourceManager>();
+    static inline const std::string INTERFACE_TEXTURE_MANAGER =
+        platform::runtime::qualifiedName<textureManager::ITextureManager>();
+    static constexpr int DEFAULT_INTERVAL_CREATION_TEXTURE_MS = 25;
+    static constexpr int DEFAULT_GPU_MEMORY_LIMIT_MB = 256;
 
     AssetsModule();
 
@@ -31,6 +36,7 @@ public:
 private:
     std::shared_ptr<fileManager::IFileManager>         _fileManager;
     std::shared_ptr<resourceManager::IResourceManager> _resourceManager;
+    std::shared_ptr<textureManager::ITextureManager>   _textureManager;
 };
 
 }  // namespace core::assets

@@ -16,7 +16,7 @@ public:
     virtual ~ITextureSource() = default;
 
     // The region of that name in any loaded atlas, or null.
-    virtual std::shared_ptr<platform::textures::Texture> getTextureInAtlas(const std::string& name) = 0;
+    virtual std::shared_ptr<platform::textures::Texture> getTextureInAtlas(const std::string& name) const = 0;
 };
 
 } // namespace core::ui

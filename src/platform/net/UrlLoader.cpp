@@ -239,7 +239,7 @@ void UrlLoader::pumpTransfers(int waitMs)
             runtime::CallbackFence::run([loader] { loader->reportProgress(); });
     for (const auto& [id, outcome] : done)
         if (auto* loader = find(id); loader && loader->_easy == outcome.first)
-            runtime::CallbackFence::run([loader, &outcome] { loader->finish(outcome.first, outcome.second); });
+            runtime::CallbackFence::run([loader, &result = outcome] { loader->finish(result.first, result.second); });
 }
 
 void UrlLoader::reportProgress()

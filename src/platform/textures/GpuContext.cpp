@@ -1,8 +1,7 @@
 #include "platform/textures/GpuContext.h"
 
 #include "platform/textures/RootTexture.h"
-
-#include <SDL.h>
+#include "platform/textures/SdlGpuDevice.h"
 
 #include <algorithm>
 
@@ -12,7 +11,13 @@ namespace {
 GpuContext* g_current = nullptr;
 }
 
-GpuContext::GpuContext(SDL_Renderer* renderer) : _renderer(renderer)
+GpuContext::GpuContext(SDL_Renderer* renderer)
+    : _renderer(renderer), _ownedDevice(std::make_unique<SdlGpuDevice>(renderer)), _device(_ownedDevice.get())
+{
+    g_current = this;
+}
+
+GpuContext::GpuContext(GpuDevice& device) : _device(&device)
 {
     g_current = this;
 }
@@ -32,42 +37,25 @@ GpuContext* GpuContext::current()
 
 SDL_Texture* GpuContext::createNative(int width, int height)
 {
-    width = std::max(width, 1);
-    height = std::max(height, 1);
-    SDL_Texture* native = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!native)
-        return nullptr;
-    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-    fillNative(native, width, height, 0);
-    return native;
+    return _device->createTexture(std::max(width, 1), std::max(height, 1));
 }
 
 void GpuContext::uploadNative(SDL_Texture* native, const BitmapData& data)
 {
-    if (!native || data.empty() || data.pixels.size() < size_t(data.width) * data.height * 4)
-        return;
-    int w = 0, h = 0;
-    SDL_QueryTexture(native, nullptr, nullptr, &w, &h);
-    SDL_Rect area{0, 0, std::min(w, data.width), std::min(h, data.height)};
-    SDL_UpdateTexture(native, &area, data.pixels.data(), data.width * 4);
+    if (native)
+        _device->upload(native, data);
 }
 
 void GpuContext::fillNative(SDL_Texture* native, int width, int height, uint32_t argb)
 {
-    if (!native)
-        return;
-    const uint8_t rgba[4] = {uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb), uint8_t(argb >> 24)};
-    std::vector<uint8_t> pixels(size_t(width) * height * 4);
-    for (size_t i = 0; i < pixels.size(); i += 4)
-        std::copy(rgba, rgba + 4, pixels.begin() + i);
-    SDL_UpdateTexture(native, nullptr, pixels.data(), width * 4);
+    if (native)
+        _device->fill(native, width, height, argb);
 }
 
 void GpuContext::destroyNative(SDL_Texture* native)
 {
     if (native)
-        SDL_DestroyTexture(native);
+        _device->destroy(native);
 }
 
 void GpuContext::simulateContextLoss()

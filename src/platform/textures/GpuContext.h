@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/textures/BitmapData.h"
+#include "platform/textures/GpuDevice.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct SDL_Renderer;
@@ -12,12 +14,14 @@ namespace platform::textures {
 
 class RootTexture;
 
-// The one owner of native textures: every native texture is made, filled and freed here, so a
-// different device (or a fake) can stand in by replacing this class alone. One context is current
-// per process; textures made while it is current live on it.
+// The one owner of native textures: every native texture is made, filled and freed here, through
+// its device. One context is current per process; textures made while it is current live on it.
 class GpuContext {
 public:
+    // Textures of that renderer, through an SdlGpuDevice of its own.
     explicit GpuContext(SDL_Renderer* renderer);
+    // Textures of a device the caller keeps alive for the context's life (tests use a fake).
+    explicit GpuContext(GpuDevice& device);
     GpuContext(const GpuContext&) = delete;
     GpuContext& operator=(const GpuContext&) = delete;
     ~GpuContext();
@@ -27,13 +31,16 @@ public:
     SDL_Renderer* renderer() const                  { return _renderer; }
     bool          handleLostContext() const         { return _handleLostContext; }
     double        contentScaleFactor() const        { return _contentScaleFactor; }
-    bool          supportsRectangleTextures() const { return true; }
+    bool          supportsRectangleTextures() const { return _device->supportsRectangleTextures(); }
+    int           maxTextureSize() const            { return _device->maxTextureSize(); }
+    GpuDevice&    device()                          { return *_device; }
     size_t        rootCount() const                 { return _roots.size(); }
 
     // Textures made afterwards keep what they need to come back after a lost context.
     void setHandleLostContext(bool value)      { _handleLostContext = value; }
     void setContentScaleFactor(double value)   { _contentScaleFactor = value; }
 
+    // Null when the device cannot make a texture of that size.
     SDL_Texture* createNative(int width, int height);
     void         uploadNative(SDL_Texture* native, const BitmapData& data);
     void         fillNative(SDL_Texture* native, int width, int height, uint32_t argb);
@@ -47,7 +54,9 @@ public:
     void detach(RootTexture* root);
 
 private:
-    SDL_Renderer*             _renderer;
+    SDL_Renderer*              _renderer = nullptr;
+    std::unique_ptr<GpuDevice> _ownedDevice;
+    GpuDevice*                 _device;
     std::vector<RootTexture*> _roots;
     bool                      _handleLostContext = false;
     double                    _contentScaleFactor = 1;

@@ -1,8 +1,10 @@
 #include "platform/textures/RootTexture.h"
 
 #include "platform/textures/GpuContext.h"
+#include "platform/textures/TextureCreationError.h"
 
 #include <algorithm>
+#include <string>
 
 namespace platform::textures {
 
@@ -17,6 +19,9 @@ RootTexture::RootTexture(GpuContext& context, int nativeWidth, int nativeHeight,
       _optimizeForRenderToTexture(optimizeForRenderToTexture)
 {
     _native = _context->createNative(nativeWidth, nativeHeight);
+    if (!_native)
+        throw TextureCreationError("The device cannot make a texture of " + std::to_string(nativeWidth) + " by " +
+                                   std::to_string(nativeHeight) + " pixels");
     _context->attach(this);
 }
 

@@ -42,7 +42,8 @@ TEST(AssetsModule, PublishesItsManagersWithTheRootPathAndVersionItWasGiven)
     EXPECT_EQ(module->getModuleInfo()->getVersion(), "1.0.7 dev");
     EXPECT_TRUE(module->getModuleInfo()->getDependencies().empty());
     EXPECT_EQ(module->getInterfaces(),
-              (std::vector<std::string>{AssetsModule::INTERFACE_FILE_MANAGER, AssetsModule::INTERFACE_RESOURCE_MANAGER}));
+              (std::vector<std::string>{AssetsModule::INTERFACE_FILE_MANAGER, AssetsModule::INTERFACE_RESOURCE_MANAGER,
+                                        AssetsModule::INTERFACE_TEXTURE_MANAGER}));
 
     std::vector<std::string> reports;
     core::common::logger::ErrorLog::callback = [&](const std::string& text) { reports.push_back(text); };

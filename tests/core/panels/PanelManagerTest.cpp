@@ -8,6 +8,7 @@
 #include "core/panels/fsm/PanelState.h"
 #include "core/panels/panelManager/PanelManagerModule.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/runtime/Trace.h"
 #include "support/ui/UiFakeContext.h"
 #include "support/ui/UiFakeTransition.h"
@@ -106,14 +107,14 @@ protected:
     void log(const char* what, platform::events::Event& e) {
         events.push_back(std::string(what) + " " + static_cast<PanelEvent&>(e).name());
     }
-    void pressKey(uint32_t code) {
-        platform::events::Event key("keyUp", false, code);
-        stage->dispatchEvent(key);
-    }
+    void pressKey(uint32_t code) { nativeStage.keyUp(code); }
     std::shared_ptr<Screen> openScreen(const std::string& name = "screen", bool reopen = true) {
         return std::dynamic_pointer_cast<Screen>(manager.open(name, {}, reopen));
     }
 
+    platform::runtime::ManualClock            clock;
+    platform::runtime::Stage                  nativeStage{682, 1024};
+    platform::runtime::Runtime                runtime{clock, nativeStage};
     support::ui::UiFakeContext                context;
     PanelManager                              manager{&context};
     std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(682, 1024);

@@ -27,7 +27,7 @@ public:
         return texture;
     }
 
-    TexturePtr getTextureInAtlas(const std::string& name) override {
+    TexturePtr getTextureInAtlas(const std::string& name) const override {
         ++lookups[name];
         const auto it = regions.find(name);
         return it == regions.end() ? nullptr : it->second;
@@ -36,7 +36,7 @@ public:
     std::unique_ptr<platform::render::RenderTarget> target;
     platform::textures::GpuContext                  context;
     std::map<std::string, TexturePtr>               regions;
-    std::map<std::string, int>                      lookups;
+    mutable std::map<std::string, int>              lookups;
 };
 
 } // namespace support::ui

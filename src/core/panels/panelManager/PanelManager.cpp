@@ -5,6 +5,8 @@
 #include "core/panels/Panel.h"
 #include "core/panels/events/PanelEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/KeyboardEvent.h"
+#include "platform/runtime/Runtime.h"
 
 #include <algorithm>
 
@@ -20,8 +22,15 @@ PanelManager::PanelManager(IApplicationContext* context) : _context(context) {
 PanelManager::~PanelManager() { stopKeyListening(); }
 
 void PanelManager::stopKeyListening() {
-    if (const auto source = _keySource.lock()) source->removeEventListener("keyUp", _keyToken);
-    _keySource.reset();
+    // The runtime's stage may have gone before the manager.
+    auto* runtime = platform::runtime::Runtime::current();
+    if (_keySource && runtime && &runtime->stage() == _keySource)
+        _keySource->removeEventListener(platform::runtime::KeyboardEvent::KEY_UP, this, &PanelManager::onKeyUp);
+    _keySource = nullptr;
+}
+
+void PanelManager::onKeyUp(platform::events::Event& event) {
+    if (const auto* key = dynamic_cast<platform::runtime::KeyboardEvent*>(&event)) keyUp(key->keyCode());
 }
 
 void PanelManager::registerPanel(const std::string& panelName, PanelClass panelClass) {
@@ -171,11 +180,9 @@ void PanelManager::setDisplayContainer(platform::display::DisplayObjectContainer
     _width  = width;
     _height = height;
     stopKeyListening();
-    if (platform::display::Stage* stage = container.stage()) {
-        _keySource = stage->weak_from_this();
-        _keyToken  = stage->addEventListener("keyUp", [this](platform::events::Event& event) {
-            if (const auto* code = event.data<uint32_t>()) keyUp(*code);
-        });
+    if (auto* runtime = platform::runtime::Runtime::current()) {
+        _keySource = &runtime->stage();
+        _keySource->addEventListener(platform::runtime::KeyboardEvent::KEY_UP, this, &PanelManager::onKeyUp);
     }
     for (int layer = BACKGROUND; layer <= TOP; ++layer) container.addChild(_listLayer[layer]);
 }

@@ -4,6 +4,8 @@
 
 #include "platform/display/Sprite.h"
 
+#include "platform/runtime/Stage.h"
+
 #include <deque>
 #include <map>
 
@@ -38,8 +40,7 @@ public:
     PanelList getPanel(const std::string& namePanel) const override;
     void      closeAllDialog() override;
     void      registerPanel(const std::string& panelName, PanelClass panelClass) override;
-    // Listens for "keyUp" on the stage that holds the container (the key code as the event's
-    // uint32_t data) and puts the six layers into it.
+    // Listens for key-ups on the runtime's stage and puts the six layers into the container.
     void      setDisplayContainer(platform::display::DisplayObjectContainer& container, int width, int height) override;
     using IPanelManager::registerPanel;
 
@@ -59,14 +60,14 @@ private:
 
     void closePanel(const std::shared_ptr<Panel>& panel);
     void onPanelClose(platform::events::Event& event);
+    void onKeyUp(platform::events::Event& event);
     void checkDialogQueue();
     void stopKeyListening();
     std::shared_ptr<Panel> findOpen(const platform::events::EventDispatcher* panel) const;
 
     IApplicationContext*                                    _context;
     platform::display::DisplayObjectContainer*              _parent = nullptr;
-    std::weak_ptr<platform::display::DisplayObject>         _keySource;
-    platform::events::ListenerToken                         _keyToken  = 0;
+    platform::runtime::Stage*                               _keySource = nullptr;
     int                                                     _width  = 0;
     int                                                     _height = 0;
     std::map<std::string, PanelClass>                       _listPanel;

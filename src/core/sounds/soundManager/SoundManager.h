@@ -100,7 +100,7 @@ private:
     void     requireInitialized() const;
     void     loadOnDemand(const std::string& name);
     void     finishOnDemand(const std::string& path);
-    void     listenToBatch(const BatchPtr& batch, bool listen);
+    void     stopListening(const BatchPtr& batch);
     int      takePackOf(platform::events::Event& event);
     void     completeLoadBatchHandler(platform::events::Event& event);
     void     errorLoadBatchHandler(platform::events::Event& event);

@@ -1,10 +1,21 @@
 #include "core/ui/guiSystem/Control.h"
 
+#include "core/IApplicationContext.h"
+#include "core/eventbus/IVelEventBus.h"
+#include "core/ui/guiSystem/events/UIMouseEvent.h"
+
 namespace core::ui::guiSystem {
 
 Control::Control(const std::string& nameIn, IApplicationContext* context, ImagePtr focusStateSpriteIn)
     : _context(context), _focusStateSprite(std::move(focusStateSpriteIn)) {
     setName(nameIn);
+    if (_context) _eventBus = _context->getRealization<eventbus::IVelEventBus>();
+}
+
+void Control::onInputClicked() {
+    if (!_eventBus) return;
+    events::UIMouseEvent clicked(ON_INPUT_CLICKED);
+    _eventBus->dispatchEvent(clicked, std::string_view(name()));
 }
 
 void Control::focused(bool value) {

@@ -9,6 +9,9 @@
 namespace core {
 class IApplicationContext;
 }
+namespace core::eventbus {
+class IVelEventBus;
+}
 
 namespace core::ui::guiSystem {
 
@@ -35,9 +38,12 @@ public:
 protected:
     static void shallowCopy(const Control& source, Control& copy);
     static void deepCopy(const Control* source, Control& copy, IApplicationContext* context);
+    // For subclasses: reports a click on the bus with the control's name as topic.
+    void onInputClicked();
 
-    IApplicationContext* _context;
-    ImagePtr             _focusStateSprite;
+    IApplicationContext*                    _context;
+    std::shared_ptr<eventbus::IVelEventBus> _eventBus;
+    ImagePtr                                _focusStateSprite;
 };
 
 } // namespace core::ui::guiSystem

@@ -1,6 +1,7 @@
 #include "core/ui/guiSystem/GuiBuilder.h"
 
 #include "core/IApplicationContext.h"
+#include "core/localization/ILocalizationManager.h"
 #include "core/ui/ITextureSource.h"
 #include "core/ui/guiSystem/Control.h"
 #include "core/ui/guiSystem/UIImage.h"
@@ -57,9 +58,29 @@ UITextFormat textFormat(const pugi::xml_node& element) {
 
 } // namespace
 
-GuiBuilder::GuiBuilder(IApplicationContext* context, std::shared_ptr<ITextureSource> textureManager)
-    : _context(context), _textureManager(std::move(textureManager)) {
+GuiBuilder::GuiBuilder(IApplicationContext* context, std::shared_ptr<ITextureSource> textureManager,
+                       std::shared_ptr<localization::ILocalizationManager> localizationManager)
+    : _context(context), _textureManager(std::move(textureManager)), _localizationManager(std::move(localizationManager)) {
     if (!_textureManager && _context) _textureManager = _context->getRealization<ITextureSource>();
+    if (!_localizationManager && _context)
+        _localizationManager = _context->getRealization<localization::ILocalizationManager>();
+}
+
+void GuiBuilder::localizeUI(DisplayObjectContainer& root) {
+    for (int i = 0; i < root.numChildren(); ++i) {
+        auto* child = dynamic_cast<DisplayObjectContainer*>(root.getChildAt(i));
+        if (!child) continue;
+        auto* button = dynamic_cast<button::UIButton*>(child);
+        auto* label = dynamic_cast<UIText*>(child);
+        if ((button || label) && _localizationManager) {
+            const auto text = _localizationManager->getString(child->name());
+            if (text && !text->empty()) {
+                if (button) button->setText(*text);
+                else label->setText(*text);
+            }
+        }
+        localizeUI(*child);
+    }
 }
 
 IGuiBuilder::ControlTree& GuiBuilder::buildUI(const pugi::xml_node& layoutXML, DisplayObjectContainer& root,

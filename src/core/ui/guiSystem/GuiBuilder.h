@@ -15,6 +15,9 @@ class Texture;
 namespace core::ui {
 class ITextureSource;
 }
+namespace core::localization {
+class ILocalizationManager;
+}
 
 namespace core::ui::guiSystem {
 
@@ -23,9 +26,11 @@ namespace core::ui::guiSystem {
 // design units and multiplied by the scale factor.
 class GuiBuilder : public IGuiBuilder {
 public:
-    // The texture service comes from the context unless one is given.
-    explicit GuiBuilder(IApplicationContext* context, std::shared_ptr<ITextureSource> textureManager = nullptr);
+    // The texture and localisation services come from the context unless given.
+    explicit GuiBuilder(IApplicationContext* context, std::shared_ptr<ITextureSource> textureManager = nullptr,
+                        std::shared_ptr<localization::ILocalizationManager> localizationManager = nullptr);
 
+    void localizeUI(platform::display::DisplayObjectContainer& root) override;
     using IGuiBuilder::buildUI;
     ControlTree& buildUI(const pugi::xml_node& layoutXML, platform::display::DisplayObjectContainer& root,
                          ControlTree& treeDictionary, double scaleFactor = 1) override;
@@ -53,6 +58,7 @@ private:
 
     IApplicationContext*            _context;
     std::shared_ptr<ITextureSource> _textureManager;
+    std::shared_ptr<localization::ILocalizationManager> _localizationManager;
     std::string                     _currentLayoutName = "default";
     double                          _currentScaleFactor = 1;
 };

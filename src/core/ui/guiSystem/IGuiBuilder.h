@@ -21,6 +21,9 @@ public:
 
     virtual ~IGuiBuilder() = default;
 
+    // Gives every button and text control under root the localised text keyed by its name.
+    virtual void localizeUI(platform::display::DisplayObjectContainer& root) = 0;
+
     // Builds into root at the scale factor and enters every built element in tree, which it
     // returns. A null document leaves everything as it was. Throws when the root is not "ui" or
     // an element cannot be built; what was built before stays in root and tree.

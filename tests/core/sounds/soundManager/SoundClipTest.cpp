@@ -262,3 +262,45 @@ TEST_F(Clips, RemovingAChannelTheClipDoesNotHoldIsReported)
     EXPECT_EQ(lines, std::vector<std::string>{"sound Cannot remove channel from sound  snd. Channel not found."});
     EXPECT_EQ(other->numChannels(), 1);
 }
+
+TEST(ClipsOnTheMixer, MusicLoopsAndPausesOnTheRealVoices)
+{
+    platform::runtime::ManualClock clock;
+    platform::runtime::Scheduler   scheduler(clock);
+    platform::audio::AudioEngine   engine(scheduler, platform::audio::AudioEngine::Output::Silent, 4);
+    platform::animation::Juggler   juggler;
+    auto pcm = std::make_shared<platform::audio::PcmData>();
+    pcm->samples.assign(44100 / 2 * 2, 0.1f);  // half a second
+    auto clip = std::make_shared<SoundClip>(std::make_shared<platform::audio::MixerSound>(engine, pcm),
+                                            std::make_shared<SoundClipParams>("music", "", 1), nullptr, &juggler);
+    int  loops = 0;
+    auto channel = clip->play(-1, -2, 0, {}, [&] { ++loops; });
+    auto step = [&](int ms) {
+        for (int i = 0; i < ms; ++i) {
+            clock.advance(1);
+            scheduler.fireDueTimers();
+            juggler.advanceTime(0.001);
+        }
+    };
+    step(2100);
+    EXPECT_EQ(loops, 4);
+    EXPECT_EQ(engine.mixer().activeVoices(), 1);
+    clip->pause();
+    EXPECT_EQ(engine.mixer().activeVoices(), 0);
+    clip->resume();
+    EXPECT_NEAR(channel->channel()->position(), 100, 11);
+    clip->stop();
+    step(1000);
+    EXPECT_EQ(engine.mixer().activeVoices(), 0);
+    EXPECT_EQ(loops, 4);
+}
+
+TEST_F(Clips, APauseOfASoundOfNoLengthKeepsItsPosition)
+{
+    auto snd = clip(1000, "", false);
+    play(*snd, -2, 250);
+    snd->pause();
+    snd->resume();
+    ASSERT_EQ(platform.plays().size(), 2u);
+    EXPECT_DOUBLE_EQ(platform.plays()[1]->start(), 250);
+}

@@ -1,4 +1,3 @@
-#include "core/ui/guiSystem/button/PointerCursor.h"
 #include "core/ui/guiSystem/button/UIButton.h"
 #include "core/ui/guiSystem/button/UICustomButton.h"
 #include "core/ui/guiSystem/button/VelButton.h"
@@ -6,6 +5,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchProcessor.h"
+#include "platform/runtime/Runtime.h"
 #include "support/ui/UiFakeTextures.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +25,8 @@ class ButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         stage->addEventListener(platform::events::Event::TRIGGERED, [this](platform::events::Event&) { ++triggered; });
-        button::PointerCursor::setHandler([this](bool hand) { handCursor = hand; });
     }
-    void TearDown() override { button::PointerCursor::setHandler(nullptr); }
+    bool handCursor() const { return nativeStage.cursor() == platform::runtime::MouseCursor::Hand; }
 
     template <typename B>
     std::shared_ptr<B> place(std::shared_ptr<B> b) {
@@ -48,7 +47,9 @@ protected:
     VelButton::TexturePtr down  = textures.add("down", 100, 40, 0xFF0000FF);
     VelButton::TexturePtr over  = textures.add("over", 120, 50, 0xFF00FF00);
     int                   triggered  = 0;
-    bool                  handCursor = false;
+    platform::runtime::ManualClock clock;
+    platform::runtime::Stage       nativeStage{600, 400};
+    platform::runtime::Runtime     runtime{clock, nativeStage};
 };
 
 } // namespace
@@ -73,7 +74,7 @@ TEST_F(ButtonTest, HoverShowsTheOverLookCentredAndLeavingReturnsToUp) {
     EXPECT_EQ(b->state(), VelButton::OVER_STATE);
     EXPECT_EQ(b->background()->texture(), over);
     EXPECT_DOUBLE_EQ(b->contents()->x(), -10); // (100 - 120) / 2
-    EXPECT_TRUE(handCursor);
+    EXPECT_TRUE(handCursor());
     hover(500, 300);
     EXPECT_EQ(b->state(), VelButton::UP_STATE);
     EXPECT_EQ(b->background()->texture(), up);
@@ -141,7 +142,7 @@ TEST_F(ButtonTest, DisabledButtonsFadeTheirContentsAndIgnoreTouches) {
     release(150, 120);
     EXPECT_EQ(triggered, 0);
     EXPECT_EQ(b->button()->state(), VelButton::UP_STATE);
-    EXPECT_FALSE(handCursor);
+    EXPECT_FALSE(handCursor());
 }
 
 TEST_F(ButtonTest, ALayoutFormatsTextIsNotShownButLaterTextUsesItsFont) {

@@ -1,5 +1,6 @@
 #include "core/ui/guiSystem/GuiBuilder.h"
 
+#include "core/localization/ILocalizationManager.h"
 #include "core/ui/guiSystem/GuiModule.h"
 #include "core/ui/guiSystem/GuiModuleInfo.h"
 #include "core/ui/guiSystem/UIImage.h"
@@ -195,4 +196,47 @@ TEST(GuiModule, PublishesTheBuilderUnderItsInterface) {
     EXPECT_EQ(module.getModuleInfo()->getDependencies(), (std::vector<std::string>{"EventBusModule", "LocalizationModule"}));
     EXPECT_EQ(module.getInterfaces(), std::vector<std::string>{GuiModule::INTERFACE_GUI_BUILDER});
     EXPECT_EQ(GuiModule::INTERFACE_GUI_BUILDER, "core::ui::guiSystem::IGuiBuilder");
+}
+
+namespace {
+
+class FakeTexts : public core::localization::ILocalizationManager {
+public:
+    std::map<std::string, std::string> texts;
+
+    void init() override {}
+    void addXMLLanguageData(const pugi::xml_node&, const std::string&) override {}
+    std::optional<std::string> getString(const std::string& id, const std::string& = "", bool = false) override {
+        const auto it = texts.find(id);
+        return it == texts.end() ? std::nullopt : std::optional(it->second);
+    }
+    void               defineSubstitution(const std::string&, const std::string&) override {}
+    const std::string& currentLanguage() const override { return language; }
+    void               setCurrentLanguage(const std::string&) override {}
+    const std::string& replacementSeparator() const override { return language; }
+    void               setReplacementSeparator(const std::string&) override {}
+    bool               initialized() const override { return true; }
+    void               setInitialized(bool) override {}
+    void               destroy() override {}
+
+    std::string language = "en-US";
+};
+
+} // namespace
+
+TEST_F(GuiBuilderTest, LocalizeUIGivesButtonsAndTextsTheirTextsByName) {
+    auto texts = std::make_shared<FakeTexts>();
+    texts->texts = {{"play", "Play"}, {"title", "Tavvix"}, {"group", "ignored"}, {"empty", ""}};
+    GuiBuilder localized(nullptr, textures, texts);
+    ASSERT_TRUE(doc.load_string(R"(<ui><layout layoutName="default">
+          <uiElement name="group"><uiButton name="play" upSprite="popup/A"/></uiElement>
+          <textField name="title" text="Build time" width="10" height="10" rotation="0" align="left"/>
+          <textField name="empty" text="Kept" width="10" height="10" rotation="0" align="left"/>
+        </layout></ui>)"));
+    const auto tree = localized.buildUI(doc, *root);
+    EXPECT_EQ(dynamic_cast<UIText*>(tree.at("title").get())->text(), "Build time"); // nothing is localised at build time
+    localized.localizeUI(*root);
+    EXPECT_EQ(dynamic_cast<button::UIButton*>(tree.at("play").get())->text(), "Play");
+    EXPECT_EQ(dynamic_cast<UIText*>(tree.at("title").get())->text(), "Tavvix");
+    EXPECT_EQ(dynamic_cast<UIText*>(tree.at("empty").get())->text(), "Kept");
 }

@@ -1,24 +1,15 @@
 #pragma once
 
-#include <functional>
+#include "platform/runtime/Runtime.h"
 
 namespace core::ui::guiSystem::button {
 
-// The runtime's pointer cursor as buttons set it; the application points it at the native
-// stage, and without a handler nothing happens.
+// The runtime's pointer cursor as buttons set it; nothing happens without a running runtime.
 class PointerCursor {
 public:
-    using Handler = std::function<void(bool hand)>;
-
-    static void setHandler(Handler handler) { handler_() = std::move(handler); }
     static void show(bool hand) {
-        if (handler_()) handler_()(hand);
-    }
-
-private:
-    static Handler& handler_() {
-        static Handler handler;
-        return handler;
+        if (auto* runtime = platform::runtime::Runtime::current())
+            runtime->stage().setCursor(hand ? platform::runtime::MouseCursor::Hand : platform::runtime::MouseCursor::Auto);
     }
 };
 

@@ -1,0 +1,84 @@
+#include "core/assets/textureManager/loader/LoaderTextureAtlasFile.h"
+
+#include "core/assets/fileManager/FileInfo.h"
+#include "core/assets/fileManager/IFileManager.h"
+#include "core/assets/textureManager/TextureManager.h"
+#include "core/assets/textureManager/util/TextureSource.h"
+#include "platform/net/UrlLoaderEvents.h"
+
+namespace core::assets::textureManager::loader {
+
+using fileManager::FileInfo;
+using platform::events::Event;
+
+LoaderTextureAtlasFile::LoaderTextureAtlasFile(std::shared_ptr<fileManager::IFileManager> files, std::string resourceId,
+                                               std::string imagePath, std::string xmlPath,
+                                               std::weak_ptr<ITextureManagerInternal> textureManager)
+    : TextureLoader(std::move(files), std::move(resourceId), std::move(imagePath), std::move(textureManager)),
+      _xmlPath(std::move(xmlPath))
+{
+}
+
+LoaderTextureAtlasFile::~LoaderTextureAtlasFile() { stopListening(); }
+
+void LoaderTextureAtlasFile::startLoading()
+{
+    const auto manager = managerOrError();
+    if (!manager)
+        return;
+    if (manager->isTextureAtlas(_path))
+        return loadComplete();
+    requestFiles({std::make_shared<FileInfo>(_path), std::make_shared<FileInfo>(_xmlPath, FileInfo::STRING_TYPE)});
+}
+
+void LoaderTextureAtlasFile::requestFiles(std::vector<std::shared_ptr<fileManager::IFileInfo>> infos)
+{
+    stopListening();
+    _list = _fileManager->createFilesFromFileInfoList(std::move(infos), false);
+    _list->addEventListener(Event::COMPLETE, this, &LoaderTextureAtlasFile::onListComplete);
+    _list->addEventListener(Event::ERROR, this, &LoaderTextureAtlasFile::onListError);
+    _list->load();
+}
+
+void LoaderTextureAtlasFile::stopListening()
+{
+    if (!_list)
+        return;
+    _list->removeEventListener(Event::COMPLETE, this, &LoaderTextureAtlasFile::onListComplete);
+    _list->removeEventListener(Event::ERROR, this, &LoaderTextureAtlasFile::onListError);
+}
+
+void LoaderTextureAtlasFile::onListComplete(Event&)
+{
+    stopListening();
+    _progress = 0.4;
+    const auto list = std::move(_list);
+    filesArrived(*list);
+}
+
+void LoaderTextureAtlasFile::filesArrived(const fileManager::FileList& list)
+{
+    const auto manager = managerOrError();
+    if (!manager)
+        return;
+    if (manager->isTextureAtlas(_path))
+        return loadComplete();
+    const auto image = list.getLoadedFile(_path);
+    const auto xml = list.getLoadedFile(_xmlPath);
+    const auto* xmlText = xml ? xml->contentAs<std::string>() : nullptr;
+    auto data = image ? util::TextureSource::fromFile(*image, _path) : std::nullopt;
+    if (!data || !xmlText)
+        return loadError("Error: the atlas files hold no image or no text. Path: " + _path);
+    manager->createTexture(_path, true, std::move(*data), *xmlText, TextureManager::PRIORITY_LOW, completionStep());
+}
+
+void LoaderTextureAtlasFile::onListError(Event& event)
+{
+    stopListening();
+    const auto list = std::move(_list);
+    list->unload();
+    const auto* error = event.data<platform::net::ErrorData>();
+    loadError(error ? error->text : event.type());
+}
+
+}  // namespace core::assets::textureManager::loader

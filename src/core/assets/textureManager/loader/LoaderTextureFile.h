@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/assets/fileManager/IFile.h"
+#include "core/assets/textureManager/loader/TextureLoader.h"
+
+#include <memory>
+
+namespace core::assets::textureManager::loader {
+
+// A texture from an image file, registered under the path. Done at once when the name is
+// registered already.
+class LoaderTextureFile : public TextureLoader {
+public:
+    LoaderTextureFile(std::shared_ptr<fileManager::IFileManager> files, std::string resourceId, std::string path,
+                      std::weak_ptr<ITextureManagerInternal> textureManager, bool useVersion = true);
+    ~LoaderTextureFile() override;
+
+protected:
+    void startLoading() override;
+    bool release() override;
+
+    // Fetches the path as a file of that kind, registered in the file manager.
+    void         requestFile(int kind);
+    virtual void fileArrived(const fileManager::IFile& file);
+
+    bool _useVersion;
+
+private:
+    void stopListening();
+    void onFileComplete(platform::events::Event& event);
+    void onFileError(platform::events::Event& event);
+
+    std::shared_ptr<fileManager::IFile> _file;
+};
+
+}  // namespace core::assets::textureManager::loader

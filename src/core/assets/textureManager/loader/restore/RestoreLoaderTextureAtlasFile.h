@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/assets/textureManager/loader/LoaderTextureAtlasFile.h"
+
+namespace core::assets::textureManager::loader::restore {
+
+// Reads a registered atlas's image again after a lost context and uploads it into the same
+// texture; the regions stay as they were, so the XML is not read.
+class RestoreLoaderTextureAtlasFile : public LoaderTextureAtlasFile {
+public:
+    using LoaderTextureAtlasFile::LoaderTextureAtlasFile;
+
+protected:
+    void startLoading() override;
+    void filesArrived(const fileManager::FileList& list) override;
+};
+
+}  // namespace core::assets::textureManager::loader::restore

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/textures/GpuDevice.h"
+
+struct SDL_Renderer;
+
+namespace platform::textures {
+
+// Textures of an SDL renderer. They are made static, so a reset of the render targets leaves
+// them alone; a device reset is repaired by the context's restore pass.
+class SdlGpuDevice : public GpuDevice {
+public:
+    explicit SdlGpuDevice(SDL_Renderer* renderer);
+
+    SDL_Renderer* renderer() const { return _renderer; }
+
+    int          maxTextureSize() const override { return _maxTextureSize; }
+    bool         supportsRectangleTextures() const override { return true; }
+    SDL_Texture* createTexture(int width, int height) override;
+    void         upload(SDL_Texture* native, const BitmapData& data) override;
+    void         fill(SDL_Texture* native, int width, int height, uint32_t argb) override;
+    void         destroy(SDL_Texture* native) override;
+
+private:
+    SDL_Renderer* _renderer;
+    int           _maxTextureSize;
+};
+
+}  // namespace platform::textures
