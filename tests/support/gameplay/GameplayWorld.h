@@ -8,6 +8,7 @@
 #include "game/gameplay/event/DialogClosedData.h"
 #include "game/gameplay/event/GameplayEvent.h"
 #include "game/gameplay/intellect/WordsDictionary.h"
+#include "setting/GameConstants.h"
 #include "platform/animation/Juggler.h"
 #include "setting/EventBusConstants.h"
 #include "support/game/GameFiles.h"
@@ -67,11 +68,13 @@ public:
         controller = std::make_unique<Controller>(context, game::testing::shippedSettings(), dictionary, random);
         return *controller;
     }
-    // A new game as the screen flow starts one.
+    // A new game as the screen flow starts one: every game after the first one, or after
+    // declining the saved game, begins with a reset.
     void newGame(int difficulty)
     {
-        if (controller->initedWithRestoreData() || controller->reseted())
+        if (controller->initedWithRestoreData() || _playedOne)
             controller->reset();
+        _playedOne = true;
         controller->setDifficulty(difficulty);
         controller->initialize();
     }
@@ -116,6 +119,38 @@ public:
         return value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
     }
     void store(const std::string& text) { storage->saveData(app::StorageItemKey::PROGRESS, text); }
+    // The text a controller of its own saves at its start from this saved game, on a bus and
+    // store of its own so that it does not touch this world.
+    std::string restoredElsewhere(const std::string& text)
+    {
+        const std::string gamePlay = setting::GameConstants::CURRENT_GAMEPLAY_ID;
+        auto otherBus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
+        auto otherStorage = std::make_shared<GameplayFakeStorage>();
+        auto otherContext = std::make_shared<support::ui::UiFakeContext>();
+        otherContext->add<core::eventbus::IVelEventBus>(otherBus);
+        otherContext->add<core::localization::ILocalizationManager>(texts);
+        otherContext->add<core::sounds::soundManager::ISoundManager>(std::make_shared<GameplayFakeSoundManager>());
+        otherContext->add<core::storage::IStorageManager>(otherStorage);
+        otherContext->add<core::analytic::IAnalyticManager>(std::make_shared<GameplayFakeAnalyticManager>());
+        otherContext->add<game::gameplay::controller::IGameplayViewFactory>(std::make_shared<GameplayViewFactory>(otherBus));
+        otherStorage->saveData(app::StorageItemKey::PROGRESS, text);
+        game::Random otherRandom(0);
+        {
+            Controller other(otherContext, game::testing::shippedSettings(), dictionary, otherRandom);
+            if (other.initedWithRestoreData())
+                other.initialize();
+        }
+        setting::GameConstants::CURRENT_GAMEPLAY_ID = gamePlay;
+        const auto saved = otherStorage->loadData(app::StorageItemKey::PROGRESS);
+        return saved.is_string() ? saved.get<std::string>() : "";
+    }
+    // Every tile of the game is in a rack, in the fund or on the board.
+    int tilesInPlay() const
+    {
+        const auto& opponent = controller->opponent();
+        return static_cast<int>(views->bagView->symbols().size()) + (opponent ? opponent->numSymbols() : 0)
+               + controller->fundLength() + controller->board().numOccupiedCells();
+    }
     std::string lastMessage() const { return messages.empty() ? "" : messages.back().text; }
     GameplaySimulatedSymbolsBagView& rack() { return *views->bagView; }
     GameplayRecordingBoardView&      boardView() { return *views->boardView; }
@@ -143,6 +178,8 @@ public:
     std::vector<game::gameplay::event::UserFinishedDragData> drags;
 
 private:
+    bool _playedOne = false;
+
     static std::string join(const std::vector<std::string>& lines, const std::string& separator)
     {
         return game::testing::GameRulesWorld::join(lines, separator);
