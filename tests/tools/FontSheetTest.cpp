@@ -1,7 +1,6 @@
 // Draws a sample line in each of the ten built faces, at 1x and at 2x, into one headless
 // screenshot under the build folder, for a person to look at.
 #include "atlaspacker/PngFile.h"
-#include "core/ui/ITextureSource.h"
 #include "core/ui/components/textfield/VelBitmapFont.h"
 #include "core/ui/components/textfield/VelTextField.h"
 #include "platform/display/Stage.h"
@@ -11,6 +10,7 @@
 #include "platform/textures/GpuContext.h"
 #include "platform/textures/Texture.h"
 #include "platform/textures/TextureAtlas.h"
+#include "support/ui/UiFakeTextureManager.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ std::string readText(const std::string& path) {
 }
 
 // The atlases of one resolution folder, as the texture manager will serve them.
-class AtlasSource : public core::ui::ITextureSource {
+class AtlasSource : public support::ui::UiFakeTextureManager {
 public:
     AtlasSource(const std::string& folder, int pages) {
         for (int i = 0; i < pages; ++i) {
@@ -51,7 +51,7 @@ public:
             _atlases.emplace_back(platform::textures::Texture::fromBitmapData(bitmap, false), readText(base + ".xml"));
         }
     }
-    std::shared_ptr<platform::textures::Texture> getTextureInAtlas(const std::string& name) const override {
+    TexturePtr getTextureInAtlas(const std::string& name) const override {
         for (const auto& atlas : _atlases)
             if (auto region = atlas.getTexture(name)) return region;
         return nullptr;

@@ -110,13 +110,16 @@ void ApplicationView::fillBackWith(TexturePtr tileTexture, TexturePtr effectText
 
 void ApplicationView::dispose()
 {
-    try {
-        if (_gpuLayer)
+    if (_gpuLayer) {
+        try {
             _gpuLayer->dispose();
-    } catch (...) {
-        // A layer that fails to let go leaves nothing the app still needs.
+        } catch (...) {
+            // A layer that fails to let go leaves nothing the app still needs.
+        }
+        // The emptied layer lives on with the view: a listener of "complete" may dispose the
+        // view while the layer is still inside its own dispatch.
+        _disposedGpuLayer = std::move(_gpuLayer);
     }
-    _gpuLayer.reset();
     _gpuRootView.reset();
 }
 

@@ -50,6 +50,7 @@ private:
     double                                      _baseHeight = 1024;
     double                                      _scaleCoefficient = 1;
     std::unique_ptr<platform::render::GpuLayer> _gpuLayer;
+    std::unique_ptr<platform::render::GpuLayer> _disposedGpuLayer;
     std::shared_ptr<platform::display::Sprite>  _gpuRootView;
 };
 

@@ -99,7 +99,17 @@ void Juggler::overwriteOlderTweens(const Tween& tween)
 void Juggler::advanceTime(double seconds)
 {
     _elapsedTime += seconds;
-    ++_advancing;
+    // Counted out also when a callback throws (outside the pump nothing catches it): a count left
+    // behind would keep every object dropped from then on from being released.
+    struct Advancing {
+        Juggler& juggler;
+        explicit Advancing(Juggler& j) : juggler(j) { ++juggler._advancing; }
+        ~Advancing()
+        {
+            --juggler._advancing;
+            juggler.settle();
+        }
+    } advancing(*this);
     const size_t count = _objects.size();  // what is added now waits for the next advance
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<Animatable> object = _objects[i];  // alive until its callbacks have returned
@@ -111,8 +121,6 @@ void Juggler::advanceTime(double seconds)
         if (object->isComplete() && _objects[i] == object)
             drop(_objects[i]);
     }
-    --_advancing;
-    settle();
 }
 
 }  // namespace platform::animation

@@ -103,19 +103,19 @@ void DisplayObject::setAlpha(double value)
 
 void DisplayObject::setWidth(double value)
 {
-    // Measure at scale 1 so that repeated sets do not drift.
+    // Measure at scale 1 so that repeated sets do not drift; without content the scale stays.
+    const double old = _scaleX;
     setScaleX(1);
-    double actual = width();
-    if (actual != 0)
-        setScaleX(value / actual);
+    const double actual = width();
+    setScaleX(actual != 0 ? value / actual : old);
 }
 
 void DisplayObject::setHeight(double value)
 {
+    const double old = _scaleY;
     setScaleY(1);
-    double actual = height();
-    if (actual != 0)
-        setScaleY(value / actual);
+    const double actual = height();
+    setScaleY(actual != 0 ? value / actual : old);
 }
 
 void DisplayObject::alignPivot(const std::string& horizontal, const std::string& vertical)

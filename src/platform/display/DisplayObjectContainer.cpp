@@ -157,6 +157,8 @@ DisplayObject* DisplayObjectContainer::hitTest(const Point& local, bool forTouch
         return nullptr;
     for (int i = numChildren() - 1; i >= 0; --i) {
         DisplayObject* child = _children[i].get();
+        if (child->scaleX() == 0 || child->scaleY() == 0)
+            continue;  // squashed flat: it covers nothing, and its matrix has no inverse
         Point inChild = child->transformationMatrix().inverted().transformPoint(local);
         if (DisplayObject* hit = child->hitTest(inChild, forTouch))
             return hit;

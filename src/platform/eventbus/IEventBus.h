@@ -53,12 +53,16 @@ public:
     {
         return addListenerWithKey(type, ListenerKey::of(owner, fn), memberCallback(owner, fn), topic);
     }
-    // Held weakly: once the owner is gone the listener is dropped instead of called.
+    // Held weakly: once the owner is gone the listener is dropped instead of called. Adding it
+    // again replaces the one registered under the same owner and method.
     template <typename T, typename E>
     bool addEventListener(const std::string& type, const std::weak_ptr<T>& owner, void (T::*fn)(E&), const Topic& topic = {})
     {
         auto key = ListenerKey::of(owner.lock().get(), fn);
         std::string topicText(topicKey(topic));
+        // A gone owner's listener may still sit under this key, its address now the new owner's:
+        // replace it, or the new owner would be refused as a duplicate and never hear a thing.
+        removeListenerWithKey(type, key, topic);
         return addListenerWithKey(type, key, [this, owner, fn, type, key, topicText](Event& event) {
             if (auto alive = owner.lock())
                 memberCallback(alive.get(), fn)(event);

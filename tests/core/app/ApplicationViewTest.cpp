@@ -125,6 +125,23 @@ TEST_F(ApplicationViewTest, CompleteComesOnceAndDrawingStartsAfterItsListeners)
     runtime.stepFrame();  // nothing left hooked to the runtime
 }
 
+TEST_F(ApplicationViewTest, AListenerOfCompleteMayDisposeTheView)
+{
+    Stage stage(480, 800);
+    Runtime runtime(clock, stage);
+    ApplicationView view(240, 320);
+    view.initialize(stage);
+    view.initializeGpuLayer();
+    view.addEventListener(Event::COMPLETE, [&](Event&) {
+        view.dispose();
+        view.dispose();
+    });
+    runtime.stepFrame();
+    EXPECT_FALSE(view.gpuLayerCreated());
+    EXPECT_EQ(view.gpuLayer(), nullptr);
+    runtime.stepFrame();
+}
+
 TEST_F(ApplicationViewTest, TheBackgroundTilesTheStageBehindEverything)
 {
     Stage stage(720, 1280);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,19 @@ TEST(JugglerTest, PurgeInsideACallbackStopsTheRest)
     juggler.advanceTime(0.5);
     EXPECT_DOUBLE_EQ(b, 0);
     EXPECT_EQ(juggler.size(), 0u);
+}
+
+TEST(JugglerTest, ACallbackThrowingOutsideThePumpLeavesTheJugglerWorking)
+{
+    Juggler juggler;
+    juggler.delayCall([] { throw std::runtime_error("broken"); }, 0.1);
+    auto held = std::make_shared<int>(0);
+    auto keeper = juggler.delayCall([held] {}, 5);
+    EXPECT_THROW(juggler.advanceTime(0.2), std::runtime_error);
+
+    juggler.remove(keeper.get());
+    keeper.reset();
+    EXPECT_EQ(held.use_count(), 1);  // released, not kept for an advance that never ends
 }
 
 TEST(JugglerTest, OverwritingTweenStopsOlderTweensOfItsTargetWhenItStarts)

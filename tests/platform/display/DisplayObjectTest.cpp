@@ -74,8 +74,11 @@ TEST(DisplayObject, SizeSettersScaleAndNegativeSizesMirror)
     expectRect(quad->bounds(), {0, -10, 30, 10});
 
     auto empty = std::make_shared<Sprite>();
-    empty->setWidth(50);  // nothing to scale
-    EXPECT_DOUBLE_EQ(empty->scaleX(), 1);
+    empty->setScale(0.5);
+    empty->setWidth(50);  // nothing to scale: the scale stays
+    empty->setHeight(50);
+    EXPECT_DOUBLE_EQ(empty->scaleX(), 0.5);
+    EXPECT_DOUBLE_EQ(empty->scaleY(), 0.5);
 }
 
 TEST(DisplayObjectContainer, BoundsAreTheUnionOfTheChildrenOrZeroWhenEmpty)
@@ -198,6 +201,17 @@ TEST(HitTest, FrontToBackHonouringVisibleAndTouchableButNotAlpha)
     group->setTouchable(false);
     stage->addChild(group);
     EXPECT_EQ(stage->hitTest({10, 10}, true), back.get());
+
+    // Squashed flat on top (a tile about to pop in): it covers nothing, not the whole stage.
+    for (auto [sx, sy] : {std::pair{0.0, 0.0}, std::pair{0.0, 1.0}, std::pair{1.0, 0.0}}) {
+        auto flat = std::make_shared<Quad>(100, 100);
+        flat->setScaleX(sx);
+        flat->setScaleY(sy);
+        stage->addChild(flat);
+        EXPECT_EQ(stage->hitTest({10, 10}, true), back.get()) << sx << " x " << sy;
+        EXPECT_EQ(stage->hitTest({90, 90}, true), stage.get()) << sx << " x " << sy;
+        flat->removeFromParent();
+    }
 }
 
 TEST(DisplayObject, AlignPivotCentresOnTheBounds)

@@ -70,6 +70,24 @@ TEST(EventBus, AWeakListenerIsDroppedOnceItsOwnerIsGone)
     EXPECT_FALSE(bus.hasEventListener("x"));
 }
 
+TEST(EventBus, AWeakListenerOfANewOwnerAtAGoneOwnersAddressIsHeard)
+{
+    EventBus bus;
+    alignas(Listener) unsigned char storage[sizeof(Listener)];
+    auto placed = [&] { return std::shared_ptr<Listener>(new (storage) Listener, [](Listener* l) { l->~Listener(); }); };
+    auto first = placed();
+    bus.addEventListener("x", std::weak_ptr<Listener>(first), &Listener::onChange);
+    first.reset();  // gone without removing itself
+
+    auto second = placed();
+    ASSERT_EQ(static_cast<void*>(second.get()), static_cast<void*>(storage));
+    bus.addEventListener("x", std::weak_ptr<Listener>(second), &Listener::onChange);
+    bus.dispatch("x");
+    bus.dispatch("x");
+
+    EXPECT_EQ(second->heard.size(), 2u);
+}
+
 TEST(EventBus, RemovingAllListenersOfATopicLeavesTheOthers)
 {
     EventBus bus;

@@ -97,7 +97,7 @@ TEST_F(RuntimeTest, ThrowingCallbacksAreTracedAndTheRestRuns)
     runtime.stepFrame();
     EXPECT_EQ(ticks, 2);
     EXPECT_EQ(framesSeen, 2);
-    ASSERT_GE(traces.size(), 4u);
+    ASSERT_GE(traces.size(), 5u);
     EXPECT_EQ(traces[0], "Error :: std::runtime_error: timer broke");
     EXPECT_EQ(traces[1], "Error :: std::runtime_error: timer broke");
     EXPECT_EQ(traces[2], "Error :: std::logic_error: tween broke");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/ITextureSource.h"
+#include "support/ui/UiFakeTextureManager.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/textures/GpuContext.h"
 #include "platform/textures/Texture.h"
@@ -13,10 +13,8 @@ namespace support::ui {
 
 // A headless GPU context and a texture service whose regions are plain textures of a given
 // size. Regions can be added from a loaded atlas too.
-class UiFakeTextures : public core::ui::ITextureSource {
+class UiFakeTextures : public UiFakeTextureManager {
 public:
-    using TexturePtr = std::shared_ptr<platform::textures::Texture>;
-
     explicit UiFakeTextures(int targetWidth = 64, int targetHeight = 64)
         : target(platform::render::RenderTarget::headless(targetWidth, targetHeight)), context(target->renderer()) {}
 

@@ -2,7 +2,7 @@
 
 #include "core/IApplicationContext.h"
 #include "core/localization/ILocalizationManager.h"
-#include "core/ui/ITextureSource.h"
+#include "core/assets/textureManager/ITextureManager.h"
 #include "core/ui/guiSystem/Control.h"
 #include "core/ui/guiSystem/UIImage.h"
 #include "core/ui/guiSystem/UIText.h"
@@ -58,10 +58,10 @@ UITextFormat textFormat(const pugi::xml_node& element) {
 
 } // namespace
 
-GuiBuilder::GuiBuilder(IApplicationContext* context, std::shared_ptr<ITextureSource> textureManager,
+GuiBuilder::GuiBuilder(IApplicationContext* context, std::shared_ptr<assets::textureManager::ITextureManager> textureManager,
                        std::shared_ptr<localization::ILocalizationManager> localizationManager)
     : _context(context), _textureManager(std::move(textureManager)), _localizationManager(std::move(localizationManager)) {
-    if (!_textureManager && _context) _textureManager = _context->getRealization<ITextureSource>();
+    if (!_textureManager && _context) _textureManager = _context->getRealization<assets::textureManager::ITextureManager>();
     if (!_localizationManager && _context)
         _localizationManager = _context->getRealization<localization::ILocalizationManager>();
 }

@@ -12,8 +12,8 @@ namespace platform::textures {
 class Texture;
 }
 
-namespace core::ui {
-class ITextureSource;
+namespace core::assets::textureManager {
+class ITextureManager;
 }
 namespace core::localization {
 class ILocalizationManager;
@@ -27,7 +27,8 @@ namespace core::ui::guiSystem {
 class GuiBuilder : public IGuiBuilder {
 public:
     // The texture and localisation services come from the context unless given.
-    explicit GuiBuilder(IApplicationContext* context, std::shared_ptr<ITextureSource> textureManager = nullptr,
+    explicit GuiBuilder(IApplicationContext* context,
+                        std::shared_ptr<assets::textureManager::ITextureManager> textureManager = nullptr,
                         std::shared_ptr<localization::ILocalizationManager> localizationManager = nullptr);
 
     void localizeUI(platform::display::DisplayObjectContainer& root) override;
@@ -57,7 +58,7 @@ private:
     TexturePtr region(const std::string& name) const;
 
     IApplicationContext*            _context;
-    std::shared_ptr<ITextureSource> _textureManager;
+    std::shared_ptr<assets::textureManager::ITextureManager> _textureManager;
     std::shared_ptr<localization::ILocalizationManager> _localizationManager;
     std::string                     _currentLayoutName = "default";
     double                          _currentScaleFactor = 1;

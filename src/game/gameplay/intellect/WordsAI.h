@@ -24,6 +24,10 @@ public:
                              int length = 6) const;
 
 private:
+    // Slots that begin in the same cell share their cells, so one walk of a tree serves them all.
+    static std::vector<std::vector<const WordMaskRule*>> bySameStart(const std::vector<const WordMaskRule*>& rules,
+                                                                      const board::BoardData& boardData);
+
     const IWordsDictionary&            _wordsDictionary;
     const setting::config::FundConfig& _bagConfig;  // kept with the search; no rule reads it
     const IBoardUtility&               _wordsOnBoardValidator;

@@ -1,6 +1,6 @@
 #include "core/ui/components/textfield/VelBitmapFont.h"
 
-#include "core/ui/ITextureSource.h"
+#include "core/assets/textureManager/ITextureManager.h"
 #include "core/ui/components/textfield/BitmapFontDescription.h"
 #include "core/ui/components/textfield/Utf16.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -36,7 +36,7 @@ using Line = std::vector<Placed>;
 
 } // namespace
 
-VelBitmapFont::VelBitmapFont(ITextureSource* textureManager, std::string texturesPassPrefix, const std::string& fontXml)
+VelBitmapFont::VelBitmapFont(assets::textureManager::ITextureManager* textureManager, std::string texturesPassPrefix, const std::string& fontXml)
     : mTextureManager(textureManager), _texturesPassPrefix(std::move(texturesPassPrefix)) {
     if (!fontXml.empty()) parseFontXml(BitmapFontDescription::parse(fontXml));
 }

@@ -13,8 +13,8 @@ namespace platform::display {
 class DisplayObjectContainer;
 }
 
-namespace core::ui {
-class ITextureSource;
+namespace core::assets::textureManager {
+class ITextureManager;
 }
 
 namespace core::ui::components::textfield {
@@ -30,7 +30,7 @@ public:
 
     // An empty description leaves the defaults. Throws std::invalid_argument when the
     // description is not a font description.
-    explicit VelBitmapFont(ITextureSource* textureManager = nullptr, std::string texturesPassPrefix = "",
+    explicit VelBitmapFont(assets::textureManager::ITextureManager* textureManager = nullptr, std::string texturesPassPrefix = "",
                            const std::string& fontXml = "");
 
     const std::string& name() const       { return mName; }
@@ -73,7 +73,7 @@ private:
                                                const std::string& hAlign, const std::string& vAlign, bool autoScale,
                                                bool kerning);
 
-    ITextureSource*                                    mTextureManager;
+    assets::textureManager::ITextureManager*           mTextureManager;
     std::map<int, std::shared_ptr<VelBitmapChar>>      mChars;
     std::string                                        mName       = "unknown";
     double                                             mSize       = 14;
