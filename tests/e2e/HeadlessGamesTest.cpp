@@ -19,17 +19,20 @@ TEST(HeadlessGamesTest, WholeGamesFromTheFirstDealReachEveryEndReason)
     GameplayBot bot(world, choice, 0.15, 0.1);
     GameplayGameRunner runner(world, bot);
     std::set<int> reasons;
-    for (int game = 0; game < 40 && reasons.size() < 5; ++game) {
-        const auto played = runner.play(game % 4);
-        // Practice has no pass: a player without a word can only exchange, and may do so for ever.
-        if (game % 4 != 0) {
-            EXPECT_GE(played.reason, 0) << "game " << game;
-        }
-        if (played.reason >= 0)
-            reasons.insert(played.reason);
+    for (int game = 0; game < 30 && reasons.size() < 4; ++game) {
+        const auto played = runner.play(1 + game % 3);
+        EXPECT_GE(played.reason, 0) << "game " << game;
+        reasons.insert(played.reason);
     }
-    EXPECT_EQ(reasons, (std::set<int>{GameEndType::SOLO_MODE, GameEndType::USER_PASSED_AFTER_OPPENT_PASSED,
+    EXPECT_EQ(reasons, (std::set<int>{GameEndType::USER_PASSED_AFTER_OPPENT_PASSED,
                                       GameEndType::USER_TURNED_AFTER_OPPENT_HAS_NO_TILES,
                                       GameEndType::OPPONENT_PASSED_AFTER_USER_PASSED,
                                       GameEndType::OPPONENT_TURNED_AFTER_USER_HAS_NO_TILES}));
+
+    // Practice has no pass: a rack without a word can only be exchanged, maybe for ever, so
+    // some practice games never end; the first that does ends on its last tile.
+    int practiceEnd = -1;
+    for (int game = 0; game < 40 && practiceEnd < 0; ++game)
+        practiceEnd = runner.play(0).reason;
+    EXPECT_EQ(practiceEnd, GameEndType::SOLO_MODE);
 }

@@ -117,7 +117,9 @@ private:
     {
         auto& controller = *_world.controller;
         controller.startExchange();
-        const int count = std::min<int>(controller.fundLength(), 1 + _choice.nextIndex(6));
+        // In practice a rack without a word has only the exchange: swap it whole.
+        const int wanted = controller.isSolo() ? 6 : 1 + _choice.nextIndex(6);
+        const int count = std::min<int>(controller.fundLength(), wanted);
         for (int slot = 0, selected = 0; slot < 6 && selected < count; ++slot)
             if (_world.rack().slot(slot)) {
                 _world.rack().select(slot);
