@@ -5,9 +5,9 @@
 
 namespace game::gameplay::intellect {
 
-WordsAI::WordsAI(const IWordsDictionary& wordsDictionary, const setting::config::FundConfig& bagConfig,
+WordsAI::WordsAI(const IWordsDictionary& wordsDictionary, const setting::config::FundConfig& /*bagConfig*/,
                  const IBoardUtility& wordsOnBoardValidator)
-    : _wordsDictionary(wordsDictionary), _bagConfig(bagConfig), _wordsOnBoardValidator(wordsOnBoardValidator)
+    : _wordsDictionary(wordsDictionary), _wordsOnBoardValidator(wordsOnBoardValidator)
 {
 }
 

@@ -15,6 +15,7 @@ namespace game::gameplay::intellect {
 // The opponent's move search: every word its rack can play into a slot of the board.
 class WordsAI {
 public:
+    // bagConfig: the fund's letters; no rule of the search reads them.
     WordsAI(const IWordsDictionary& wordsDictionary, const setting::config::FundConfig& bagConfig,
             const IBoardUtility& wordsOnBoardValidator);
 
@@ -29,7 +30,6 @@ private:
                                                                       const board::BoardData& boardData);
 
     const IWordsDictionary&            _wordsDictionary;
-    const setting::config::FundConfig& _bagConfig;  // kept with the search; no rule reads it
     const IBoardUtility&               _wordsOnBoardValidator;
     WordsMaskRuleSearcher              _searcher;
 };
