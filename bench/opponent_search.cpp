@@ -11,7 +11,7 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <fstream>
 #include <numeric>
@@ -35,9 +35,12 @@ std::string readConfig(const std::string& name)
     return text.str();
 }
 
-double millisecondsSince(std::chrono::steady_clock::time_point start)
+// The time this thread has run, so that other work on a shared machine does not count.
+double cpuMilliseconds()
 {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 constexpr int GAMES_PER_DIFFICULTY = 200;
@@ -70,9 +73,9 @@ int main()
     double longestTick = 0;
     while (!dictionary.isIndexed()) {
         clock.advance(static_cast<int64_t>(intellect::WordsDictionary::PARSE_TICK_MS));
-        const auto start = std::chrono::steady_clock::now();
+        const double start = cpuMilliseconds();
         scheduler.fireDueTimers();
-        longestTick = std::max(longestTick, millisecondsSince(start));
+        longestTick = std::max(longestTick, cpuMilliseconds() - start);
     }
     const long long dictionaryBytes = liveBytes() - before;
 
@@ -85,9 +88,9 @@ int main()
                           [&](const game::testing::SelfPlay::Turn& turn) {
                               const intellect::BoardUtility utility(turn.board, dictionary);
                               const intellect::WordsAI wordsAI(dictionary, settings.bag(), utility);
-                              const auto start = std::chrono::steady_clock::now();
+                              const double start = cpuMilliseconds();
                               const auto found = wordsAI.search(turn.board, &turn.rack, turn.length);
-                              times.push_back(millisecondsSince(start));
+                              times.push_back(cpuMilliseconds() - start);
                               words += static_cast<long long>(found.size());
                           });
         std::sort(times.begin(), times.end());

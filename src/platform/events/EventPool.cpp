@@ -23,7 +23,10 @@ std::unique_ptr<Event> EventPool::take(const std::string& type, bool bubbles, st
 
 void EventPool::giveBack(std::unique_ptr<Event> event)
 {
-    if (!event || typeid(*event) != typeid(Event))
+    if (!event)
+        return;
+    const Event& given = *event;
+    if (typeid(given) != typeid(Event))  // subclasses carry state the pool would not reset
         return;
     event->reset({});
     _free.push_back(std::move(event));

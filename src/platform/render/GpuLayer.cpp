@@ -93,8 +93,9 @@ void GpuLayer::dispose()
         _stage->dispose();
         _stage->removeChildren();
     }
+    // The touch processor stays until the layer goes: one of its own touch listeners may be
+    // what disposes the layer.
     _root.reset();
-    _touches.reset();
     _renderer.reset();
     _stage.reset();
     _context.reset();

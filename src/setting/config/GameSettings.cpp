@@ -16,7 +16,7 @@ json parseRoot(const std::string& text)
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {  // a syntax error, or a number out of range
         throw GameSettingsError(std::string("the file is not JSON (") + error.what() + ")");
     }
     if (!root.is_object())

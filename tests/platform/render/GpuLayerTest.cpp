@@ -69,4 +69,21 @@ TEST(GpuLayer, PointerEventsBecomeTouchesInStagePoints)
     EXPECT_EQ(seen.size(), 4u);
 }
 
+TEST(GpuLayer, ATouchListenerMayDisposeTheLayer)
+{
+    runtime::Stage native(100, 100);
+    render::GpuLayer layer(native, {0, 0, 100, 100});
+    layer.nextFrame();
+    auto quad = std::make_shared<display::Quad>(10, 10);
+    layer.root()->addChild(quad);
+    int touches = 0;
+    quad->addEventListener(display::TouchEvent::TOUCH, [&](events::Event&) {
+        ++touches;
+        layer.dispose();
+    });
+    native.pointer({PointerEvent::Phase::Down, 5, 5});
+    native.pointer({PointerEvent::Phase::Up, 5, 5});
+    EXPECT_EQ(touches, 1);
+}
+
 }  // namespace

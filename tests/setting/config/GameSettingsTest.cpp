@@ -133,6 +133,7 @@ TEST(GameSettingsTest, BadFilesStopWithTheReason)
         std::string reason;
     } cases[] = {
         {"not json", "not JSON"},
+        {R"({"bag": 1e999})", "not JSON"},
         {"[1, 2]", "not a JSON object"},
         {settings(bag, "[]"), "no multiplier scheme \"0\""},
         {settings(bag, R"([{"id": "0", "scheme": )" + scheme(12) + "}]"), "13 rows of 13"},

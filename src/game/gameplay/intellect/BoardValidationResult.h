@@ -18,6 +18,7 @@ public:
                                    std::vector<Word> incorrectWords = {}, int errorType = BoardValidationProblem::NONE);
 
     int                      numSymbols() const { return _numSymbols; }
+    bool                     isHorizontal() const { return _isHorizontal; }
     const std::vector<Word>& correctWords() const { return _correctWords; }
     const std::vector<Word>& incorrectWords() const { return _incorrectWords; }
     int                      problemType() const { return _problemType; }

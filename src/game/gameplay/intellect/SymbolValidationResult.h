@@ -14,6 +14,8 @@ public:
         : _symbol(std::move(symbol)), _row(row), _column(column), _forcePositive(forcePositive) {}
 
     const std::string& symbol() const { return _symbol; }
+    int                row() const { return _row; }
+    int                column() const { return _column; }
     bool               forcePositive() const { return _forcePositive; }
     bool positive() const
     {

@@ -11,12 +11,20 @@ UserWordsDictionary::UserWordsDictionary(const std::string& userWords, IRandom& 
     : _random(random), _userWords(WordLines::split(userWords, "\n"))
 {
     WordLines::check(_userWords, "user_words.txt", "\r");
-    _userWordByWord.reserve(_userWords.size());
+    std::size_t size = 16;
+    while (size < _userWords.size() * 2)
+        size *= 2;
+    _userWordByWord.assign(size, 0);
     for (std::size_t i = 0; i < _userWords.size(); ++i) {
         const std::string& line = _userWords[i];
         if (!WordLines::isUsable(line))
             continue;
-        _userWordByWord.insert(line);
+        if (!contains(line))
+            for (std::size_t at = hashOf(line);; ++at)
+                if (std::uint32_t& slot = _userWordByWord[at & (size - 1)]; slot == 0) {
+                    slot = static_cast<std::uint32_t>(i + 1);
+                    break;
+                }
         if (line.size() == WordLines::MIN_WORD_LENGTH)
             _shortestWordsIndexes.push_back(static_cast<int>(i));
     }
@@ -25,13 +33,33 @@ UserWordsDictionary::UserWordsDictionary(const std::string& userWords, IRandom& 
 
 UserWordsDictionary::~UserWordsDictionary() = default;
 
+std::size_t UserWordsDictionary::hashOf(std::string_view word)
+{
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const char c : word)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return static_cast<std::size_t>(hash ^ (hash >> 29));
+}
+
+bool UserWordsDictionary::contains(std::string_view word) const
+{
+    const std::size_t mask = _userWordByWord.size() - 1;
+    for (std::size_t at = hashOf(word);; ++at) {
+        const std::uint32_t slot = _userWordByWord[at & mask];
+        if (slot == 0)
+            return false;
+        if (_userWords[slot - 1] == word)
+            return true;
+    }
+}
+
 bool UserWordsDictionary::doYouHaveUserWord(std::string_view word) const
 {
     if (!WordLines::isUsable(word))
         return false;
     if (std::none_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-        return _userWordByWord.contains(word);
-    return _userWordByWord.contains(WordLines::toLower(word));
+        return contains(word);
+    return contains(WordLines::toLower(word));
 }
 
 std::optional<std::string> UserWordsDictionary::getRandomShortestWord()

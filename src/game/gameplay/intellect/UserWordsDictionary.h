@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <cstdint>
 #include <vector>
 
 namespace game::gameplay::intellect {
@@ -43,13 +43,17 @@ private:
     };
 
     void onParseTick(platform::events::Event& event);
+    bool contains(std::string_view word) const;
+    static std::size_t hashOf(std::string_view word);
     void indexLine(int line);
     int  findEntry(int parent, char letter) const;  // -1 for the roots
     void stopParseTimer();
 
     IRandom&                              _random;
     std::vector<std::string>              _userWords;
-    std::unordered_set<std::string_view>  _userWordByWord;  // views into _userWords, which never changes
+    // The usable lines as an open-addressed set of line numbers + 1 (0 = free): the opponent's
+    // search asks it for every cross word, and this is several times faster than a node set.
+    std::vector<std::uint32_t>            _userWordByWord;
     std::vector<int>                      _shortestWordsIndexes;
     std::vector<IndexEntry>               _parsedTrees;
     int                                   _firstRoot = -1;

@@ -9,10 +9,4 @@ void WordMaskRule::addPermanentSymbolTo(const std::string& value, int indexInMas
         _isStartedFromPermanent = true;
 }
 
-const std::vector<std::string>& WordMaskRule::unpermanent() const
-{
-    static const std::vector<std::string> none;
-    return _unpermanent ? *_unpermanent : none;
-}
-
 }  // namespace game::gameplay::intellect

@@ -11,15 +11,19 @@ namespace game::gameplay::intellect {
 // board inside it (fixed, by index) and the rack letters that may fill the rest.
 class WordMaskRule {
 public:
-    WordMaskRule(int row, int column, bool isHorizontal, int length)
-        : _row(row), _column(column), _isHorizontal(isHorizontal), _length(length) {}
+    // permanentCount: how many fixed letters will be added, when known, to size the list once.
+    WordMaskRule(int row, int column, bool isHorizontal, int length, std::size_t permanentCount = 0)
+        : _row(row), _column(column), _isHorizontal(isHorizontal), _length(length)
+    {
+        _permanent.reserve(permanentCount);
+    }
 
     void addPermanentSymbolTo(const std::string& value, int indexInMask);
     // The rack itself, not a copy; it must not change while the slot is searched.
     void addUnPermanentSymbols(const std::vector<std::string>& symbols) { _unpermanent = &symbols; }
 
     const std::vector<WordSymbol>&  permanent() const { return _permanent; }
-    const std::vector<std::string>& unpermanent() const;
+    const std::vector<std::string>& unpermanent() const { return _unpermanent ? *_unpermanent : NONE; }
     bool isHasPermanent() const { return !_permanent.empty(); }
     bool isStartedFromPermanent() const { return _isStartedFromPermanent; }
     int  length() const { return _length; }
@@ -33,6 +37,8 @@ public:
     void setIsHorizontal(bool isHorizontal) { _isHorizontal = isHorizontal; }
 
 private:
+    static inline const std::vector<std::string> NONE;
+
     int                             _row;
     int                             _column;
     bool                            _isHorizontal;

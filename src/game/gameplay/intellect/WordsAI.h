@@ -15,6 +15,7 @@ namespace game::gameplay::intellect {
 // The opponent's move search: every word its rack can play into a slot of the board.
 class WordsAI {
 public:
+    // bagConfig: the fund's letters; no rule of the search reads them.
     WordsAI(const IWordsDictionary& wordsDictionary, const setting::config::FundConfig& bagConfig,
             const IBoardUtility& wordsOnBoardValidator);
 
@@ -24,8 +25,11 @@ public:
                              int length = 6) const;
 
 private:
+    // Slots that begin in the same cell share their cells, so one walk of a tree serves them all.
+    static std::vector<std::vector<const WordMaskRule*>> bySameStart(const std::vector<const WordMaskRule*>& rules,
+                                                                      const board::BoardData& boardData);
+
     const IWordsDictionary&            _wordsDictionary;
-    const setting::config::FundConfig& _bagConfig;  // kept with the search; no rule reads it
     const IBoardUtility&               _wordsOnBoardValidator;
     WordsMaskRuleSearcher              _searcher;
 };

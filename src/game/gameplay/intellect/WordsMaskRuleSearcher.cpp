@@ -24,33 +24,42 @@ void WordsMaskRuleSearcher::searchLine(const board::BoardData& boardData, const 
     const auto cellAt = [&](int i) -> const board::cell::CellData& {
         return isHorizontal ? boardData.at(line, i) : boardData.at(i, line);
     };
-    const auto letterAt = [&](int i) { return cellAt(i).hasSymbol(); };
+    std::vector<char> occupied(cells);
+    for (int i = 0; i < cells; ++i)
+        occupied[i] = cellAt(i).hasSymbol();
+    const auto letterAt = [&](int i) { return occupied[i] != 0; };
 
     const int kmax = std::min({static_cast<int>(symbolsInBag.size()), cells, length});
     for (int k = kmax; k >= 1; --k) {
         for (int s = 0; s <= cells - k; ++s) {
             if (s > 0 && letterAt(s - 1))
                 continue;  // a slot never begins right after a letter
-            WordMaskRule rule(isHorizontal ? line : s, isHorizontal ? s : line, isHorizontal, k);
-            rule.addUnPermanentSymbols(symbolsInBag);
+            // Where the span ends (each letter met inside pushes it one cell on, unless it already
+            // reaches the line's end), then the letters that directly follow it.
             int end = s + k;
+            int length = k;
             int i = s;
+            int fixed = 0;
             for (; i < end; ++i) {
                 if (!letterAt(i))
                     continue;
-                rule.addPermanentSymbolTo(cellAt(i).symbol(), i - s);
+                ++fixed;
                 if (end + 1 <= cells) {
                     ++end;
-                    rule.setLength(rule.length() + 1);
+                    ++length;
                 }
             }
-            for (; i < cells && letterAt(i); ++i) {
-                rule.addPermanentSymbolTo(cellAt(i).symbol(), i - s);
-                rule.setLength(rule.length() + 1);
-            }
-            const int fixed = static_cast<int>(rule.permanent().size());
-            if (fixed > 0 && rule.length() > k && rule.length() > fixed)
-                result.addRule(std::move(rule));
+            for (; i < cells && letterAt(i); ++i, ++length)
+                ++fixed;
+            if (fixed == 0 || length <= k || length <= fixed)
+                continue;
+
+            WordMaskRule rule(isHorizontal ? line : s, isHorizontal ? s : line, isHorizontal, length, fixed);
+            rule.addUnPermanentSymbols(symbolsInBag);
+            for (int at = s; at < s + length; ++at)
+                if (letterAt(at))
+                    rule.addPermanentSymbolTo(cellAt(at).symbol(), at - s);
+            result.addRule(std::move(rule));
         }
     }
 }

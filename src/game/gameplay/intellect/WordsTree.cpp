@@ -14,26 +14,40 @@ constexpr int MAX_SLOT = 32;  // longer than any board line; also the most rack 
 
 }  // namespace
 
-// One depth-first walk of the tree over one slot. What a branch uses (rack letters, cross
-// words) is taken back when it returns, so sibling branches never see it.
+// One depth-first walk of the tree over slots that share their first cell. A word that ends
+// where a slot ends is that slot's word. What a branch uses (rack letters, cross words) is taken
+// back when it returns, so sibling branches never see it.
 class WordsTree::Scan {
 public:
-    Scan(const WordMaskRule& rule, CrossCheckMemo& crossChecks, std::vector<Word>& found)
-        : _rule(rule), _crossChecks(crossChecks), _found(found)
+    Scan(std::span<const WordMaskRule* const> slots, CrossCheckMemo& crossChecks, std::vector<Word>& found)
+        : _first(*slots.front()), _slots(slots), _crossChecks(crossChecks), _found(found)
     {
-        std::fill_n(_fixed.begin(), rule.length(), nullptr);
-        for (const WordSymbol& symbol : rule.permanent())
+        const WordMaskRule* longest = slots.front();
+        for (const WordMaskRule* slot : slots)
+            if (slot->length() > longest->length())
+                longest = slot;
+        _length = longest->length();
+        std::fill_n(_fixed.begin(), _length, nullptr);
+        std::fill_n(_endsHere.begin(), _length + 1, 0);
+        for (const WordSymbol& symbol : longest->permanent())
             _fixed[symbol.index] = &symbol.value;
-        for (const std::string& letter : rule.unpermanent())
+        for (const WordMaskRule* slot : slots)
+            ++_endsHere[slot->length()];
+        for (int p = _length, next = _length; p >= 0; --p) {
+            if (_endsHere[p])
+                next = p;
+            _nextEnd[p] = next;
+        }
+        for (const std::string& letter : _first.unpermanent())
             _rack[_rackSize++] = letter.size() == 1 ? letter[0] : '\0';  // a longer text never matches a node
     }
 
-    // The check across the slot at position p.
+    // The check across the slots at position p.
     bool passes(int p, char letter, const Word*& crossWord)
     {
-        const int row = _rule.isHorizontal() ? _rule.row() : _rule.row() + p;
-        const int column = _rule.isHorizontal() ? _rule.column() + p : _rule.column();
-        return _crossChecks.passes(row, column, letter, !_rule.isHorizontal(), crossWord);
+        const int row = _first.isHorizontal() ? _first.row() : _first.row() + p;
+        const int column = _first.isHorizontal() ? _first.column() + p : _first.column();
+        return _crossChecks.passes(row, column, letter, !_first.isHorizontal(), crossWord);
     }
 
     void start(const WordsTreeNode& root, const Word* firstCrossWord)
@@ -58,11 +72,11 @@ private:
 
     void walk(const WordsTreeNode& node, int p)
     {
-        if (p == _rule.length()) {
-            if (node.canBeFinalNodeInWord())
-                addWord();
+        if (_endsHere[p] && node.canBeFinalNodeInWord())
+            addWords(p);
+        // no word below this node is long enough to reach the next slot's end
+        if (p == _length || p + node.height() < _nextEnd[p])
             return;
-        }
         const Word* crossWord = nullptr;
         if (const std::string* fixed = _fixed[p]) {
             const WordsTreeNode* child = node.getChildByValue(*fixed);
@@ -99,22 +113,31 @@ private:
         return false;
     }
 
-    void addWord()
+    // The word of every slot of this length (a slot made twice gives its words twice).
+    void addWords(int length)
     {
-        const std::string value(_word.data(), _rule.length());
-        std::vector<Word> crossWords;
-        crossWords.reserve(_crossWordCount);
-        for (int i = 0; i < _crossWordCount; ++i)
-            crossWords.push_back(*_crossWords[i]);
-        const int cost = _crossChecks.validator().getWordCost(value, _rule.row(), _rule.column(), _rule.isHorizontal());
-        _found.emplace_back(value, _rule.row(), _rule.column(), _rule.isHorizontal(), _rule.permanent(), cost,
-                            std::move(crossWords));
+        const std::string value(_word.data(), length);
+        const int cost = _crossChecks.validator().getWordCost(value, _first.row(), _first.column(), _first.isHorizontal());
+        for (const WordMaskRule* slot : _slots) {
+            if (slot->length() != length)
+                continue;
+            std::vector<Word> crossWords;
+            crossWords.reserve(_crossWordCount);
+            for (int i = 0; i < _crossWordCount; ++i)
+                crossWords.push_back(*_crossWords[i]);
+            _found.emplace_back(value, slot->row(), slot->column(), slot->isHorizontal(), slot->permanent(), cost,
+                                std::move(crossWords));
+        }
     }
 
-    const WordMaskRule&                       _rule;
+    const WordMaskRule&                       _first;
+    std::span<const WordMaskRule* const>      _slots;
     CrossCheckMemo&                           _crossChecks;
     std::vector<Word>&                        _found;
+    int                                       _length = 0;
     std::array<const std::string*, MAX_SLOT> _fixed;
+    std::array<int, MAX_SLOT + 1>             _endsHere;  // slots of each length
+    std::array<int, MAX_SLOT + 1>             _nextEnd;   // the shortest slot length from here on
     std::array<char, MAX_SLOT>                _rack;
     int                                       _rackSize = 0;
     std::uint32_t                             _used = 0;
@@ -127,8 +150,11 @@ void WordsTree::decompose(std::string_view word)
 {
     WordsTreeNode* node = &_root;
     const std::size_t last = word.size() - 1;
-    for (std::size_t i = 1; i < word.size(); ++i)
+    _root.noteLettersBelow(static_cast<int>(last));
+    for (std::size_t i = 1; i < word.size(); ++i) {
         node = &node->addChildNode(word[i], i == last);
+        node->noteLettersBelow(static_cast<int>(last - i));
+    }
     if (static_cast<int>(word.size()) > _depth)
         _depth = static_cast<int>(word.size());
 }
@@ -137,37 +163,47 @@ std::vector<Word> WordsTree::getWordsByRule(const WordMaskRule& rule, const IBoa
 {
     CrossCheckMemo crossChecks(wordsOnBoardValidator);
     std::vector<Word> found;
-    getWordsByRule(rule, crossChecks, found);
+    const WordMaskRule* const one[] = {&rule};
+    getWordsByRules(one, crossChecks, found);
     return found;
 }
 
-void WordsTree::getWordsByRule(const WordMaskRule& rule, CrossCheckMemo& crossChecks, std::vector<Word>& found) const
+void WordsTree::getWordsByRules(std::span<const WordMaskRule* const> sameStart, CrossCheckMemo& crossChecks,
+                                std::vector<Word>& found) const
 {
-    if (rule.length() <= 0) {
-        platform::runtime::trace("Warning :: rule's mask length == 0");
-        return;
-    }
-    const int last = rule.permanent().empty() ? -1 : rule.permanent().back().index;
-    if (last > _depth) {
-        platform::runtime::trace("Warning :: mask in rule longer than tree");
-        return;
-    }
-    if (last > rule.length() - 1) {
-        platform::runtime::trace("Warning :: mask in rule less than last permanent symbol index");
-        return;
-    }
-    if (rule.length() > MAX_SLOT || rule.unpermanent().size() > MAX_SLOT)
-        return;
     const char root = _root.value();
-    if (rule.isStartedFromPermanent() && rule.permanent().front().value != std::string_view(&root, 1))
+    std::array<const WordMaskRule*, MAX_SLOT> kept;
+    std::size_t count = 0;
+    for (const WordMaskRule* rule : sameStart) {
+        if (rule->length() <= 0) {
+            platform::runtime::trace("Warning :: rule's mask length == 0");
+            continue;
+        }
+        const int last = rule->permanent().empty() ? -1 : rule->permanent().back().index;
+        if (last > _depth) {
+            platform::runtime::trace("Warning :: mask in rule longer than tree");
+            continue;
+        }
+        if (last > rule->length() - 1) {
+            platform::runtime::trace("Warning :: mask in rule less than last permanent symbol index");
+            continue;
+        }
+        if (rule->length() > MAX_SLOT || rule->unpermanent().size() > MAX_SLOT || count == kept.size())
+            continue;
+        if (rule->isStartedFromPermanent() && rule->permanent().front().value != std::string_view(&root, 1))
+            continue;
+        kept[count++] = rule;
+    }
+    if (count == 0)
         return;
+    const std::span<const WordMaskRule* const> slots(kept.data(), count);
 
-    Scan scan(rule, crossChecks, found);
+    Scan scan(slots, crossChecks, found);
     const Word* firstCrossWord = nullptr;
     if (!scan.passes(0, root, firstCrossWord))
         return;
     // on a board letter the check only tests the run already across it
-    scan.start(_root, rule.isStartedFromPermanent() ? nullptr : firstCrossWord);
+    scan.start(_root, slots.front()->isStartedFromPermanent() ? nullptr : firstCrossWord);
 }
 
 }  // namespace game::gameplay::intellect

@@ -6,6 +6,7 @@
 #include "game/gameplay/intellect/WordMaskRule.h"
 #include "game/gameplay/intellect/WordsTreeNode.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +25,10 @@ public:
     // slot's rack and whose runs across the slot are single letters or player words. Empty when
     // there is none.
     std::vector<Word> getWordsByRule(const WordMaskRule& rule, const IBoardUtility& wordsOnBoardValidator) const;
-    // The same, with the cross checks of a whole search asked once (memo over that validator).
-    void getWordsByRule(const WordMaskRule& rule, CrossCheckMemo& crossChecks, std::vector<Word>& found) const;
+    // The same for slots that share their first cell and direction (and so their cells), in one
+    // walk, with the cross checks of a whole search asked once; appends to found.
+    void getWordsByRules(std::span<const WordMaskRule* const> sameStart, CrossCheckMemo& crossChecks,
+                         std::vector<Word>& found) const;
 
     const WordsTreeNode& root() const { return _root; }
     int                  depth() const { return _depth; }

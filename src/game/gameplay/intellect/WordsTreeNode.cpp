@@ -4,18 +4,13 @@ namespace game::gameplay::intellect {
 
 WordsTreeNode& WordsTreeNode::addChildNode(char value, bool canBeFinalInWord)
 {
+    // sorted input meets the newest child again and again
+    if (!_children.empty() && _children.back()._value == value)
+        return _children.back();
     for (auto& child : _children)
         if (child._value == value)
             return child;
     return _children.emplace_back(value, canBeFinalInWord);
-}
-
-const WordsTreeNode* WordsTreeNode::getChildByValue(char symbol) const
-{
-    for (const auto& child : _children)
-        if (child._value == symbol)
-            return &child;
-    return nullptr;
 }
 
 }  // namespace game::gameplay::intellect

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,13 @@ public:
     // The child for the letter; a new one with the flag when there is none (an existing child
     // keeps its flag). The reference holds until this node gets another child.
     WordsTreeNode&       addChildNode(char value, bool canBeFinalInWord = false);
-    const WordsTreeNode* getChildByValue(char symbol) const;
+    const WordsTreeNode* getChildByValue(char symbol) const
+    {
+        for (const auto& child : _children)
+            if (child._value == symbol)
+                return &child;
+        return nullptr;
+    }
     // A tile text: only a one-letter text can have a child.
     const WordsTreeNode* getChildByValue(std::string_view symbol) const
     {
@@ -23,10 +30,14 @@ public:
 
     char value() const { return _value; }
     bool canBeFinalNodeInWord() const { return _canBeFinalNodeInWord; }
+    // The most letters any word of the tree has after this node.
+    int  height() const { return _height; }
+    void noteLettersBelow(int count) { _height = std::max<int>(_height, count); }
 
 private:
     char                       _value;
     bool                       _canBeFinalNodeInWord;
+    unsigned char              _height = 0;
     std::vector<WordsTreeNode> _children;  // few per node; a scan beats a map here
 };
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/assets/fileManager/FileList.h"
+#include "core/assets/resourceManager/loader/Loader.h"
+
+#include <memory>
+
+namespace core::assets::textureManager {
+class ITextureManager;
+}
+
+namespace core::animation::skeletal {
+class ISkeletalAnimationManager;
+}
+namespace platform::textures {
+class TextureAtlas;
+}
+
+namespace core::animation::skeletal::loader {
+
+// Loads a library in two halves, in either order: its two configuration files as one list
+// (0.4 of the progress) and its atlas through the texture manager (0.3). The later half
+// creates the library. Any failure ends the load in one "errorLoad".
+class LoaderSkeletalAnimation : public assets::resourceManager::loader::Loader {
+public:
+    LoaderSkeletalAnimation(std::shared_ptr<assets::fileManager::IFileManager> files, std::string resourceId,
+                            std::string libraryId, std::string pathTextureAtlas, std::string pathTextureConfig,
+                            std::string pathConfig, std::weak_ptr<assets::textureManager::ITextureManager> textures,
+                            std::weak_ptr<ISkeletalAnimationManager> manager);
+    ~LoaderSkeletalAnimation() override;
+
+    const std::string& pathTextureAtlas() const { return _pathTextureAtlas; }
+    const std::string& pathTextureConfig() const { return _pathTextureConfig; }
+    const std::string& pathConfig() const { return _pathConfig; }
+
+protected:
+    void startLoading() override;
+
+private:
+    void stopListeningToFiles();
+    void stopListeningToAtlas();
+    void onFilesComplete(platform::events::Event& event);
+    void onFilesError(platform::events::Event& event);
+    void onAtlasComplete(platform::events::Event& event);
+    void onAtlasError(platform::events::Event& event);
+    void startCreateAnimation();
+    void fail(const std::string& text);
+    // The texture manager, or null after failing the load when it is gone.
+    std::shared_ptr<assets::textureManager::ITextureManager> texturesOrFail();
+
+    std::string                                              _pathTextureAtlas;
+    std::string                                              _pathTextureConfig;
+    std::string                                              _pathConfig;
+    std::shared_ptr<assets::fileManager::FileList>           _fileList;
+    std::shared_ptr<assets::resourceManager::IResource>      _atlasResource;
+    std::shared_ptr<platform::textures::TextureAtlas>        _atlas;
+    std::weak_ptr<assets::textureManager::ITextureManager>   _textureManager;
+    std::weak_ptr<ISkeletalAnimationManager>                 _manager;
+    bool                                                     _filesLoaded = false;
+    bool                                                     _finished = false;
+};
+
+}  // namespace core::animation::skeletal::loader
