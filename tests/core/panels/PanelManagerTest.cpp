@@ -81,6 +81,19 @@ protected:
     void keyDown(uint32_t keyCode) override { keys.push_back(name() + ":" + std::to_string(keyCode)); }
 };
 
+// A dialog whose key hook closes dialogA, as a shortcut that closes the others would.
+class Closer : public Popup {
+public:
+    using Popup::Popup;
+    static inline PanelManager* manager = nullptr;
+
+protected:
+    void keyDown(uint32_t keyCode) override {
+        Popup::keyDown(keyCode);
+        manager->closeByName("dialogA");
+    }
+};
+
 class PanelManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -92,6 +105,8 @@ protected:
         manager.registerPanel<Broken>("broken");
         manager.registerPanel<Popup>("dialogA");
         manager.registerPanel<Popup>("dialogB");
+        manager.registerPanel<Closer>("closer");
+        Closer::manager = &manager;
         manager.addEventListener(PanelEvent::OPEN, [this](platform::events::Event& e) { log("open", e); });
         manager.addEventListener(PanelEvent::CLOSE, [this](platform::events::Event& e) { log("close", e); });
         manager.addEventListener(PanelEvent::CLOSE_ESC, [this](platform::events::Event& e) { log("closeEsc", e); });
@@ -250,11 +265,33 @@ TEST_F(PanelManagerTest, EscapeClosesTheNewestDialogThatAllowsIt) {
     EXPECT_EQ(manager.getPanel("screen").size(), 1u);
 }
 
+TEST_F(PanelManagerTest, KeysSkipADialogThatANewerOneClosed) {
+    manager.open("dialogA");
+    manager.open("closer");
+    pressKey(65);
+    EXPECT_EQ(Popup::keys, std::vector<std::string>{"closer:65"});
+    pressKey(27);
+    EXPECT_TRUE(manager.getPanel("closer").empty()); // Escape still closes the newest dialog
+    EXPECT_EQ(std::count(events.begin(), events.end(), "closeEsc "), 1);
+}
+
 TEST_F(PanelManagerTest, APanelThatFailsToBuildIsNotLeftOpen) {
     EXPECT_THROW(manager.open("broken"), std::runtime_error);
     EXPECT_TRUE(manager.getPanel("broken").empty());
     EXPECT_EQ(Broken::disposals, 1);
     EXPECT_EQ(manager.layerSprite(PanelManager::PANEL)->numChildren(), 0);
+}
+
+TEST_F(PanelManagerTest, APanelFadingOutAfterItsManagerIsGoneReportsToNoOne) {
+    std::shared_ptr<Screen> panel;
+    {
+        PanelManager shortLived(&context);
+        shortLived.registerPanel<FadingScreen>("fading");
+        panel = std::dynamic_pointer_cast<Screen>(shortLived.open("fading"));
+        shortLived.closeByName("fading");
+    }
+    Fading::hides.back()->finish();
+    EXPECT_FALSE(panel->isInitialized());
 }
 
 TEST_F(PanelManagerTest, UpdateSizeReachesEveryOpenPanelAndLaterOnes) {

@@ -19,7 +19,11 @@ PanelManager::PanelManager(IApplicationContext* context) : _context(context) {
     for (int layer = BACKGROUND; layer <= TOP; ++layer) _listLayer[layer] = std::make_shared<platform::display::Sprite>();
 }
 
-PanelManager::~PanelManager() { stopKeyListening(); }
+PanelManager::~PanelManager() {
+    stopKeyListening();
+    // The layers may outlive the manager, and a panel still fading out there reports to it.
+    for (const auto& panel : _listOpenPanel) panel->removeEventListener(PanelEvent::CLOSE, this, &PanelManager::onPanelClose);
+}
 
 void PanelManager::stopKeyListening() {
     // The runtime's stage may have gone before the manager.
@@ -139,7 +143,8 @@ void PanelManager::keyUp(uint32_t keyCode) {
     const std::vector<std::shared_ptr<Panel>> newestFirst(_listOpenPanel.rbegin(), _listOpenPanel.rend());
     for (const auto& panel : newestFirst) {
         auto* dialog = dynamic_cast<Dialog*>(panel.get());
-        if (!dialog) continue;
+        // A newer dialog's key hook may have closed this one meanwhile.
+        if (!dialog || !findOpen(panel.get())) continue;
         dialog->keyDownHandler(keyCode);
         if (keyCode != ESCAPE_KEY) continue;
         if (dialog->allowExitEsc()) {
