@@ -12,6 +12,11 @@ namespace platform::audio {
 
 namespace {
 
+// Resampling multiplies the samples by 44100 / rate: a rate of a few hertz would turn a small
+// file into gigabytes and minutes of work.
+constexpr int MIN_SAMPLE_RATE = 8000;
+constexpr int MAX_SAMPLE_RATE = 384000;
+
 struct Mpg123Handle {
     mpg123_handle* handle = nullptr;
     ~Mpg123Handle()
@@ -76,7 +81,7 @@ std::shared_ptr<PcmData> PcmDecoder::decodeMp3(std::span<const uint8_t> bytes)
 std::shared_ptr<PcmData> PcmDecoder::convert(std::span<const uint8_t> bytes, int64_t frames, SampleFormat format,
                                              int channels, int sampleRate)
 {
-    if (channels < 1 || channels > 2 || sampleRate <= 0 || frames < 0)
+    if (channels < 1 || channels > 2 || sampleRate < MIN_SAMPLE_RATE || sampleRate > MAX_SAMPLE_RATE || frames < 0)
         return nullptr;
     size_t  sampleBytes = format == SampleFormat::Int16 ? 2 : 4;
     size_t  frameBytes = sampleBytes * static_cast<size_t>(channels);

@@ -16,8 +16,8 @@ public:
     // A whole MP3 file, gapless (encoder delay and padding removed); null when no frame decodes.
     static std::shared_ptr<PcmData> decodeMp3(std::span<const uint8_t> bytes);
 
-    // Interleaved little-endian samples at any rate, resampled; null for a channel count other
-    // than 1 or 2 or a rate the resampler refuses. Only whole frames present in bytes are used.
+    // Interleaved little-endian samples at 8000 to 384000 Hz, resampled; null for a channel count
+    // other than 1 or 2 or a rate outside that range. Only whole frames present in bytes are used.
     static std::shared_ptr<PcmData> convert(std::span<const uint8_t> bytes, int64_t frames, SampleFormat format,
                                             int channels, int sampleRate);
 

@@ -2,6 +2,7 @@
 
 #include "platform/net/NetPump.h"
 #include "platform/runtime/CallbackFence.h"
+#include "platform/runtime/Paths.h"
 
 #include <curl/curl.h>
 
@@ -55,22 +56,14 @@ std::string schemeOf(const std::string& url)
 
 std::string withoutQuery(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
 
+// A plain path has no fragment: a "#" is part of a file or folder name.
+std::string pathWithoutQuery(const std::string& path) { return path.substr(0, path.find('?')); }
+
 std::string fileUrlOf(const std::string& path)
 {
     std::error_code ignored;
     const std::string absolute = std::filesystem::absolute(path, ignored).lexically_normal().string();
-    static const char* hex = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (unsigned char c : absolute) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            url += static_cast<char>(c);
-        } else {
-            url += '%';
-            url += hex[c >> 4];
-            url += hex[c & 15];
-        }
-    }
-    return url;
+    return "file://" + runtime::Paths::percentEncode(absolute);
 }
 
 std::string pathOfFileUrl(const std::string& fileUrl)
@@ -112,7 +105,7 @@ void UrlLoader::load(const UrlRequest& request)
     const std::string scheme = schemeOf(request.url);
     _http = scheme == "http" || scheme == "https";
     if (scheme.empty() || scheme == "file") {
-        const std::string fileUrl = scheme.empty() ? fileUrlOf(withoutQuery(request.url)) : withoutQuery(request.url);
+        const std::string fileUrl = scheme.empty() ? fileUrlOf(pathWithoutQuery(request.url)) : withoutQuery(request.url);
         std::error_code ignored;
         if (std::filesystem::is_directory(pathOfFileUrl(fileUrl), ignored))
             failLater(IO_ERROR, "Error: a folder is not a file. URL: " + request.url);
@@ -164,7 +157,6 @@ void UrlLoader::start(const std::string& curlUrl, const UrlRequest& request)
     }
     _easy = easy;
     curl_multi_add_handle(transfers().multi, easy);
-    NetPump::attachToRuntime();
 }
 
 void UrlLoader::failLater(const std::string& type, const std::string& text)
@@ -219,14 +211,24 @@ void UrlLoader::pumpTransfers(int waitMs)
     for (const auto& [id, loader] : state.live)
         if (loader->_easy && static_cast<int64_t>(loader->_received.size()) != loader->_reported)
             moved.push_back(id);
-    std::vector<std::pair<uint64_t, std::pair<void*, CURLcode>>> done;
+    // An outcome belongs to the load that was running when it was collected: a listener may
+    // reload a loader before its turn, and the new transfer may reuse the old handle's address.
+    struct Done {
+        uint64_t id;
+        uint64_t generation;
+        void*    easy;
+        CURLcode result;
+    };
+    std::vector<Done> done;
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(state.multi, &left)) {
         if (msg->msg != CURLMSG_DONE)
             continue;
         char* id = nullptr;
         curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &id);
-        done.push_back({reinterpret_cast<uintptr_t>(id), {msg->easy_handle, msg->data.result}});
+        const auto loaderId = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(id));
+        if (auto found = state.live.find(loaderId); found != state.live.end())
+            done.push_back({loaderId, found->second->_generation, msg->easy_handle, msg->data.result});
     }
 
     auto find = [&state](uint64_t id) -> UrlLoader* {
@@ -237,9 +239,9 @@ void UrlLoader::pumpTransfers(int waitMs)
     for (uint64_t id : moved)
         if (auto* loader = find(id); loader && loader->_easy)
             runtime::CallbackFence::run([loader] { loader->reportProgress(); });
-    for (const auto& [id, outcome] : done)
-        if (auto* loader = find(id); loader && loader->_easy == outcome.first)
-            runtime::CallbackFence::run([loader, &result = outcome] { loader->finish(result.first, result.second); });
+    for (const auto& outcome : done)
+        if (auto* loader = find(outcome.id); loader && loader->_easy == outcome.easy && loader->_generation == outcome.generation)
+            runtime::CallbackFence::run([loader, &outcome] { loader->finish(outcome.easy, outcome.result); });
 }
 
 void UrlLoader::reportProgress()

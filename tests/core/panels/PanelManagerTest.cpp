@@ -81,6 +81,19 @@ protected:
     void keyDown(uint32_t keyCode) override { keys.push_back(name() + ":" + std::to_string(keyCode)); }
 };
 
+// A dialog whose key hook closes dialogA, as a shortcut that closes the others would.
+class Closer : public Popup {
+public:
+    using Popup::Popup;
+    static inline PanelManager* manager = nullptr;
+
+protected:
+    void keyDown(uint32_t keyCode) override {
+        Popup::keyDown(keyCode);
+        manager->closeByName("dialogA");
+    }
+};
+
 class PanelManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -92,6 +105,8 @@ protected:
         manager.registerPanel<Broken>("broken");
         manager.registerPanel<Popup>("dialogA");
         manager.registerPanel<Popup>("dialogB");
+        manager.registerPanel<Closer>("closer");
+        Closer::manager = &manager;
         manager.addEventListener(PanelEvent::OPEN, [this](platform::events::Event& e) { log("open", e); });
         manager.addEventListener(PanelEvent::CLOSE, [this](platform::events::Event& e) { log("close", e); });
         manager.addEventListener(PanelEvent::CLOSE_ESC, [this](platform::events::Event& e) { log("closeEsc", e); });
@@ -248,6 +263,16 @@ TEST_F(PanelManagerTest, EscapeClosesTheNewestDialogThatAllowsIt) {
     EXPECT_TRUE(manager.getPanel("dialogA").empty());
     EXPECT_EQ(std::count(events.begin(), events.end(), "closeEsc "), 1);
     EXPECT_EQ(manager.getPanel("screen").size(), 1u);
+}
+
+TEST_F(PanelManagerTest, KeysSkipADialogThatANewerOneClosed) {
+    manager.open("dialogA");
+    manager.open("closer");
+    pressKey(65);
+    EXPECT_EQ(Popup::keys, std::vector<std::string>{"closer:65"});
+    pressKey(27);
+    EXPECT_TRUE(manager.getPanel("closer").empty()); // Escape still closes the newest dialog
+    EXPECT_EQ(std::count(events.begin(), events.end(), "closeEsc "), 1);
 }
 
 TEST_F(PanelManagerTest, APanelThatFailsToBuildIsNotLeftOpen) {

@@ -1,11 +1,17 @@
 #include "core/ApplicationContext.h"
 #include "core/assets/AssetsModule.h"
+#include "core/assets/fileManager/IFileManager.h"
+#include "core/assets/resourceManager/BatchResourceLoader.h"
+#include "core/assets/resourceManager/IResourceManager.h"
 #include "core/common/logger/ErrorLog.h"
 #include "core/sounds/SoundModule.h"
 #include "core/sounds/SoundModuleInfo.h"
 #include "core/sounds/soundManager/SoundClip.h"
 #include "core/sounds/soundManager/SoundManager.h"
 #include "core/sounds/soundManager/SoundManagerEvent.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/SoundFactory.h"
+#include "platform/runtime/Scheduler.h"
 #include "platform/runtime/Trace.h"
 #include "support/net/NetPumping.h"
 #include "support/net/TempDir.h"
@@ -21,6 +27,22 @@ using platform::events::Event;
 using support::net::pumpUntil;
 
 namespace {
+
+// A 16-bit mono RIFF WAVE file of the given rate holding dataBytes of silence.
+std::vector<uint8_t> wavFile(uint32_t rate, uint32_t dataBytes)
+{
+    std::vector<uint8_t> wav = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0};
+    auto put32 = [&](uint32_t v) {
+        for (int shift = 0; shift < 32; shift += 8)
+            wav.push_back(static_cast<uint8_t>(v >> shift));
+    };
+    put32(rate);
+    put32(rate * 2);
+    wav.insert(wav.end(), {2, 0, 16, 0, 'd', 'a', 't', 'a'});
+    put32(dataBytes);
+    wav.resize(wav.size() + dataBytes, 0);
+    return wav;
+}
 
 // A context whose file manager reads a temporary folder, and a manager over the fake platform
 // whose "MP3" files say how long they are ("MP3:<ms>").
@@ -189,6 +211,28 @@ TEST_F(Loading, TwoPacksMayLoadAtOnce)
     EXPECT_TRUE(manager->playSound("q"));
 }
 
+TEST_F(Loading, LoadsStillRunningWhenTheManagerGoesCallNothing)
+{
+    using namespace core::assets;
+    file("assets/sounds/a.mp3", 300);
+    file("assets/sounds/late.mp3", 300);
+    auto batch = std::make_shared<resourceManager::BatchResourceLoader>(
+        *context.getRealization<resourceManager::IResourceManager>());
+    pugi::xml_document doc;
+    doc.load_string("<sounds><sound id=\"a\" path=\"assets/sounds/a.mp3\" preload=\"1\"/>"
+                    "<sound id=\"late\" path=\"assets/sounds/late.mp3\" preload=\"0\"/></sounds>");
+    manager->initialize(doc, batch);
+    manager->playSound("late");
+    auto late = context.getRealization<fileManager::IFileManager>()->getFile("assets/sounds/late.mp3");
+    ASSERT_TRUE(late);
+
+    manager.reset();
+    EXPECT_FALSE(batch->hasEventListener(Event::COMPLETE));
+    EXPECT_FALSE(late->hasEventListener(Event::COMPLETE));
+    batch->load();
+    ASSERT_TRUE(pumpUntil([&] { return batch->isLoaded() && late->isLoaded(); }));
+}
+
 TEST_F(Loading, OtherSoundsLoadTogetherAndEndOnDemandLoading)
 {
     file("assets/sounds/x.mp3", 300);
@@ -202,16 +246,27 @@ TEST_F(Loading, OtherSoundsLoadTogetherAndEndOnDemandLoading)
 
 TEST_F(Loading, WavFilesAreReadWhateverTheCaseOfTheirSuffix)
 {
-    std::vector<uint8_t> wav = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-                                1,   0,   1,   0,   0x40, 0x1f, 0, 0, 0x80, 0x3e, 0, 0, 2, 0, 16, 0,
-                                'd', 'a', 't', 'a', 0x40, 0x1f, 0, 0};
-    wav.resize(wav.size() + 8000, 0);  // half a second at 8000 Hz mono
-    dir.write("assets/sounds/beep.WAV", wav);
+    dir.write("assets/sounds/beep.WAV", wavFile(8000, 8000));  // half a second
     start("<sound id=\"beep\" path=\"assets/sounds/beep.WAV\" preload=\"1\"/>");
     ASSERT_TRUE(waitForInitialized());
     auto clip = std::dynamic_pointer_cast<SoundClip>(manager->getSound("beep"));
     ASSERT_TRUE(clip);
     EXPECT_DOUBLE_EQ(clip->length(), 500);
+}
+
+TEST_F(Loading, AWavAtARateThePlatformRefusesIsNamedAndStaysSilent)
+{
+    platform::runtime::Scheduler scheduler(platform.clock);
+    platform::audio::AudioEngine engine(scheduler, platform::audio::AudioEngine::Output::Silent);
+    manager = std::make_unique<SoundManager>(&context, &platform.juggler, [] { return 0.5; },
+                                             std::make_shared<platform::audio::SoundFactory>(engine));
+    manager->addEventListener(SoundManagerEvent::INITIALIZED, [this](Event&) { ++initialized; });
+    dir.write("assets/sounds/hum.wav", wavFile(1, 20000));
+    start("<sound id=\"hum\" path=\"assets/sounds/hum.wav\" preload=\"1\"/>");
+    ASSERT_TRUE(waitForInitialized());
+    EXPECT_EQ(manager->getNumSounds(), 0);
+    EXPECT_TRUE(contains("Warning :: the sound file assets/sounds/hum.wav does not decode"));
+    manager.reset();  // its clips go before the engine
 }
 
 TEST_F(Loading, AnEntryWithoutPathTakesThePathBeforeIt)

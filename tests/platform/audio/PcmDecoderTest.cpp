@@ -69,6 +69,11 @@ TEST(PcmDecoder, UnusableDescriptionsGiveNothingAndShortDataIsCut)
     auto bytes = floats({0.1f, 0.2f, 0.3f});
     EXPECT_EQ(PcmDecoder::convert(bytes, 1, PcmDecoder::SampleFormat::Float32, 3, 44100), nullptr);
     EXPECT_EQ(PcmDecoder::convert(bytes, 1, PcmDecoder::SampleFormat::Float32, 1, 0), nullptr);
+    // A rate of a few hertz would resample a small file into gigabytes.
+    EXPECT_EQ(PcmDecoder::convert(bytes, 3, PcmDecoder::SampleFormat::Float32, 1, 1), nullptr);
+    EXPECT_EQ(PcmDecoder::convert(bytes, 3, PcmDecoder::SampleFormat::Float32, 1, 7999), nullptr);
+    EXPECT_EQ(PcmDecoder::convert(bytes, 3, PcmDecoder::SampleFormat::Float32, 1, 384001), nullptr);
+    EXPECT_TRUE(PcmDecoder::convert(bytes, 3, PcmDecoder::SampleFormat::Float32, 1, 8000));
     auto pcm = PcmDecoder::convert(bytes, 1000, PcmDecoder::SampleFormat::Float32, 2, PcmData::SAMPLE_RATE);
     ASSERT_TRUE(pcm);
     EXPECT_EQ(pcm->frames(), 1);

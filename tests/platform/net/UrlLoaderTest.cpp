@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using platform::events::Event;
@@ -55,7 +56,8 @@ struct Recorder {
 TEST(UrlLoader, ReadsLocalFilesAsTextOrBytesOnALaterPassWithTheQueryCut)
 {
     support::net::TempDir dir;
-    const std::string path = dir.write("dir with space/words.txt", std::string("ab\0cd", 5));
+    // A folder may hold any character; only the query after the first "?" is cut.
+    const std::string path = dir.write("dir with space #1/words.txt", std::string("ab\0cd", 5));
 
     UrlLoader text;
     Recorder textEvents(text);
@@ -186,6 +188,30 @@ TEST(UrlLoader, ListenersMayCloseReloadOrDestroyTheLoader)
     support::net::pumpIdle();
     EXPECT_TRUE(closedEvents.events.empty());
     EXPECT_EQ(completes, 2);
+}
+
+TEST(UrlLoader, AReloadByAnotherLoadersListenerIsNotAnsweredWithTheOldOutcome)
+{
+    support::net::TempDir dir;
+    const std::string first = dir.write("first.txt", "first");
+    const std::string second = dir.write("second.txt", "second");
+
+    // Both move in one pass; a listener of the first one's progress sends the second elsewhere
+    // before the second's old outcome is delivered. The new transfer may get the old handle.
+    UrlLoader trigger, reloaded;
+    std::vector<std::string> texts;
+    bool sent = false;
+    reloaded.addEventListener(UrlLoader::COMPLETE, [&](Event&) { texts.push_back(reloaded.text()); });
+    trigger.addEventListener(UrlLoader::PROGRESS, [&](Event&) {
+        if (!std::exchange(sent, true))
+            reloaded.load(UrlRequest(second));
+    });
+    trigger.load(UrlRequest(first));
+    reloaded.load(UrlRequest(first));
+
+    ASSERT_TRUE(pumpUntil([&] { return !texts.empty(); }));
+    support::net::pumpIdle();
+    EXPECT_EQ(texts, std::vector<std::string>{"second"});
 }
 
 TEST(UrlLoader, TheRuntimePumpDeliversOutcomesAndAThrowingListenerLosesNothing)

@@ -39,7 +39,7 @@ void FileBinary::stopListening()
 
 void FileBinary::load()
 {
-    if (!_loader || _loading)
+    if (!_file || _loading)
         return;
     if (_isLoaded) {
         // Loaded already (an archive's entry has no URL to fetch): "complete" again, on the next pass.
@@ -66,6 +66,7 @@ void FileBinary::unload()
 
 void FileBinary::setInternalContent(std::any content)
 {
+    _loader.reset();  // it never fetches; an archive may hold many entries
     _content = std::move(content);
     _isLoaded = true;
 }

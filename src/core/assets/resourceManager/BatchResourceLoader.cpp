@@ -61,25 +61,22 @@ void BatchResourceLoader::load()
         return;
     _isLoading = true;
 
-    for (auto& [_, file] : Members(_batchFiles)) {
-        if (finished(*file)) {
-            ++_countLoaded;
-            if (file->hasFailed())
-                recordFailure(file);
-        } else {
-            listen(*file);
-            file->load();
+    // Files are started here; the other members start through the manager's queue.
+    auto take = [this](const Members& members, bool start) {
+        for (auto& [_, member] : Members(members)) {
+            if (finished(*member)) {
+                ++_countLoaded;
+                if (member->hasFailed())
+                    recordFailure(member);
+            } else {
+                listen(*member);
+                if (start)
+                    member->load();
+            }
         }
-    }
-    for (auto& [_, member] : Members(_batchTextures)) {
-        if (finished(*member)) {
-            ++_countLoaded;
-            if (member->hasFailed())
-                recordFailure(member);
-        } else {
-            listen(*member);
-        }
-    }
+    };
+    take(_batchFiles, true);
+    take(_batchTextures, false);
     _rm.initiateQueueLoading();
 }
 

@@ -139,7 +139,8 @@ void PanelManager::keyUp(uint32_t keyCode) {
     const std::vector<std::shared_ptr<Panel>> newestFirst(_listOpenPanel.rbegin(), _listOpenPanel.rend());
     for (const auto& panel : newestFirst) {
         auto* dialog = dynamic_cast<Dialog*>(panel.get());
-        if (!dialog) continue;
+        // A newer dialog's key hook may have closed this one meanwhile.
+        if (!dialog || !findOpen(panel.get())) continue;
         dialog->keyDownHandler(keyCode);
         if (keyCode != ESCAPE_KEY) continue;
         if (dialog->allowExitEsc()) {

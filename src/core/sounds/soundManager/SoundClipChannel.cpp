@@ -84,7 +84,7 @@ void SoundClipChannel::createNewChannel()
 
     // Music repeats in place; for other sounds the repetition overlaps the end of this play.
     bool repeats = _loopCounter > 0 || _loopCounter == SoundDefines::INFINITE_LOOPS;
-    if (repeats && _spawnIntensity > 0 && _type != SoundDefines::TYPE_MUSIC) {
+    if (repeats && _spawnIntensity > 0 && _type != SoundDefines::TYPE_MUSIC && !_overlapped) {
         double delay = (length - _position) / 1000;
         if (delay > _spawnIntensity)
             delay -= _spawnIntensity;
@@ -147,6 +147,7 @@ void SoundClipChannel::onLoop()
 {
     if (_removed)
         return;
+    _overlapped = true;  // a resume must not start the repetition a second time
     if (auto clip = _soundClip.lock())
         clip->loopSoundHandler(*this);
 }

@@ -81,6 +81,7 @@ private:
     bool                                           _paused = false;
     bool                                           _removed = false;
     bool                                           _stopping = false;  // a fading stop is under way
+    bool                                           _overlapped = false;  // its repetition has started
     std::weak_ptr<SoundClip>                       _soundClip;
     double                                         _pan = 0;
     double                                         _fadeInTime = 0;

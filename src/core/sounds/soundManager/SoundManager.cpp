@@ -82,8 +82,7 @@ SoundManager::~SoundManager()
 {
     for (auto& [name, clip] : _soundList)
         clip->destroy();
-    for (const BatchPtr& batch : _batchLoaders)
-        stopListening(batch);
+    stopListeningToLoads();
 }
 
 // ---------------------------------------------------------------- registry
@@ -400,10 +399,10 @@ void SoundManager::destroy()
     _multiSoundsListQueue.clear();
     _multiSoundsParams.clear();
     _duplicatePaths.clear();
-    for (const BatchPtr& batch : _batchLoaders)
-        stopListening(batch);
+    stopListeningToLoads();
     _batchLoaders.clear();
     _packOfBatch.clear();
+    _onDemandNames.clear();
     _internalLibrary.reset();
 }
 
@@ -418,7 +417,7 @@ void SoundManager::initialize(pugi::xml_node gameSounds, BatchPtr externalBatchL
         stopListening(batch);
     _batchLoaders.clear();
     _packOfBatch.clear();
-    BatchPtr batch = externalBatchLoader ? externalBatchLoader : chooseBatch(nullptr);
+    BatchPtr batch = chooseBatch(externalBatchLoader);
 
     for (auto& [name, clip] : _soundList)
         clip->destroy();
@@ -552,21 +551,22 @@ SoundManager::SoundPtr SoundManager::addSoundFromByteArray(const std::string& so
         return nullptr;
     if (!_factory)
         _factory = std::make_shared<platform::audio::SoundFactory>(platform::audio::AudioEngine::current());
+    SoundPtr sound;
+    double   length = 0;
     if (!isWav(soundURL)) {
-        SoundPtr sound = _factory->fromMp3(*bytes);
-        if (!sound) {
-            traceLine("Warning :: the sound file " + soundURL + " does not decode");
+        sound = _factory->fromMp3(*bytes);
+    } else {
+        utils::Wav wav = utils::Utils::parseWavSound(*bytes);
+        if (!wav.data())
             return nullptr;
-        }
-        addSoundWithoutParams(sound, soundName);
-        return sound;
+        sound = _factory->fromSamples(*wav.data(), wav.frames(), wav.format(), wav.stereo(), wav.samplesPerSec());
+        length = wav.lengthMs();
     }
-    utils::Wav wav = utils::Utils::parseWavSound(*bytes);
-    if (!wav.data())
+    if (!sound) {
+        traceLine("Warning :: the sound file " + soundURL + " does not decode");
         return nullptr;
-    SoundPtr sound = _factory->fromSamples(*wav.data(), wav.frames(), wav.format(), wav.stereo(), wav.samplesPerSec());
-    if (sound)
-        addSoundWithoutParams(sound, soundName, wav.lengthMs());
+    }
+    addSoundWithoutParams(sound, soundName, length);
     return sound;
 }
 
@@ -621,6 +621,23 @@ void SoundManager::requireInitialized() const
 {
     if (!_initializing)
         throw platform::runtime::Error(NOT_INITIALIZED);
+}
+
+// Nothing that loads for this manager may call it once it is gone.
+void SoundManager::stopListeningToLoads()
+{
+    for (const BatchPtr& batch : _batchLoaders)
+        stopListening(batch);
+    if (_fileManager)
+        for (const auto& [path, names] : _onDemandNames)
+            if (std::shared_ptr<IFile> file = _fileManager->getFile(path))
+                stopListening(*file);
+}
+
+void SoundManager::stopListening(IFile& file)
+{
+    file.removeEventListener(Event::COMPLETE, this, &SoundManager::soundLoadCompleteHandler);
+    file.removeEventListener(Event::ERROR, this, &SoundManager::soundLoadErrorHandler);
 }
 
 void SoundManager::stopListening(const BatchPtr& batch)
@@ -826,8 +843,7 @@ void SoundManager::soundLoadCompleteHandler(Event& event)
     auto* file = dynamic_cast<IFile*>(event.target());
     if (!file || !file->file())
         return;
-    file->removeEventListener(Event::COMPLETE, this, &SoundManager::soundLoadCompleteHandler);
-    file->removeEventListener(Event::ERROR, this, &SoundManager::soundLoadErrorHandler);
+    stopListening(*file);
     finishOnDemand(file->file()->name());
 }
 
@@ -836,8 +852,7 @@ void SoundManager::soundLoadErrorHandler(Event& event)
     auto* file = dynamic_cast<IFile*>(event.target());
     if (!file || !file->file())
         return;
-    file->removeEventListener(Event::COMPLETE, this, &SoundManager::soundLoadCompleteHandler);
-    file->removeEventListener(Event::ERROR, this, &SoundManager::soundLoadErrorHandler);
+    stopListening(*file);
     std::string path = file->file()->name();
     for (const std::string& name : _onDemandNames[path]) {
         _waitForLoad.erase(name);

@@ -17,6 +17,7 @@ namespace core {
 class IApplicationContext;
 }
 namespace core::assets::fileManager {
+class IFile;
 class IFileManager;
 }
 namespace platform::animation {
@@ -100,7 +101,9 @@ private:
     void     requireInitialized() const;
     void     loadOnDemand(const std::string& name);
     void     finishOnDemand(const std::string& path);
+    void     stopListeningToLoads();
     void     stopListening(const BatchPtr& batch);
+    void     stopListening(assets::fileManager::IFile& file);
     int      takePackOf(platform::events::Event& event);
     void     completeLoadBatchHandler(platform::events::Event& event);
     void     errorLoadBatchHandler(platform::events::Event& event);

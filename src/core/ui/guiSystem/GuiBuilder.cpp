@@ -11,8 +11,10 @@
 #include "platform/display/Image.h"
 #include "platform/runtime/Trace.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace core::ui::guiSystem {
@@ -23,6 +25,13 @@ using platform::display::DisplayObjectContainer;
 
 // The whole part, toward zero, as the layouts' int() did.
 double cut(double value) { return std::isfinite(value) ? std::trunc(value) : 0; }
+
+// A layout number cut and held to the range of the type it ends in.
+template <typename T>
+T whole(double value) {
+    return static_cast<T>(std::clamp(cut(value), static_cast<double>(std::numeric_limits<T>::min()),
+                                     static_cast<double>(std::numeric_limits<T>::max())));
+}
 
 std::string text(const pugi::xml_node& element, const char* name) { return element.attribute(name).value(); }
 
@@ -51,9 +60,9 @@ double number(const pugi::xml_node& element, const char* name, double fallback) 
 }
 
 UITextFormat textFormat(const pugi::xml_node& element) {
-    return UITextFormat(static_cast<int>(cut(number(element, "width", 0))), static_cast<int>(cut(number(element, "height", 0))),
+    return UITextFormat(whole<int>(number(element, "width", 0)), whole<int>(number(element, "height", 0)),
                         text(element, "text"), text(element, "font"), number(element, "size", 0),
-                        static_cast<uint32_t>(number(element, "color", 0)), text(element, "align"), false);
+                        whole<uint32_t>(number(element, "color", 0)), text(element, "align"), false);
 }
 
 } // namespace

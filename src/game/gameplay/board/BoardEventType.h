@@ -14,6 +14,9 @@ public:
     static inline const std::string TAP_SYMBOL_ON_BOARD = "boardeventtype.tap_symbol_on_board";
     static inline const std::string UI_EVENT_HIGHLITING_COMPLETE = "uiEventHighlitingComplete";
     static inline const std::string UI_EVENT_SCORE_FLY_COMPLETE = "uiEventScoreFlyComplete";
+    // Sent by the board view on itself, not on the bus, with a BoardSymbolEventData.
+    static inline const std::string INTERNAL_PRESS_SYMBOL_ON_BOARD = "boardeventtype.internal_press_symbol_on_board";
+    static inline const std::string INTERNAL_TAP_SYMBOL_ON_BOARD = "boardeventtype.internal_tap_symbol_on_board";
 };
 
 // PRESS_SYMBOL_ON_BOARD and TAP_SYMBOL_ON_BOARD: the touch in stage coordinates and the cell.

@@ -304,3 +304,25 @@ TEST_F(Clips, APauseOfASoundOfNoLengthKeepsItsPosition)
     ASSERT_EQ(platform.plays().size(), 2u);
     EXPECT_DOUBLE_EQ(platform.plays()[1]->start(), 250);
 }
+
+TEST_F(Clips, AResumeAfterTheOverlapHasStartedDoesNotStartItAgain)
+{
+    auto snd = clip(1000, "loops=\"3\" spawnIntensity=\"0.2\"");
+    play(*snd);
+    platform.advance(900);  // the second play has started 100 ms ago
+    snd->pause();
+    snd->resume();
+    platform.advance(5000);
+    EXPECT_EQ(platform.plays().size(), 5u) << "three plays, two of them resumed once";
+    EXPECT_EQ(completes, 3);
+
+    auto endless = clip(1000, "spawnIntensity=\"0.2\"");
+    play(*endless, -1);
+    for (int i = 0; i < 5; ++i) {
+        platform.advance(900);
+        endless->pause();
+        endless->resume();
+        platform.advance(100);
+    }
+    EXPECT_LE(endless->numChannels(), 2) << "each pause must not double the chain";
+}

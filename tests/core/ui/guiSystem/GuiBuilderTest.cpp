@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <stdexcept>
 
 using namespace core::ui::guiSystem;
@@ -121,6 +123,16 @@ TEST_F(GuiBuilderTest, TextFieldsAreCentredOnTheirBoxAtEveryScale) {
     EXPECT_DOUBLE_EQ(box.left(), 30);   // the scaled box lies where the layout drew it
     EXPECT_DOUBLE_EQ(box.top(), 60);
     EXPECT_DOUBLE_EQ(box.width, 300);
+}
+
+TEST_F(GuiBuilderTest, TextFormatNumbersOutOfRangeAreHeldToTheirType) {
+    const auto tree = buildDefault(R"(<textField name="t" width="1e20" height="-1e20" rotation="0" color="-1" align="left"/>
+                                      <textField name="u" width="10" height="10" rotation="0" color="1e12" align="left"/>)");
+    const UITextFormat& format = dynamic_cast<UIText*>(tree.at("t").get())->textFormat();
+    EXPECT_EQ(format.width, INT_MAX);
+    EXPECT_EQ(format.height, INT_MIN);
+    EXPECT_EQ(format.color, 0u);
+    EXPECT_EQ(dynamic_cast<UIText*>(tree.at("u").get())->textFormat().color, UINT32_MAX);
 }
 
 TEST_F(GuiBuilderTest, ATextFieldWithoutAValidAlignmentFailsTheBuild) {

@@ -74,7 +74,7 @@ std::vector<VelCharLocation> VelBitmapFont::arrangeChars(double width, double he
     const std::u16string text = Utf16::fromUtf8(utf8);
     if (text.empty()) return {};
     if (fontSize < 0) fontSize *= -mSize;
-    if (!(fontSize > 0)) return {}; // nothing can be drawn at no size (NaN included)
+    if (!(fontSize > 0) || !std::isfinite(fontSize)) return {}; // no size to draw at (NaN included)
 
     std::vector<Line> lines;
     double scale = 1, boxWidth = 0, boxHeight = 0, lineTop = 0;
@@ -140,7 +140,8 @@ std::vector<VelCharLocation> VelBitmapFont::arrangeChars(double width, double he
                 }
             }
         }
-        if (finished || !autoScale || fontSize <= 3) break;
+        // A size too large for a step of 1 to lower it would be tried for ever.
+        if (finished || !autoScale || fontSize <= 3 || fontSize - 1 == fontSize) break;
         fontSize -= 1;
     }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -146,6 +147,9 @@ TEST_F(VelBitmapFontTest, ResolvesNegativeSizesFromTheNativeSizeAndDrawsNothingA
     EXPECT_DOUBLE_EQ(font->arrangeChars(100, 100, "A", 15)[0].scale, 1.5);
     EXPECT_TRUE(layout(100, 100, "A", 0).empty());
     EXPECT_TRUE(layout(100, 100, "A", std::nan("")).empty());
+    EXPECT_TRUE(layout(100, 100, "A", INFINITY).empty());
+    // Too large for a step of 1 to shrink it: the layout gives up instead of trying for ever.
+    EXPECT_TRUE(layout(10, 10, std::string(20, 'A'), 1e300).empty());
     EXPECT_TRUE(layout(100, 100, "").empty());
 }
 

@@ -1,0 +1,47 @@
+#include "support/gameplay/GameplayGameRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+using gameplay::testing::GameplayBot;
+using gameplay::testing::GameplayGameRunner;
+using gameplay::testing::GameplayWorld;
+
+namespace {
+
+// TAVVIX_SOAK_GAMES chooses the count; the sanitizer build plays fewer by default.
+int gamesToPlay()
+{
+    if (const char* count = std::getenv("TAVVIX_SOAK_GAMES"); count && std::atoi(count) > 0)
+        return std::atoi(count);
+#ifdef TAVVIX_SANITIZED
+    return 60;
+#else
+    return 1000;
+#endif
+}
+
+}  // namespace
+
+TEST(SoakTest, GamesAgainstEveryOpponentEndWithEveryTileAccountedForAndEverySaveRestorable)
+{
+    const int games = gamesToPlay();
+    GameplayWorld world(2024);
+    world.start();
+    game::Random choice(99);
+    GameplayBot bot(world, choice);
+    GameplayGameRunner runner(world, bot);
+    int turns = 0;
+    int played = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (; played < games && !HasFailure(); ++played) {
+        const auto game = runner.play(1 + played % 3);
+        EXPECT_GE(game.reason, 0) << "game " << played << " did not end";
+        turns += game.turns;
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("soak games=%d turns=%d ms_per_game=%.1f\n", played, turns, ms / std::max(played, 1));
+}
