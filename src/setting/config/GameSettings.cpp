@@ -5,6 +5,8 @@
 #include "setting/config/GameSettingsError.h"
 #include "setting/config/JsonValues.h"
 
+#include <algorithm>
+
 namespace setting::config {
 
 namespace {
@@ -110,10 +112,8 @@ GameSettings::GameSettings(const json& root)
     if (!_multiplierSchemeById.contains(GAME_SCHEME_ID))
         throw GameSettingsError("there is no multiplier scheme \"0\"");
 
-    int tiles = 0;
-    for (const auto& config : _bag.symbolsConfigs())
-        tiles += config.quantity() > 0 ? config.quantity() : 0;
-    if (tiles == 0)
+    const auto& configs = _bag.symbolsConfigs();
+    if (std::none_of(configs.begin(), configs.end(), [](const FundSymbolConfig& c) { return c.quantity() > 0; }))
         throw GameSettingsError("the tile fund (\"bag\") holds no tile");
 
     const json& strategies = member(root, "ai_strategies");

@@ -282,6 +282,18 @@ TEST_F(PanelManagerTest, APanelThatFailsToBuildIsNotLeftOpen) {
     EXPECT_EQ(manager.layerSprite(PanelManager::PANEL)->numChildren(), 0);
 }
 
+TEST_F(PanelManagerTest, APanelFadingOutAfterItsManagerIsGoneReportsToNoOne) {
+    std::shared_ptr<Screen> panel;
+    {
+        PanelManager shortLived(&context);
+        shortLived.registerPanel<FadingScreen>("fading");
+        panel = std::dynamic_pointer_cast<Screen>(shortLived.open("fading"));
+        shortLived.closeByName("fading");
+    }
+    Fading::hides.back()->finish();
+    EXPECT_FALSE(panel->isInitialized());
+}
+
 TEST_F(PanelManagerTest, UpdateSizeReachesEveryOpenPanelAndLaterOnes) {
     auto panel = openScreen();
     manager.updateSize(300, 400);

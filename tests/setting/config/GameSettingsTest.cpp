@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace setting::config;
 
@@ -82,6 +83,55 @@ TEST(GameSettingsTest, ShippedFileHoldsTheGamesTables)
     EXPECT_EQ(settings.getStrategiesByDifficulty(2)[1], (AIStrategy{4, "0.8"}));
 }
 
+TEST(GameSettingsTest, ShippedTablesAreExactlyTheGames)
+{
+    const GameSettings& settings = game::testing::shippedSettings();
+    // W: word multiplier, L: letter multiplier, with the factor
+    const std::vector<std::string> layout = {
+        "W3 . L2 . . . W3 . . . L2 . W3",
+        ". W2 . . L3 . . . L3 . . W2 .",
+        ". . W2 . . L2 . L2 . . W2 . .",
+        ". . . W2 . . L2 . . W2 . . .",
+        ". L3 . . L3 . . . L3 . . L3 .",
+        ". . L2 . . L2 . L2 . . L2 . .",
+        "W3 . . L2 . . W2 . . L2 . . W3",
+        ". . L2 . . L2 . L2 . . L2 . .",
+        ". L3 . . L3 . . . L3 . . L3 .",
+        ". . . W2 . . L2 . . W2 . . .",
+        ". . W2 . . L2 . L2 . . W2 . .",
+        ". W2 . . L3 . . . L3 . . W2 .",
+        "W3 . L2 . . . W3 . . . L2 . W3",
+    };
+    const MultiplierScheme& board = *settings.getMultiplierSchemeById("0");
+    ASSERT_EQ(board.size(), layout.size());
+    for (std::size_t r = 0; r < board.size(); ++r) {
+        std::string picture;
+        for (const auto& cell : board[r]) {
+            if (!picture.empty())
+                picture += ' ';
+            if (cell.type.empty())
+                picture += '.';
+            else
+                picture.append(cell.type == "red" ? "W" : "L").append(std::to_string(cell.value));
+        }
+        EXPECT_EQ(picture, layout[r]) << "row " << r;
+    }
+
+    std::string fund;
+    for (const auto& config : settings.bag().symbolsConfigs())
+        fund += config.symbol() + std::to_string(config.quantity()) + ":" + std::to_string(config.points()) + " ";
+    EXPECT_EQ(fund, "e12:1 a9:1 i9:1 o8:1 n6:1 r6:1 t6:1 l4:1 s4:1 u4:1 d4:2 g3:2 b2:3 c2:3 m2:3 p2:3 "
+                    "f2:4 h2:4 v2:4 w2:4 y2:4 k1:5 j1:8 x1:8 q1:10 z1:10 *2:0 ");
+
+    using Strategies = std::vector<AIStrategy>;
+    EXPECT_EQ(settings.getStrategiesByDifficulty(1),
+              (Strategies{{2, "max"}, {2, "0.5"}, {6, "min"}, {4, "rnd"}, {3, "0.7"}}));
+    EXPECT_EQ(settings.getStrategiesByDifficulty(2),
+              (Strategies{{4, "max"}, {4, "0.8"}, {6, "rnd"}, {2, "max"}, {4, "0.5"}, {5, "max"}}));
+    EXPECT_EQ(settings.getStrategiesByDifficulty(3),
+              (Strategies{{6, "max"}, {6, "0.5"}, {6, "0.3"}, {6, "rnd"}, {3, "max"}, {6, "0.7"}, {4, "rnd"}, {6, "min"}}));
+}
+
 TEST(GameSettingsTest, FundEntriesReadLikeTheShippedOnes)
 {
     const GameSettings parsed(settings(
@@ -99,6 +149,9 @@ TEST(GameSettingsTest, FundEntriesReadLikeTheShippedOnes)
     EXPECT_EQ(bag.getSymbolConfigBySymbol("B"), nullptr);
     EXPECT_EQ(bag.getSymbolConfigBySymbol("c"), nullptr);
     EXPECT_EQ(bag.symbolsConfigs()[4].id(), "*");
+
+    // counts whose sum passes the int range still make a fund that holds tiles
+    EXPECT_NO_THROW(GameSettings(settings(R"([{"points": "1", "symbols": "A,2147483647;B,2147483647;C,2"}])")));
 }
 
 TEST(GameSettingsTest, StrategiesByDifficultyFallBackToEasyAndAreCopies)

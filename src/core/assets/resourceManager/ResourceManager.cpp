@@ -161,13 +161,20 @@ void ResourceManager::stopListening(IResource& resource)
 
 void ResourceManager::initiateQueueLoading()
 {
-    ++_passDepth;
+    // Ends the pass also when a loader throws out of it, so finishes remove their places again.
+    struct Pass {
+        ResourceManager& manager;
+        explicit Pass(ResourceManager& m) : manager(m) { ++manager._passDepth; }
+        ~Pass()
+        {
+            if (--manager._passDepth == 0)
+                std::erase(manager._loadingQueue, nullptr);
+        }
+    } pass(*this);
     const size_t end = _loadingQueue.size();
     for (size_t i = 0; i < end; ++i)
         if (auto resource = _loadingQueue[i])  // a copy: loading may append and move the queue
             resource->load();
-    if (--_passDepth == 0)
-        std::erase(_loadingQueue, nullptr);
 }
 
 void ResourceManager::onResourceFinished(Event& event)

@@ -19,7 +19,11 @@ PanelManager::PanelManager(IApplicationContext* context) : _context(context) {
     for (int layer = BACKGROUND; layer <= TOP; ++layer) _listLayer[layer] = std::make_shared<platform::display::Sprite>();
 }
 
-PanelManager::~PanelManager() { stopKeyListening(); }
+PanelManager::~PanelManager() {
+    stopKeyListening();
+    // The layers may outlive the manager, and a panel still fading out there reports to it.
+    for (const auto& panel : _listOpenPanel) panel->removeEventListener(PanelEvent::CLOSE, this, &PanelManager::onPanelClose);
+}
 
 void PanelManager::stopKeyListening() {
     // The runtime's stage may have gone before the manager.

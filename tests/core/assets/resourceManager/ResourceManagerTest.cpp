@@ -256,6 +256,27 @@ TEST_F(ResourceManagerTest, AResourceListEndsOnceAllHaveFinishedOrAtTheFirstFail
     EXPECT_EQ(againOutcomes.complete, 0);
 }
 
+TEST_F(ResourceManagerTest, APassThatALoaderThrowsOutOfLeavesTheQueueWorking)
+{
+    struct BareFactory : factory::ILoaderFactory {
+        std::shared_ptr<loader::ILoader> create(const std::string& id, const std::string& path,
+                                                const std::vector<std::any>&) override
+        {
+            return std::make_shared<loader::Loader>(nullptr, id, path);
+        }
+    };
+    manager.registeredFactory("Bare", std::make_shared<BareFactory>());
+    auto first = manager.createResource("Fake", "first");
+    auto bare = manager.createResource("Bare", "bare");
+    EXPECT_THROW(manager.initiateQueueLoading(), platform::runtime::Error);
+
+    // The bare one keeps its place; the finished one frees its own, so nine new ones fit.
+    fakes->made[0]->succeed();
+    auto later = createFakes(9);
+    manager.initiateQueueLoading();
+    EXPECT_EQ(fakes->started(), 10);
+}
+
 TEST(Loader, ALoaderThatDoesNotReplaceTheBaseLoadThrows)
 {
     core::assets::resourceManager::loader::Loader bare(nullptr, "Bare", "x");

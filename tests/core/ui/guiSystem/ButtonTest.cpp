@@ -186,3 +186,33 @@ TEST_F(ButtonTest, CustomButtonShrinksWhilePressedAndTriggersOnAReleaseOutsideTh
     release(400, 120);
     EXPECT_EQ(triggered, 1);
 }
+
+TEST_F(ButtonTest, LabelsAreMadeOnceAndSitInTheContentsOnlyWhileTheyHaveText) {
+    auto look = std::make_shared<platform::display::Sprite>();
+    look->addChild(std::make_shared<platform::display::Quad>(100, 40));
+    auto custom  = std::make_shared<UICustomButton>("c", nullptr, look);
+    auto texture = std::make_shared<VelButton>(up);
+    EXPECT_EQ(texture->fontName(), "Verdana"); // defaults until a label is made
+    EXPECT_EQ(custom->text(), "");
+
+    struct Subject {
+        std::function<void(const std::string&)>                  setText;
+        std::function<void(const platform::display::Rectangle&)> setBounds;
+        platform::display::Sprite*                               contents;
+    };
+    for (const Subject& s : {Subject{[&](const std::string& t) { texture->setText(t); },
+                                     [&](const platform::display::Rectangle& r) { texture->setTextBounds(r); },
+                                     texture->contents()},
+                             Subject{[&](const std::string& t) { custom->setText(t); },
+                                     [&](const platform::display::Rectangle& r) { custom->setTextBounds(r); },
+                                     custom->contents()}}) {
+        s.setText("Go");
+        auto* label = s.contents->getChildAt(s.contents->numChildren() - 1);
+        s.setText("");
+        EXPECT_EQ(label->parent(), nullptr);
+        s.setBounds({5, 6, 50, 20});
+        EXPECT_DOUBLE_EQ(label->x(), 5); // the same label, placed by the new bounds
+        s.setText("Again");
+        EXPECT_EQ(label->parent(), s.contents);
+    }
+}

@@ -26,8 +26,8 @@ UICustomButton::UICustomButton(const std::string& nameIn, IApplicationContext* c
       mDownState(downState ? downState : upState),
       mHoverState(hoverState ? hoverState : mDownState),
       mContents(std::make_shared<platform::display::Sprite>()),
+      mLabel({0, 0, mUpState->width(), mUpState->height()}),
       mScaleWhenDown(downState ? 1.0 : 0.9) {
-    mTextBounds = {0, 0, mUpState->width(), mUpState->height()};
     addChild(mContents);
     show(mUpState);
     DisplayObject::setUseHandCursor(true);
@@ -125,34 +125,6 @@ void UICustomButton::setEnabled(bool value) {
     }
 }
 
-platform::display::TextField& UICustomButton::label() {
-    if (!mTextField) {
-        mTextField = std::make_shared<platform::display::TextField>(mTextBounds.width, mTextBounds.height, "");
-        mTextField->setTouchable(false);
-        mTextField->setAutoScale(true);
-        mTextField->setPosition(mTextBounds.x, mTextBounds.y);
-    }
-    return *mTextField;
-}
-
-void UICustomButton::setText(const std::string& value) {
-    if (value.empty()) {
-        if (mTextField) {
-            mTextField->setText("");
-            mContents->removeChild(mTextField.get());
-        }
-        return;
-    }
-    label().setText(value);
-    if (mTextField->parent() != mContents.get()) mContents->addChild(mTextField);
-}
-
-void UICustomButton::setTextBounds(const Rectangle& value) {
-    mTextBounds = value;
-    label().setFieldSize(value.width, value.height);
-    label().setPosition(value.x, value.y);
-}
-
 void UICustomButton::destroy() {
     Control::destroy();
     dispose();
@@ -160,7 +132,7 @@ void UICustomButton::destroy() {
 
 void UICustomButton::dispose() {
     removeEventListener(TouchEvent::TOUCH, this, &UICustomButton::onTouch);
-    if (mTextField) mTextField->dispose();
+    mLabel.dispose();
     Control::dispose();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/ui/guiSystem/Control.h"
-
-#include "platform/display/TextField.h"
+#include "core/ui/guiSystem/button/ButtonLabel.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,8 +34,8 @@ public:
     bool           enabled() const            { return mEnabled; }
     bool           isDown() const             { return mIsDown; }
     bool           isHovered() const          { return mIsHovered; }
-    std::string    text() const               { return mTextField ? mTextField->text() : ""; }
-    Rectangle      textBounds() const         { return mTextBounds; }
+    std::string    text() const               { return mLabel.text(); }
+    Rectangle      textBounds() const         { return mLabel.bounds(); }
     platform::display::Sprite* contents() const { return mContents.get(); }
     platform::display::DisplayObjectContainer* shownLook() const { return mBackground.get(); }
 
@@ -46,12 +45,12 @@ public:
     void setScaleWhenDown(double value)     { mScaleWhenDown = value; }
     void setAlphaWhenDisabled(double value) { mAlphaWhenDisabled = value; }
     void setEnabled(bool value);
-    void setText(const std::string& value);
-    void setFontName(const std::string& value) { label().setFontName(value); }
-    void setFontSize(double value)             { label().setFontSize(value); }
-    void setFontColor(uint32_t value)          { label().setColor(value); }
-    void setFontBold(bool value)               { label().setBold(value); }
-    void setTextBounds(const Rectangle& value);
+    void setText(const std::string& value)     { mLabel.setText(*mContents, value); }
+    void setFontName(const std::string& value) { mLabel.make().setFontName(value); }
+    void setFontSize(double value)             { mLabel.make().setFontSize(value); }
+    void setFontColor(uint32_t value)          { mLabel.make().setColor(value); }
+    void setFontBold(bool value)               { mLabel.make().setBold(value); }
+    void setTextBounds(const Rectangle& value) { mLabel.setBounds(value); }
 
     void destroy() override;
     void dispose() override;
@@ -64,15 +63,13 @@ private:
     void shrinkInto(const LookPtr& look, bool hovered);
     void upMode();
     bool insideGrownBounds(double globalX, double globalY);
-    platform::display::TextField& label();
 
     LookPtr                                       mUpState;
     LookPtr                                       mDownState;
     LookPtr                                       mHoverState;
     std::shared_ptr<platform::display::Sprite>    mContents;
     LookPtr                                       mBackground;
-    std::shared_ptr<platform::display::TextField> mTextField;
-    Rectangle                                     mTextBounds;
+    ButtonLabel                                   mLabel;
     double                                        mScaleWhenDown;
     double                                        mAlphaWhenDisabled = 0.5;
     bool                                          mEnabled   = true;

@@ -26,7 +26,7 @@ VelButton::VelButton(TexturePtr upState, const std::string& text, TexturePtr ove
       mDownState(downState ? downState : upState),
       mOverState(overState ? overState : upState),
       mScaleWhenDown(downState ? 1.0 : 0.9),
-      mTextBounds{0, 0, upState->width(), upState->height()} {
+      mLabel({0, 0, upState->width(), upState->height()}) {
     mContents->addChild(mBackground);
     addChild(mContents);
     DisplayObject::setUseHandCursor(true);
@@ -117,55 +117,9 @@ void VelButton::onTouch(TouchEvent& event) {
     }
 }
 
-platform::display::TextField& VelButton::labelField() {
-    if (!mTextField) {
-        mTextField = std::make_shared<platform::display::TextField>(mTextBounds.width, mTextBounds.height, "");
-        mTextField->setVAlign("center");
-        mTextField->setHAlign("center");
-        mTextField->setTouchable(false);
-        mTextField->setAutoScale(true);
-        mTextField->setPosition(mTextBounds.x, mTextBounds.y);
-    }
-    return *mTextField;
-}
-
-std::string VelButton::text() const { return mTextField ? mTextField->text() : ""; }
-std::string VelButton::fontName() const { return mTextField ? mTextField->fontName() : "Verdana"; }
-double      VelButton::fontSize() const { return mTextField ? mTextField->fontSize() : 12; }
-uint32_t    VelButton::fontColor() const { return mTextField ? mTextField->color() : 0; }
-bool        VelButton::fontBold() const { return mTextField && mTextField->bold(); }
-std::string VelButton::textVAlign() const { return mTextField ? mTextField->vAlign() : "center"; }
-std::string VelButton::textHAlign() const { return mTextField ? mTextField->hAlign() : "center"; }
-
-void VelButton::setText(const std::string& value) {
-    if (value.empty()) {
-        if (mTextField) {
-            mTextField->setText("");
-            mContents->removeChild(mTextField.get());
-        }
-        return;
-    }
-    labelField().setText(value);
-    if (mTextField->parent() != mContents.get()) mContents->addChild(mTextField);
-}
-
-void VelButton::setFontName(const std::string& value) { labelField().setFontName(value); }
-void VelButton::setFontSize(double value) { labelField().setFontSize(value); }
-void VelButton::setFontColor(uint32_t value) { labelField().setColor(value); }
-void VelButton::setFontBold(bool value) { labelField().setBold(value); }
-void VelButton::setTextVAlign(const std::string& value) { labelField().setVAlign(value); }
-void VelButton::setTextHAlign(const std::string& value) { labelField().setHAlign(value); }
-
-void VelButton::setTextBounds(const Rectangle& value) {
-    mTextBounds = value;
-    platform::display::TextField& label = labelField();
-    label.setFieldSize(value.width, value.height);
-    label.setPosition(value.x, value.y);
-}
-
 void VelButton::dispose() {
     removeEventListener(TouchEvent::TOUCH, this, &VelButton::onTouch);
-    if (mTextField) mTextField->dispose();
+    mLabel.dispose();
     DisplayObjectContainer::dispose();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/ui/guiSystem/button/ButtonLabel.h"
+
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
-#include "platform/display/TextField.h"
 
 #include <cstdint>
 #include <string>
@@ -39,17 +40,17 @@ public:
     double             scaleWhenDown() const     { return mScaleWhenDown; }
     double             alphaWhenDisabled() const { return mAlphaWhenDisabled; }
     bool               enabled() const           { return mEnabled; }
-    std::string        text() const;
-    std::string        fontName() const;
-    double             fontSize() const;
-    uint32_t           fontColor() const;
-    bool               fontBold() const;
-    std::string        textVAlign() const;
-    std::string        textHAlign() const;
-    Rectangle          textBounds() const        { return mTextBounds; }
+    std::string        text() const              { return mLabel.text(); }
+    std::string        fontName() const          { return mLabel.fontName(); }
+    double             fontSize() const          { return mLabel.fontSize(); }
+    uint32_t           fontColor() const         { return mLabel.fontColor(); }
+    bool               fontBold() const          { return mLabel.fontBold(); }
+    std::string        textVAlign() const        { return mLabel.textVAlign(); }
+    std::string        textHAlign() const        { return mLabel.textHAlign(); }
+    Rectangle          textBounds() const        { return mLabel.bounds(); }
     platform::display::Sprite* contents() const   { return mContents.get(); }
     platform::display::Image*  background() const { return mBackground.get(); }
-    platform::display::TextField* label() const   { return mTextField.get(); }
+    platform::display::TextField* label() const   { return mLabel.field(); }
 
     void setContents(unsigned state);
     void setUpState(TexturePtr value);
@@ -58,21 +59,20 @@ public:
     void setScaleWhenDown(double value)     { mScaleWhenDown = value; }
     void setAlphaWhenDisabled(double value) { mAlphaWhenDisabled = value; }
     void setEnabled(bool value);
-    void setText(const std::string& value);
-    void setFontName(const std::string& value);
-    void setFontSize(double value);
-    void setFontColor(uint32_t value);
-    void setFontBold(bool value);
-    void setTextVAlign(const std::string& value);
-    void setTextHAlign(const std::string& value);
-    void setTextBounds(const Rectangle& value);
+    void setText(const std::string& value)       { mLabel.setText(*mContents, value); }
+    void setFontName(const std::string& value)   { mLabel.make().setFontName(value); }
+    void setFontSize(double value)               { mLabel.make().setFontSize(value); }
+    void setFontColor(uint32_t value)            { mLabel.make().setColor(value); }
+    void setFontBold(bool value)                 { mLabel.make().setBold(value); }
+    void setTextVAlign(const std::string& value) { mLabel.make().setVAlign(value); }
+    void setTextHAlign(const std::string& value) { mLabel.make().setHAlign(value); }
+    void setTextBounds(const Rectangle& value)   { mLabel.setBounds(value); }
 
     void dispose() override;
 
 private:
     void onTouch(platform::display::TouchEvent& event);
     void showTexture(const TexturePtr& texture);
-    platform::display::TextField& labelField();
 
     std::shared_ptr<platform::display::Sprite>    mContents;
     std::shared_ptr<platform::display::Image>     mBackground;
@@ -83,8 +83,7 @@ private:
     double                                        mScaleWhenDown;
     double                                        mAlphaWhenDisabled = 0.5;
     bool                                          mEnabled = true;
-    std::shared_ptr<platform::display::TextField> mTextField;
-    Rectangle                                     mTextBounds;
+    ButtonLabel                                   mLabel;
 };
 
 } // namespace core::ui::guiSystem::button
