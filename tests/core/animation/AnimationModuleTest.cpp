@@ -217,8 +217,7 @@ TEST_F(SkeletalLibraryTest, ASecondLibraryOnTheSameAtlasReadsNoImageAndRemovalRe
     // Both uses returned: the atlas can go when memory runs short.
     rig.manager->initialize(25, 0);
     rig.manager->addTexture("filler", platform::textures::Texture::fromColor(1, 1), 1);
-    rig.clock.advance(2000);
-    rig.scheduler.fireDueTimers();
+    rig.advance(2000);
     EXPECT_FALSE(rig.manager->isTextureAtlas("anim/hero.png"));
 }
 

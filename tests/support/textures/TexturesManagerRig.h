@@ -52,12 +52,17 @@ public:
         platform::runtime::Scheduler::setCurrent(nullptr);
     }
 
+    // Moves time and fires the timers due by then.
+    void advance(int64_t ms)
+    {
+        clock.advance(ms);
+        scheduler.fireDueTimers();
+    }
     // Moves time by one creation period and lets file transfers arrive.
     void step()
     {
         platform::net::NetPump::pollAll(1);
-        clock.advance(25);
-        scheduler.fireDueTimers();
+        advance(25);
     }
     // Steps until the resource has finished; false when it never does.
     bool settle(const Resource& resource)

@@ -37,6 +37,8 @@ TextureManager::~TextureManager() { destroy(); }
 void TextureManager::initialize(int intervalCreateTextureMS, int maxGpuMemorySizeMB)
 {
     _intervalCreateTextureMS = std::max(MIN_INTERVAL_CREATE_TEXTURE_MS, intervalCreateTextureMS);
+    if (_timerCreateTexture)
+        _timerCreateTexture->setDelay(double(_intervalCreateTextureMS));
     _maxGpuMemorySize = int64_t(maxGpuMemorySizeMB) * BYTES_PER_MEGABYTE;
     _sizeTexture = 0;
     const std::weak_ptr<ITextureManagerInternal> self = weak_from_this();

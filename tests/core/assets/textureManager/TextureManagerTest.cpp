@@ -1,12 +1,8 @@
 #include "core/assets/textureManager/TextureManager.h"
 
-#include "core/assets/fileManager/FileManager.h"
-#include "core/assets/resourceManager/ResourceManager.h"
-#include "core/common/logger/ErrorLog.h"
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/Scheduler.h"
 #include "platform/textures/TextureAtlas.h"
 #include "support/textures/TexturesFakeGpuDevice.h"
+#include "support/textures/TexturesManagerRig.h"
 #include "support/textures/TexturesPictures.h"
 
 #include <gtest/gtest.h>
@@ -21,29 +17,10 @@ namespace {
 
 class TextureManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        platform::runtime::Scheduler::setCurrent(&scheduler);
-        // Keep the message, not the call stack behind it.
-        core::common::logger::ErrorLog::callback = [this](const std::string& text) {
-            reports.push_back(text.substr(0, text.find('\n')));
-        };
-        files->initialize();
-        resources->initialize();
-        manager->initialize(25, 1);
-    }
-    void TearDown() override
-    {
-        manager->destroy();
-        core::common::logger::ErrorLog::callback = nullptr;
-        platform::runtime::Scheduler::setCurrent(nullptr);
-    }
+    void SetUp() override { manager->initialize(25, 1); }
 
-    void advance(int64_t ms)
-    {
-        clock.advance(ms);
-        scheduler.fireDueTimers();
-    }
+    void advance(int64_t ms) { rig.advance(ms); }
+
     // Queues a bitmap of that size; the callback records the name and the outcome.
     void request(const std::string& name, int priority, int width = 4, int height = 4, bool isAtlas = false,
                  std::optional<std::string> xml = std::nullopt)
@@ -65,15 +42,11 @@ protected:
         return std::make_shared<TextureAtlas>(Texture::fromColor(16, 16, argb, false, 1), xml + "</TextureAtlas>");
     }
 
-    platform::runtime::ManualClock                              clock{1000};
-    platform::runtime::Scheduler                                scheduler{clock};
-    support::textures::TexturesFakeGpu                          gpu;
-    std::shared_ptr<core::assets::fileManager::FileManager>     files = std::make_shared<core::assets::fileManager::FileManager>();
-    std::shared_ptr<core::assets::resourceManager::ResourceManager> resources =
-        std::make_shared<core::assets::resourceManager::ResourceManager>(files);
-    std::shared_ptr<TextureManager> manager = std::make_shared<TextureManager>(resources, files);
-    std::vector<std::string>        reports;
-    std::vector<std::string>        calls;
+    support::textures::TexturesFakeGpu    gpu;
+    support::textures::TexturesManagerRig rig;
+    std::shared_ptr<TextureManager>&      manager = rig.manager;
+    std::vector<std::string>&             reports = rig.reports;
+    std::vector<std::string>              calls;
 };
 
 TEST_F(TextureManagerTest, ARegisteredNameCallsBackBeforeCreateTextureReturns)
@@ -116,6 +89,24 @@ TEST_F(TextureManagerTest, HighPriorityJumpsTheQueueAndTheLatestHighGoesFirst)
     for (int tick = 0; tick < 4; ++tick)
         advance(25);
     EXPECT_EQ(calls, (std::vector<std::string>{"high2", "high1", "low", "medium"}));
+}
+
+TEST_F(TextureManagerTest, TheCreationPeriodIsTheOneGivenButNeverBelowSixteenMs)
+{
+    struct Case {
+        const char* name;
+        int         given;
+        int         period;
+    };
+    for (const auto& [name, given, period] : std::vector<Case>{{"a", 5, 16}, {"b", 16, 16}, {"c", 40, 40}}) {
+        manager->initialize(given, 1);  // from the second case on, an earlier request made the timer
+        calls.clear();
+        request(name, TextureManager::PRIORITY_LOW);
+        advance(period - 1);
+        EXPECT_TRUE(calls.empty()) << given;
+        advance(1);
+        EXPECT_EQ(calls.size(), 1u) << given;
+    }
 }
 
 TEST_F(TextureManagerTest, PausedQueueKeepsItsRequestsUntilResumed)
