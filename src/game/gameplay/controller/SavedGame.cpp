@@ -12,6 +12,10 @@ namespace {
 
 using nlohmann::json;
 
+// Far deeper than any saved game; a hostile text nested deeper would exhaust the stack when
+// copied or written out.
+constexpr int MAX_DEPTH = 8;
+
 bool isLetter(const std::string& tile)
 {
     return tile.size() == 1 && tile[0] >= 'a' && tile[0] <= 'z';
@@ -127,7 +131,16 @@ std::string SavedGame::write(const std::string& user, const std::optional<std::s
 
 std::optional<SavedGame> SavedGame::read(const std::string& text, std::string& why)
 {
-    const json root = json::parse(text, nullptr, false);
+    bool tooDeep = false;
+    const auto depthCheck = [&tooDeep](int depth, json::parse_event_t, json&) {
+        tooDeep = tooDeep || depth > MAX_DEPTH;
+        return !tooDeep;
+    };
+    const json root = json::parse(text, depthCheck, false);
+    if (tooDeep) {
+        why = "the text nests deeper than a saved game";
+        return std::nullopt;
+    }
     if (root.is_discarded() || !root.is_object()) {
         why = "the text is no JSON object";
         return std::nullopt;

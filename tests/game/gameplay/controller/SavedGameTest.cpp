@@ -89,6 +89,8 @@ TEST(SavedGameTest, AnUnplayableSavedGameStartsANewGameAndSaysWhy)
         change(game);
         return game.dump();
     };
+    std::string deep = position().dump();
+    deep.insert(deep.find("\"fund\":[") + 8, std::string(1000000, '[') + std::string(1000000, ']') + ",");
     const struct {
         const char* name;
         std::string text;
@@ -97,6 +99,7 @@ TEST(SavedGameTest, AnUnplayableSavedGameStartsANewGameAndSaysWhy)
         {"no JSON", "{\"user\":", "no JSON"},
         {"truncated", position().dump().substr(0, 300), "no JSON"},
         {"an array", "[1,2]", "no JSON"},
+        {"nested a million deep", deep, "deeper"},
         {"no user", with([](json& g) { g.erase("user"); }), "\"user\""},
         {"no fund", with([](json& g) { g.erase("fund"); }), "\"fund\""},
         {"no board", with([](json& g) { g.erase("board"); }), "\"board\""},
