@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace game::gameplay::controller {
 
@@ -15,6 +14,8 @@ using nlohmann::json;
 // Far deeper than any saved game; a hostile text nested deeper would exhaust the stack when
 // copied or written out.
 constexpr int MAX_DEPTH = 8;
+// No game of 100 tiles comes near it, and later moves add to it without overflowing.
+constexpr double MAX_SCORE = 1000000;
 
 bool isLetter(const std::string& tile)
 {
@@ -43,9 +44,9 @@ bool readScore(const json& side, int& score, std::string& why)
     const auto found = side.find("score");
     const bool whole = found != side.end() && found->is_number() && std::isfinite(found->get<double>())
                        && std::floor(found->get<double>()) == found->get<double>() && found->get<double>() >= 0
-                       && found->get<double>() <= std::numeric_limits<int>::max();
+                       && found->get<double>() <= MAX_SCORE;
     if (!whole) {
-        why = "a score is not a whole number of at least 0";
+        why = "a score is not a whole number from 0 to a million";
         return false;
     }
     score = static_cast<int>(found->get<double>());

@@ -115,6 +115,7 @@ TEST(SavedGameTest, AnUnplayableSavedGameStartsANewGameAndSaysWhy)
         {"a negative score", with([](json& g) { g["user"]["score"] = -5; }), "score"},
         {"a fractional score", with([](json& g) { g["opponent"]["score"] = 1.5; }), "score"},
         {"a score as text", with([](json& g) { g["user"]["score"] = "12"; }), "score"},
+        {"a score that would overflow", with([](json& g) { g["user"]["score"] = 2147483647; }), "score"},
         {"a tile lost", with([](json& g) { g["fund"].erase(0); }), "99 tiles"},
         {"a tile too many", with([](json& g) { g["fund"].push_back("e"); }), "101 tiles"},
     };
