@@ -1,7 +1,7 @@
 #include "core/localization/LocalizationError.h"
 #include "core/localization/LocalizationManager.h"
 #include "setting/TextConstants.h"
-#include "support/storage/TraceLines.h"
+#include "support/runtime/TraceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 using core::localization::LocalizationError;
 using core::localization::LocalizationManager;
-using tests::storage::TraceLines;
+using tests::runtime::TraceLines;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/net/UrlLoaderEvents.h"
 #include "support/net/NetPumping.h"
 #include "support/net/TempDir.h"
-#include "support/storage/TraceLines.h"
+#include "support/runtime/TraceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,7 @@ protected:
     std::shared_ptr<ILocalizationManager> manager() const { return context->getRealization<ILocalizationManager>(); }
 
     support::net::TempDir                     folder;
-    tests::storage::TraceLines                log;
+    tests::runtime::TraceLines                log;
     std::shared_ptr<core::ApplicationContext> context = std::make_shared<core::ApplicationContext>();
     bool                                      contextReady = false;
     bool                                      startedAtOnce = false;

@@ -1,4 +1,5 @@
 #include "core/panels/Panel.h"
+#include "support/runtime/TraceLines.h"
 
 #include "core/panels/events/PanelEvent.h"
 #include "core/panels/events/PanelTransitionEvent.h"
@@ -39,14 +40,10 @@ protected:
 
 class PanelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous = platform::runtime::setTraceSink([this](const std::string& line) { traces.push_back(line); });
-    }
-    void TearDown() override { platform::runtime::setTraceSink(previous); }
 
     support::ui::UiFakeContext   context;
-    std::vector<std::string>     traces;
-    platform::runtime::TraceSink previous;
+    tests::runtime::TraceLines   capture;
+    std::vector<std::string>&    traces = capture.lines;
 };
 
 } // namespace

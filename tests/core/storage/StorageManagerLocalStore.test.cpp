@@ -3,7 +3,7 @@
 #include "platform/storage/StorageError.h"
 #include "support/storage/FakeLocalStore.h"
 #include "support/storage/TempFolder.h"
-#include "support/storage/TraceLines.h"
+#include "support/runtime/TraceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using core::storage::StorageValue;
 using platform::storage::LocalStore;
 using tests::storage::FakeLocalStore;
 using tests::storage::TempFolder;
-using tests::storage::TraceLines;
+using tests::runtime::TraceLines;
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "core/storage/StorageModule.h"
 #include "platform/storage/LocalStore.h"
 #include "support/storage/TempFolder.h"
-#include "support/storage/TraceLines.h"
+#include "support/runtime/TraceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ Started start(const std::filesystem::path& folder, std::shared_ptr<core::modules
 TEST(StorageModule, PublishesTheStoreNamedByItsParameters)
 {
     tests::storage::TempFolder folder;
-    tests::storage::TraceLines quiet;
+    tests::runtime::TraceLines quiet;
     auto params = std::make_shared<core::modules::ModuleParameters>();
     params->set(StorageModule::PARAM_STORE_NAME, "velmora.tavvix");
     {
@@ -60,7 +60,7 @@ TEST(StorageModule, PublishesTheStoreNamedByItsParameters)
 TEST(StorageModule, WithoutAStoreNameItKeepsValuesInMemory)
 {
     tests::storage::TempFolder folder;
-    tests::storage::TraceLines log;
+    tests::runtime::TraceLines log;
     auto started = start(folder.path(), std::make_shared<core::modules::ModuleParameters>());
     auto storage = started.context->getRealization<IStorageManager>();
     ASSERT_NE(storage, nullptr);

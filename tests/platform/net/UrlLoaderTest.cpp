@@ -1,4 +1,5 @@
 #include "platform/net/UrlLoader.h"
+#include "support/runtime/TraceLines.h"
 
 #include "platform/net/NetPump.h"
 #include "platform/runtime/Clock.h"
@@ -220,8 +221,8 @@ TEST(UrlLoader, TheRuntimePumpDeliversOutcomesAndAThrowingListenerLosesNothing)
     const std::string path = dir.write("a.txt", "a");
     platform::runtime::ManualClock clock;
     platform::runtime::Stage stage(100, 100);
-    std::vector<std::string> traces;
-    auto previous = platform::runtime::setTraceSink([&](const std::string& line) { traces.push_back(line); });
+    tests::runtime::TraceLines capture;
+    auto& traces = capture.lines;
     {
         platform::runtime::Runtime runtime(clock, stage);
         UrlLoader throwing, quiet;
@@ -245,7 +246,6 @@ TEST(UrlLoader, TheRuntimePumpDeliversOutcomesAndAThrowingListenerLosesNothing)
             runtime.stepFrame();
         EXPECT_EQ(completes, 1);
     }
-    platform::runtime::setTraceSink(previous);
     ASSERT_FALSE(traces.empty());
     EXPECT_EQ(traces[0].rfind("Error :: ", 0), 0u) << traces[0];
 }

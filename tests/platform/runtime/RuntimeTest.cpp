@@ -1,4 +1,5 @@
 #include "platform/animation/Juggler.h"
+#include "support/runtime/TraceLines.h"
 #include "platform/net/NetPump.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
@@ -29,17 +30,13 @@ private:
 
 struct RuntimeTest : ::testing::Test {
     std::vector<std::string> log;
-    std::vector<std::string> traces;
+    tests::runtime::TraceLines capture;
+    std::vector<std::string>& traces = capture.lines;
     ManualClock              clock{1000};
     RecordingStage           stage{log};
     Runtime                  runtime{clock, stage};
 
-    void SetUp() override { setTraceSink([this](const std::string& line) { traces.push_back(line); }); }
-    void TearDown() override
-    {
-        setTraceSink({});
-        Juggler::main().purge();
-    }
+    void TearDown() override { Juggler::main().purge(); }
 };
 
 TEST_F(RuntimeTest, PassRunsItsPhasesInOrder)

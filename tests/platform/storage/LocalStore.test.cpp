@@ -2,7 +2,7 @@
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/StorageError.h"
 #include "support/storage/TempFolder.h"
-#include "support/storage/TraceLines.h"
+#include "support/runtime/TraceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using platform::storage::LocalStore;
 using platform::storage::StorageError;
 using platform::storage::StoreValue;
 using tests::storage::TempFolder;
-using tests::storage::TraceLines;
+using tests::runtime::TraceLines;
 
 namespace {
 

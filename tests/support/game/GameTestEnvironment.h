@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Clock.h"
+#include "support/runtime/TraceLines.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/Trace.h"
 
@@ -16,13 +17,8 @@ public:
     GameTestEnvironment()
     {
         platform::runtime::Scheduler::setCurrent(&scheduler);
-        platform::runtime::setTraceSink([this](const std::string& line) { traces.push_back(line); });
     }
-    ~GameTestEnvironment()
-    {
-        platform::runtime::setTraceSink({});
-        platform::runtime::Scheduler::setCurrent(nullptr);
-    }
+    ~GameTestEnvironment() { platform::runtime::Scheduler::setCurrent(nullptr); }
 
     void tick(int ms = 30)
     {
@@ -37,7 +33,8 @@ public:
 
     platform::runtime::ManualClock clock;
     platform::runtime::Scheduler   scheduler{clock};
-    std::vector<std::string>       traces;
+    tests::runtime::TraceLines     capture;
+    std::vector<std::string>&      traces = capture.lines;
 };
 
 }  // namespace game::testing

@@ -1,4 +1,5 @@
 #include "core/assets/fileManager/FileManager.h"
+#include "support/runtime/TraceLines.h"
 
 #include "core/assets/fileManager/FileBinary.h"
 #include "core/assets/fileManager/FileInfo.h"
@@ -151,8 +152,9 @@ TEST_F(FileManagerTest, TwoFailuresThenSuccessGiveOneComplete)
 
 TEST_F(FileManagerTest, ThreeFailuresGiveOneErrorAndLeaveAnEmptyFile)
 {
-    std::vector<std::string> traces, reports;
-    auto previous = platform::runtime::setTraceSink([&](const std::string& line) { traces.push_back(line); });
+    tests::runtime::TraceLines capture;
+    auto& traces = capture.lines;
+    std::vector<std::string> reports;
     core::common::logger::ErrorLog::callback = [&](const std::string& text) { reports.push_back(text); };
 
     auto text = create("missing.txt");
@@ -160,7 +162,6 @@ TEST_F(FileManagerTest, ThreeFailuresGiveOneErrorAndLeaveAnEmptyFile)
     Outcomes textOutcomes(*text), imageOutcomes(*image);
     loadToTheEnd(*text, textOutcomes);
     loadToTheEnd(*image, imageOutcomes);
-    platform::runtime::setTraceSink(previous);
     core::common::logger::ErrorLog::callback = nullptr;
 
     EXPECT_EQ(textOutcomes.error, 1);
@@ -261,9 +262,8 @@ TEST_F(FileManagerTest, ACutArchiveFailsLikeAFailedDownload)
     dir.write("cut.zip", whole);
     auto zip = create("cut.zip");
     Outcomes outcomes(*zip);
-    auto previous = platform::runtime::setTraceSink([](const std::string&) {});
+    tests::runtime::TraceLines quiet;
     loadToTheEnd(*zip, outcomes);
-    platform::runtime::setTraceSink(previous);
     EXPECT_EQ(outcomes.extracted, 0);
     EXPECT_EQ(outcomes.complete, 0);
     EXPECT_EQ(outcomes.error, 1);
@@ -297,7 +297,7 @@ TEST_F(FileManagerTest, AFileListEndsOnceWithCompleteOrError)
     auto failing = manager.createFilesFromFileInfoList(infos({"c-missing.txt", "d.txt"}), true);
     dir.write("d.txt", "d");
     Outcomes failed(*failing);
-    auto previous = platform::runtime::setTraceSink([](const std::string&) {});
+    tests::runtime::TraceLines quiet;
     failing->load();
     ASSERT_TRUE(pumpUntil([&] { return failed.ended(); }));
     support::net::pumpIdle();
@@ -310,7 +310,6 @@ TEST_F(FileManagerTest, AFileListEndsOnceWithCompleteOrError)
     auto retried = manager.createFilesFromFileInfoList(infos({"a.txt", "c-missing.txt"}), true);
     Outcomes retriedOutcomes(*retried);
     retried->load();
-    platform::runtime::setTraceSink(previous);
     EXPECT_EQ(retriedOutcomes.error, 1);
 
     std::vector<std::string> reports;

@@ -1,4 +1,5 @@
 #include "core/common/logger/ErrorLog.h"
+#include "support/runtime/TraceLines.h"
 #include "core/common/logger/Logger.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Trace.h"
@@ -13,9 +14,8 @@ using namespace core::common::logger;
 namespace {
 
 struct LoggerTest : ::testing::Test {
-    std::vector<std::string> lines;
-    void SetUp() override { platform::runtime::setTraceSink([this](const std::string& l) { lines.push_back(l); }); }
-    void TearDown() override { platform::runtime::setTraceSink({}); }
+    tests::runtime::TraceLines capture;
+    std::vector<std::string>&  lines = capture.lines;
 };
 
 TEST_F(LoggerTest, WritesOneLineOfArgumentsJoinedByCommas)
@@ -40,10 +40,9 @@ struct ErrorLogTest : ::testing::Test {
 
 TEST_F(ErrorLogTest, SilentWithoutDebugModeOrCallback)
 {
-    std::vector<std::string> lines;
-    platform::runtime::setTraceSink([&](const std::string& l) { lines.push_back(l); });
+    tests::runtime::TraceLines trace;
     EXPECT_NO_THROW(ErrorLog::add("nobody hears this"));
-    platform::runtime::setTraceSink({});
+    const auto& lines = trace.lines;
     EXPECT_TRUE(lines.empty());
 }
 

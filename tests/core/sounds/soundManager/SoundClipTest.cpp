@@ -1,4 +1,5 @@
 #include "core/sounds/soundManager/SoundClip.h"
+#include "support/runtime/TraceLines.h"
 #include "core/sounds/soundManager/SoundClipChannel.h"
 #include "core/sounds/soundManager/SoundClipParams.h"
 #include "platform/audio/AudioEngine.h"
@@ -217,12 +218,11 @@ TEST_F(Clips, ASoundOfUnknownLengthEndsAfterTheClipsLength)
 
 TEST_F(Clips, NoFreePlatformChannelEndsThePlayAtOnce)
 {
-    std::vector<std::string> lines;
-    auto previous = platform::runtime::setTraceSink([&](const std::string& line) { lines.push_back(line); });
+    tests::runtime::TraceLines capture;
+    auto& lines = capture.lines;
     platform.freeVoices = 0;
     auto snd = clip(1000);
     auto channel = play(*snd);
-    platform::runtime::setTraceSink(previous);
     ASSERT_TRUE(channel);
     EXPECT_EQ(channel->channel(), nullptr);
     EXPECT_EQ(snd->numChannels(), 0);
@@ -239,11 +239,10 @@ TEST(ClipsOnTheMixer, AnExhaustedVoicePoolTakesTheFailedChannelPath)
     platform::animation::Juggler juggler;
     auto clip = std::make_shared<SoundClip>(std::make_shared<platform::audio::MixerSound>(engine, pcm),
                                             std::make_shared<SoundClipParams>("tick"), nullptr, &juggler);
-    std::vector<std::string> lines;
-    auto previous = platform::runtime::setTraceSink([&](const std::string& line) { lines.push_back(line); });
+    tests::runtime::TraceLines capture;
+    auto& lines = capture.lines;
     auto first = clip->play();
     auto second = clip->play();
-    platform::runtime::setTraceSink(previous);
     EXPECT_NE(first->channel(), nullptr);
     EXPECT_EQ(second->channel(), nullptr);
     EXPECT_EQ(clip->numChannels(), 1);
@@ -255,10 +254,9 @@ TEST_F(Clips, RemovingAChannelTheClipDoesNotHoldIsReported)
     auto snd = clip(1000);
     auto other = clip(1000);
     auto channel = play(*other);
-    std::vector<std::string> lines;
-    auto previous = platform::runtime::setTraceSink([&](const std::string& line) { lines.push_back(line); });
+    tests::runtime::TraceLines capture;
+    auto& lines = capture.lines;
     snd->removeChannel(channel);
-    platform::runtime::setTraceSink(previous);
     EXPECT_EQ(lines, std::vector<std::string>{"sound Cannot remove channel from sound  snd. Channel not found."});
     EXPECT_EQ(other->numChannels(), 1);
 }

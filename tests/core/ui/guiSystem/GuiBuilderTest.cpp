@@ -1,4 +1,5 @@
 #include "core/ui/guiSystem/GuiBuilder.h"
+#include "support/runtime/TraceLines.h"
 
 #include "core/localization/ILocalizationManager.h"
 #include "core/ui/guiSystem/GuiModule.h"
@@ -191,10 +192,9 @@ TEST_F(GuiBuilderTest, AMissingRegionFailsTheBuildButKeepsWhatWasBuilt) {
 }
 
 TEST_F(GuiBuilderTest, AValueThatIsNotANumberFallsBackWithAWarning) {
-    std::vector<std::string> lines;
-    auto previous = platform::runtime::setTraceSink([&](const std::string& line) { lines.push_back(line); });
+    tests::runtime::TraceLines capture;
+    auto& lines = capture.lines;
     const auto tree = buildDefault(R"(<uiElement name="g" x="12px" scaleX="big"/>)");
-    platform::runtime::setTraceSink(previous);
     EXPECT_DOUBLE_EQ(tree.at("g")->x(), 0);
     EXPECT_DOUBLE_EQ(tree.at("g")->scaleX(), 1);
     ASSERT_EQ(lines.size(), 2u);

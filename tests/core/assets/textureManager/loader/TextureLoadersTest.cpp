@@ -1,4 +1,5 @@
 #include "core/ApplicationContext.h"
+#include "support/runtime/TraceLines.h"
 #include "core/assets/AssetsModule.h"
 #include "core/assets/resourceManager/BatchResourceLoader.h"
 #include "platform/runtime/Trace.h"
@@ -180,11 +181,10 @@ TEST_F(TextureLoadersTest, ALostContextIsRepairedFromTheFilesOrTheKeptBytes)
 
     // A texture let go of meanwhile is not restored.
     manager.removeTexture("plain.png", true);
-    std::vector<std::string> lines;
-    platform::runtime::setTraceSink([&](const std::string& line) { lines.push_back(line); });
+    tests::runtime::TraceLines capture;
+    auto& lines = capture.lines;
     gpu.context.simulateContextLoss();
     rig.settleAll();
-    platform::runtime::setTraceSink(nullptr);
     EXPECT_EQ(rig.reports, (std::vector<std::string>{"texture not found, name = plain.png"}));
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "Warning :: restore skipped, texture no longer registered: plain.png"),

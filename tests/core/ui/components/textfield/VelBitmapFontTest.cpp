@@ -1,4 +1,5 @@
 #include "core/ui/components/textfield/VelBitmapFont.h"
+#include "support/runtime/TraceLines.h"
 
 #include "TinyFont.h"
 #include "platform/display/Image.h"
@@ -30,10 +31,6 @@ std::ostream& operator<<(std::ostream& out, const Spot& s) {
 
 class VelBitmapFontTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousSink = platform::runtime::setTraceSink([this](const std::string& line) { traces.push_back(line); });
-    }
-    void TearDown() override { platform::runtime::setTraceSink(previousSink); }
 
     std::vector<Spot> layout(double width, double height, const std::string& text, double size = -1,
                              const std::string& hAlign = "left", const std::string& vAlign = "top", bool autoScale = true,
@@ -46,8 +43,8 @@ protected:
 
     support::ui::UiFakeTextures     textures;
     std::shared_ptr<VelBitmapFont>  font = makeTinyFont(textures);
-    std::vector<std::string>        traces;
-    platform::runtime::TraceSink    previousSink;
+    tests::runtime::TraceLines      capture;
+    std::vector<std::string>&       traces = capture.lines;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/ui/components/textfield/VelTextField.h"
+#include "support/runtime/TraceLines.h"
 
 #include "TinyFont.h"
 #include "platform/display/Quad.h"
@@ -125,11 +126,10 @@ TEST_F(VelTextFieldTest, AnUnregisteredFontThrowsOnRedrawButDrawsNothingAndLogsO
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Bitmap font not registered: nowhere");
     }
-    std::vector<std::string> lines;
-    auto previous = platform::runtime::setTraceSink([&](const std::string& line) { lines.push_back(line); });
+    tests::runtime::TraceLines capture;
+    auto& lines = capture.lines;
     render(*f);
     render(*f);
-    platform::runtime::setTraceSink(previous);
     EXPECT_EQ(lines, std::vector<std::string>{"Error :: VelTextField: Bitmap font not registered: nowhere"});
     EXPECT_FALSE(f->requiresRedraw());
     EXPECT_EQ(f->numSymbols(), 0);
@@ -140,9 +140,8 @@ TEST_F(VelTextFieldTest, TooManyGlyphsOnRenderLeaveTheFieldEmpty) {
     f->redraw();
     f->setAutoScale(false);
     f->setText(std::string(8193, 'A'));
-    auto previous = platform::runtime::setTraceSink([](const std::string&) {});
+    tests::runtime::TraceLines quiet;
     render(*f);
-    platform::runtime::setTraceSink(previous);
     EXPECT_EQ(f->numSymbols(), 0);
     EXPECT_FALSE(f->requiresRedraw());
 }

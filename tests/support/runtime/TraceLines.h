@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace tests::storage {
+namespace tests::runtime {
 
-// Collects trace lines while it lives.
+// Collects trace lines while it lives, then gives the sink back.
 class TraceLines {
 public:
     TraceLines()
@@ -30,4 +30,4 @@ private:
     platform::runtime::TraceSink _previous;
 };
 
-}  // namespace tests::storage
+}  // namespace tests::runtime
