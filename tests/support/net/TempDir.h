@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unistd.h>
+#include "support/storage/TempFolder.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -10,19 +10,11 @@
 
 namespace support::net {
 
-// A fresh folder under the system's temporary folder, removed with the object.
+// A temporary folder that tests write their files into.
 class TempDir {
 public:
-    TempDir()
-    {
-        static int serial = 0;
-        _path = std::filesystem::temp_directory_path() /
-                ("tavvix-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        std::filesystem::create_directories(_path);
-    }
-    ~TempDir() { std::filesystem::remove_all(_path); }
-
-    std::string path() const { return _path.string() + "/"; }
+    // The loaders take folders as text ending in "/".
+    std::string path() const { return _folder.path().string() + "/"; }
 
     std::string write(const std::string& name, const std::string& text) const
     {
@@ -30,7 +22,7 @@ public:
     }
     std::string write(const std::string& name, const std::vector<uint8_t>& bytes) const
     {
-        const auto file = _path / name;
+        const auto file = _folder.path() / name;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                     static_cast<std::streamsize>(bytes.size()));
@@ -38,7 +30,7 @@ public:
     }
 
 private:
-    std::filesystem::path _path;
+    tests::storage::TempFolder _folder;
 };
 
 }  // namespace support::net
