@@ -22,8 +22,7 @@ template <typename F>
 double nsPerCall(F&& body)
 {
     auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < DISPATCHES; ++i)
-        body();
+    for (int i = 0; i < DISPATCHES; ++i) body();
     std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
     return took.count() / DISPATCHES;
 }
@@ -40,16 +39,15 @@ int main()
 {
     std::vector<std::function<void(platform::events::Event&)>> callbacks;
     for (int i = 0; i < LISTENERS; ++i)
-        callbacks.push_back([i](platform::events::Event& event) { sink = sink + i + static_cast<long>(event.bubbles()); });
+        callbacks.push_back(
+            [i](platform::events::Event& event) { sink = sink + i + static_cast<long>(event.bubbles()); });
 
     core::eventbus::EventBusProxy bus(nullptr, nullptr);
-    for (const auto& callback : callbacks)
-        bus.addBusEventListener(TYPE, callback, TOPIC);
+    for (const auto& callback : callbacks) bus.addBusEventListener(TYPE, callback, TOPIC);
 
     platform::events::Event event(TYPE);
     auto rawLoop = [&] {
-        for (const auto& callback : callbacks)
-            callback(event);
+        for (const auto& callback : callbacks) callback(event);
     };
     auto busDispatch = [&] { bus.dispatchBusEventWith(TYPE, {}, TOPIC); };
 

@@ -93,11 +93,12 @@ int main()
         for (int corner = 0; corner < 4; ++corner) {
             const double x = corner % 2 ? 32 : 0, y = corner / 2 ? 32 : 0;
             const display::Point p = m.transformPoint({x, y});
-            vertices.push_back({{float(p.x), float(p.y)}, {255, 255, 255, 255},
-                                {float(corner % 2 ? uv.right() : uv.left()), float(corner / 2 ? uv.bottom() : uv.top())}});
+            vertices.push_back(
+                {{float(p.x), float(p.y)},
+                 {255, 255, 255, 255},
+                 {float(corner % 2 ? uv.right() : uv.left()), float(corner / 2 ? uv.bottom() : uv.top())}});
         }
-        for (int i : {0, 1, 2, 2, 1, 3})
-            indices.push_back(first + i);
+        for (int i : {0, 1, 2, 2, 1, 3}) indices.push_back(first + i);
     }
     auto rawFrame = [&] {
         target->clear(0);

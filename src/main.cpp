@@ -20,8 +20,7 @@ constexpr int DESIGN_HEIGHT = 1024;
 SDL_Point windowSize()
 {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0)
-        return {DESIGN_WIDTH, DESIGN_HEIGHT};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return {DESIGN_WIDTH, DESIGN_HEIGHT};
     const double scale = std::min({1.0, usable.w * 0.95 / DESIGN_WIDTH, usable.h * 0.95 / DESIGN_HEIGHT});
     return {static_cast<int>(DESIGN_WIDTH * scale), static_cast<int>(DESIGN_HEIGHT * scale)};
 }
@@ -45,7 +44,7 @@ int main(int, char**)
         const SDL_Point size = windowSize();
         platform::runtime::SystemClock clock;
         platform::runtime::WindowStage stage("Tavvix", size.x, size.y);
-        platform::runtime::Runtime     runtime(clock, stage);
+        platform::runtime::Runtime runtime(clock, stage);
         runtime.run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tavvix: %s\n", e.what());

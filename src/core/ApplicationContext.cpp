@@ -61,8 +61,7 @@ void ApplicationContext::setRealizationProvider(std::shared_ptr<IRealizationProv
 std::any ApplicationContext::getRealizationByName(const std::string& key) const
 {
     auto published = _registrator->getRealization(key);
-    if (published.has_value() || !_realizations)
-        return published;
+    if (published.has_value() || !_realizations) return published;
     return _realizations->getRealizationByName(key);
 }
 

@@ -21,23 +21,23 @@ public:
     void destroy() override;
 
     ModulePtr getModule(const std::string& name) const override;
-    void      addModule(ModulePtr module) override;
-    void      reinitModule(ModulePtr module) override;
+    void addModule(ModulePtr module) override;
+    void reinitModule(ModulePtr module) override;
 
-    void     setRealizationProvider(std::shared_ptr<IRealizationProvider> provider) override;
+    void setRealizationProvider(std::shared_ptr<IRealizationProvider> provider) override;
     std::any getRealizationByName(const std::string& key) const override;
     using IApplicationContext::getModuleFor;
     ModulePtr getModuleFor(const std::string& qualifiedName) const override;
 
-    ParamsPtr              getInitParameters() const override { return _params; }
+    ParamsPtr getInitParameters() const override { return _params; }
     std::vector<ModulePtr> getModulesInitializedWithErrors() const override;
 
 private:
     void onRegistratorEvent(modules::events::ApplicationContextEvent& event);
 
     std::unique_ptr<modules::IModuleRegistrator> _registrator;
-    std::shared_ptr<IRealizationProvider>        _realizations;
-    ParamsPtr                                    _params;
+    std::shared_ptr<IRealizationProvider> _realizations;
+    ParamsPtr _params;
 };
 
 }  // namespace core

@@ -31,8 +31,8 @@ public:
     virtual void destroy() = 0;
 
     virtual ModulePtr getModule(const std::string& name) const = 0;
-    virtual void      addModule(ModulePtr module) = 0;
-    virtual void      reinitModule(ModulePtr module) = 0;
+    virtual void addModule(ModulePtr module) = 0;
+    virtual void reinitModule(ModulePtr module) = 0;
 
     virtual void setRealizationProvider(std::shared_ptr<IRealizationProvider> provider) = 0;
     // What a started module published under the key, else what the provider has under it.
@@ -40,7 +40,7 @@ public:
     // The first registered module that serves the interface of that qualified name.
     virtual ModulePtr getModuleFor(const std::string& qualifiedName) const = 0;
 
-    virtual ParamsPtr              getInitParameters() const = 0;
+    virtual ParamsPtr getInitParameters() const = 0;
     virtual std::vector<ModulePtr> getModulesInitializedWithErrors() const = 0;
 
     template <typename I>

@@ -17,11 +17,11 @@ public:
     virtual ~IRealizationProvider() = default;
 
     // Called once, when every module has started.
-    virtual void     init(IApplicationContext& context) = 0;
+    virtual void init(IApplicationContext& context) = 0;
     virtual std::any getRealizationByName(const std::string& name) const = 0;
-    virtual void     addRealizationForType(const std::string& qualifiedTypeName, std::any object) = 0;
+    virtual void addRealizationForType(const std::string& qualifiedTypeName, std::any object) = 0;
     // Removes every entry.
-    virtual void     clear() = 0;
+    virtual void clear() = 0;
 
     template <typename I>
     std::shared_ptr<I> getRealization() const

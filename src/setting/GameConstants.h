@@ -10,7 +10,7 @@ class GameConstants {
 public:
     static std::string APP_ID;
     static std::string HOST_ID;
-    static bool        IS_SECURE;
+    static bool IS_SECURE;
     static const std::string SECURE_TRELLAN_SERVER_URL;
     static const std::string TRELLAN_SERVER_URL;
     static std::string CURRENT_GAMEPLAY_ID;  // a new GUID per game play; "" before the first

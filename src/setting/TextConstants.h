@@ -60,11 +60,15 @@ public:
     static inline const std::string HELP_4_3 = "help_4_3";
 
     // Game-end texts
-    static inline const std::string GAME_END_WIN_TEXT_OPPONENT_TURNED_AFTER_USER_HAS_NO_TILES = "game_end_win_text_opponent_turned_after_user_has_no_tiles";
-    static inline const std::string GAME_END_WIN_TEXT_USER_TURNED_AFTER_OPPONENT_HAS_NO_TILES = "game_end_win_text_user_turned_after_opponent_has_no_tiles";
+    static inline const std::string GAME_END_WIN_TEXT_OPPONENT_TURNED_AFTER_USER_HAS_NO_TILES =
+        "game_end_win_text_opponent_turned_after_user_has_no_tiles";
+    static inline const std::string GAME_END_WIN_TEXT_USER_TURNED_AFTER_OPPONENT_HAS_NO_TILES =
+        "game_end_win_text_user_turned_after_opponent_has_no_tiles";
     static inline const std::string GAME_END_WIN_TEXT_PASSED = "game_end_win_text_passed";
-    static inline const std::string GAME_END_LOSE_TEXT_OPPONENT_TURNED_AFTER_USER_HAS_NO_TILES = "game_end_lose_text_opponent_turned_after_user_has_no_tiles";
-    static inline const std::string GAME_END_LOSE_TEXT_USER_TURNED_AFTER_OPPONENT_HAS_NO_TILES = "game_end_lose_text_user_turned_after_opponent_has_no_tiles";
+    static inline const std::string GAME_END_LOSE_TEXT_OPPONENT_TURNED_AFTER_USER_HAS_NO_TILES =
+        "game_end_lose_text_opponent_turned_after_user_has_no_tiles";
+    static inline const std::string GAME_END_LOSE_TEXT_USER_TURNED_AFTER_OPPONENT_HAS_NO_TILES =
+        "game_end_lose_text_user_turned_after_opponent_has_no_tiles";
     static inline const std::string GAME_END_LOSE_TEXT_PASSED = "game_end_lose_text_passed";
     static inline const std::string GAME_END_SOLO_MODE_TEXT = "game_end_solo_mode_text";
 

@@ -35,8 +35,7 @@ public:
     bool remove(const std::string& key)
     {
         auto i = indexOf(key);
-        if (i < 0)
-            return false;
+        if (i < 0) return false;
         _keys.erase(_keys.begin() + i);
         _values.erase(_values.begin() + i);
         return true;
@@ -62,13 +61,12 @@ private:
     int indexOf(const std::string& key) const
     {
         for (size_t i = 0; i < _keys.size(); ++i)
-            if (_keys[i] == key)
-                return static_cast<int>(i);
+            if (_keys[i] == key) return static_cast<int>(i);
         return -1;
     }
 
     std::vector<std::string> _keys;
-    std::vector<V>           _values;
+    std::vector<V> _values;
 };
 
 }  // namespace utils

@@ -32,7 +32,6 @@ TEST(HeadlessGamesTest, WholeGamesFromTheFirstDealReachEveryEndReason)
     // Practice has no pass: a rack without a word can only be exchanged, maybe for ever, so
     // some practice games never end; the first that does ends on its last tile.
     int practiceEnd = -1;
-    for (int game = 0; game < 40 && practiceEnd < 0; ++game)
-        practiceEnd = runner.play(0).reason;
+    for (int game = 0; game < 40 && practiceEnd < 0; ++game) practiceEnd = runner.play(0).reason;
     EXPECT_EQ(practiceEnd, GameEndType::SOLO_MODE);
 }

@@ -15,8 +15,7 @@ namespace {
 // TAVVIX_SOAK_GAMES chooses the count; the sanitizer build plays fewer by default.
 int gamesToPlay()
 {
-    if (const char* count = std::getenv("TAVVIX_SOAK_GAMES"); count && std::atoi(count) > 0)
-        return std::atoi(count);
+    if (const char* count = std::getenv("TAVVIX_SOAK_GAMES"); count && std::atoi(count) > 0) return std::atoi(count);
 #ifdef TAVVIX_SANITIZED
     return 60;
 #else

@@ -14,10 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const setting::config::GameSettings settings(std::string(reinterpret_cast<const char*>(data), size));
         const game::gameplay::board::BoardData board(settings.rows(), settings.columns(),
                                                      settings.getMultiplierSchemeById("0"));
-        for (int difficulty = 0; difficulty <= 3; ++difficulty)
-            settings.getStrategiesByDifficulty(difficulty);
+        for (int difficulty = 0; difficulty <= 3; ++difficulty) settings.getStrategiesByDifficulty(difficulty);
         (void)board;
-    } catch (const setting::config::GameSettingsError&) {
-    }
+    } catch (const setting::config::GameSettingsError&) {}
     return 0;
 }

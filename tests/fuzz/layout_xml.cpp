@@ -9,7 +9,8 @@
 
 // Without a texture service every image and texture button fails; groups, texts and the
 // structure around them are what gets exercised.
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     pugi::xml_document doc;
     if (!doc.load_buffer(data, size)) return 0;
     core::ui::guiSystem::GuiBuilder builder(nullptr);
@@ -17,7 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     core::ui::guiSystem::IGuiBuilder::ControlTree tree;
     try {
         builder.buildUI(doc, *root, tree, size % 2 ? 3 : 1);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return 0;
 }

@@ -11,8 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)quiet;
 
     pugi::xml_document document;
-    if (!document.load_buffer(data, size))
-        return 0;
+    if (!document.load_buffer(data, size)) return 0;
     core::localization::LocalizationManager manager(nullptr, "base/", "en-GB");
     manager.addXMLLanguageData(document, "en-GB");
     manager.addXMLLanguageData(document, "en-US");

@@ -10,11 +10,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const auto json = nlohmann::json::parse(data, data + size, nullptr, false);
-    if (json.is_discarded())
-        return 0;
+    if (json.is_discarded()) return 0;
     try {
         platform::animation::skeletal::SkeletonData::parse(json);
-    } catch (const platform::animation::skeletal::SkeletalDataError&) {
-    }
+    } catch (const platform::animation::skeletal::SkeletalDataError&) {}
     return 0;
 }

@@ -12,7 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         // A small cap keeps each run fast; the reader's limit logic is the same at any size.
         FileZip::unZipFile(bytes, "fuzz/", 1 << 20);
-    } catch (const core::assets::fileManager::ZipFormatError&) {
-    }
+    } catch (const core::assets::fileManager::ZipFormatError&) {}
     return 0;
 }

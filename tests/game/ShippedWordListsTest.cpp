@@ -22,8 +22,8 @@ std::vector<std::string> splitLines(const std::string& text, const std::string& 
 void expectWordList(const std::vector<std::string>& words, const std::string& name)
 {
     for (const auto& line : words) {
-        const bool lowerCaseWord = line.size() >= 2 && line.size() <= 13
-                                   && std::all_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        const bool lowerCaseWord = line.size() >= 2 && line.size() <= 13 &&
+                                   std::all_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; });
         ASSERT_TRUE(lowerCaseWord) << name << ": \"" << line << "\"";
     }
     EXPECT_TRUE(std::adjacent_find(words.begin(), words.end(), std::greater_equal<>()) == words.end())
@@ -50,8 +50,7 @@ TEST(ShippedWordListsTest, ListsAreSortedUniqueWordsWithTheirLineBreaks)
     std::set<std::string> twoLetter;
     std::copy_if(user.begin(), user.end(), std::inserter(twoLetter, twoLetter.end()),
                  [](const std::string& w) { return w.size() == 2; });
-    for (const char* real : {"at", "be", "go", "ox", "qi"})
-        EXPECT_TRUE(twoLetter.contains(real)) << real;
+    for (const char* real : {"at", "be", "go", "ox", "qi"}) EXPECT_TRUE(twoLetter.contains(real)) << real;
     for (const char* abbreviation : {"cs", "kb", "lx", "ms", "mb", "ts"})
         EXPECT_FALSE(twoLetter.contains(abbreviation)) << abbreviation;
 

@@ -7,8 +7,8 @@ using setting::TextConstants;
 TEST(TextConstantsTest, GameEndKeysByReason)
 {
     const struct {
-        int         reason;
-        bool        win;
+        int reason;
+        bool win;
         std::string key;
     } cases[] = {
         {0, true, "game_end_solo_mode_text"},

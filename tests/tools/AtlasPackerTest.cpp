@@ -10,7 +10,8 @@ using namespace tools::atlaspacker;
 
 namespace {
 
-RegionImage solid(const std::string& name, int width, int height, uint8_t value = 200) {
+RegionImage solid(const std::string& name, int width, int height, uint8_t value = 200)
+{
     RegionImage image{name, width, height, {}};
     image.rgba.assign(static_cast<size_t>(width) * height * 4, value);
     return image;
@@ -21,7 +22,8 @@ struct Rect {
     bool overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
 };
 
-void expectDisjointInside(const AtlasPage& page, const std::vector<RegionImage>& regions) {
+void expectDisjointInside(const AtlasPage& page, const std::vector<RegionImage>& regions)
+{
     std::vector<Rect> rects;
     for (const Placement& p : page.placements) {
         const RegionImage& r = regions[p.region];
@@ -36,11 +38,13 @@ void expectDisjointInside(const AtlasPage& page, const std::vector<RegionImage>&
     }
 }
 
-} // namespace
+}  // namespace
 
-TEST(AtlasPacker, PacksMixedSizesWithoutOverlapAndTheSameEveryTime) {
+TEST(AtlasPacker, PacksMixedSizesWithoutOverlapAndTheSameEveryTime)
+{
     std::vector<RegionImage> regions;
-    for (int i = 0; i < 40; ++i) regions.push_back(solid("r/" + std::to_string(i), 5 + (i * 7) % 60, 3 + (i * 13) % 45));
+    for (int i = 0; i < 40; ++i)
+        regions.push_back(solid("r/" + std::to_string(i), 5 + (i * 7) % 60, 3 + (i * 13) % 45));
     const auto pages = pack(regions, {});
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].placements.size(), regions.size());
@@ -48,11 +52,12 @@ TEST(AtlasPacker, PacksMixedSizesWithoutOverlapAndTheSameEveryTime) {
     EXPECT_EQ(atlasXml(pages[0], regions, "a.png"), atlasXml(pack(regions, {})[0], regions, "a.png"));
 }
 
-TEST(AtlasPacker, OverflowsOntoFurtherPagesOnlyWhenAllowed) {
+TEST(AtlasPacker, OverflowsOntoFurtherPagesOnlyWhenAllowed)
+{
     std::vector<RegionImage> regions;
     for (int i = 0; i < 6; ++i) regions.push_back(solid("big" + std::to_string(i), 100, 100));
     PackOptions options;
-    options.maxSize  = 256;
+    options.maxSize = 256;
     options.maxPages = 3;
     const auto pages = pack(regions, options);
     ASSERT_EQ(pages.size(), 2u);
@@ -63,14 +68,16 @@ TEST(AtlasPacker, OverflowsOntoFurtherPagesOnlyWhenAllowed) {
     EXPECT_THROW(pack(regions, options), PackError);
 }
 
-TEST(AtlasPacker, RefusesDuplicateNamesAndRegionsLargerThanAPage) {
+TEST(AtlasPacker, RefusesDuplicateNamesAndRegionsLargerThanAPage)
+{
     EXPECT_THROW(pack({solid("a", 4, 4), solid("a", 2, 2)}, {}), PackError);
     PackOptions options;
     options.maxSize = 64;
     EXPECT_THROW(pack({solid("wide", 63, 4)}, options), PackError);
 }
 
-TEST(AtlasPacker, KeepsEmptyRegionsAsZeroSizedEntriesSortedByName) {
+TEST(AtlasPacker, KeepsEmptyRegionsAsZeroSizedEntriesSortedByName)
+{
     const std::vector<RegionImage> regions{solid("font/F_65", 3, 4), {"font/F_32", 0, 0, {}}, solid("b/x", 2, 2)};
     const auto pages = pack(regions, {});
     ASSERT_EQ(pages.size(), 1u);
@@ -86,7 +93,8 @@ TEST(AtlasPacker, KeepsEmptyRegionsAsZeroSizedEntriesSortedByName) {
     EXPECT_EQ(space.attribute("height").as_int(), 0);
 }
 
-TEST(AtlasPacker, ComposedPageHoldsEachRegionsPixelsAtItsPlace) {
+TEST(AtlasPacker, ComposedPageHoldsEachRegionsPixelsAtItsPlace)
+{
     const std::vector<RegionImage> regions{solid("a", 3, 2, 10), solid("b", 2, 5, 99)};
     const auto page = pack(regions, {})[0];
     const auto pixels = composePage(page, regions);

@@ -23,17 +23,22 @@ using core::ui::components::textfield::VelTextField;
 
 namespace {
 
-const char* const FACES[] = {
-    "CenturyGothicWhiteBig",           "CenturyGothicBlueBig",
-    "CenturyGothicBlueSmall",          "CenturyGothicWhiteSmall",
-    "CenturyGothicWhiteBigBold",       "CenturyGothicWhiteBigBoldStroke",
-    "CenturyGothicYellowBigBold",      "CenturyGothicBlueSmallBoldNumbers",
-    "CenturyGothicLightBlueSmallBoldNumbers", "CenturyGothicRedSmallBoldNumbers"};
+const char* const FACES[] = {"CenturyGothicWhiteBig",
+                             "CenturyGothicBlueBig",
+                             "CenturyGothicBlueSmall",
+                             "CenturyGothicWhiteSmall",
+                             "CenturyGothicWhiteBigBold",
+                             "CenturyGothicWhiteBigBoldStroke",
+                             "CenturyGothicYellowBigBold",
+                             "CenturyGothicBlueSmallBoldNumbers",
+                             "CenturyGothicLightBlueSmallBoldNumbers",
+                             "CenturyGothicRedSmallBoldNumbers"};
 
 constexpr double LINE = 44;    // design units per sample line
 constexpr double WIDTH = 682;  // the design area's width
 
-std::string readText(const std::string& path) {
+std::string readText(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
@@ -43,7 +48,8 @@ std::string readText(const std::string& path) {
 // The atlases of one resolution folder, as the texture manager will serve them.
 class AtlasSource : public support::ui::UiFakeTextureManager {
 public:
-    AtlasSource(const std::string& folder, int pages) {
+    AtlasSource(const std::string& folder, int pages)
+    {
         for (int i = 0; i < pages; ++i) {
             const std::string base = folder + "/gameAtlas" + std::to_string(i);
             const auto image = tools::atlaspacker::readPng(base + ".png", "");
@@ -51,7 +57,8 @@ public:
             _atlases.emplace_back(platform::textures::Texture::fromBitmapData(bitmap, false), readText(base + ".xml"));
         }
     }
-    TexturePtr getTextureInAtlas(const std::string& name) const override {
+    TexturePtr getTextureInAtlas(const std::string& name) const override
+    {
         for (const auto& atlas : _atlases)
             if (auto region = atlas.getTexture(name)) return region;
         return nullptr;
@@ -61,9 +68,10 @@ private:
     std::vector<platform::textures::TextureAtlas> _atlases;
 };
 
-} // namespace
+}  // namespace
 
-TEST(FontSheet, TheTenFacesWriteTheirSampleLinesAtBothResolutions) {
+TEST(FontSheet, TheTenFacesWriteTheirSampleLinesAtBothResolutions)
+{
     const double top1x = 10, top2x = top1x + LINE * 10 + 20;
     const int width = static_cast<int>(WIDTH * 3), height = static_cast<int>(top2x + LINE * 10 * 3 + 10);
     auto target = platform::render::RenderTarget::headless(width, height);

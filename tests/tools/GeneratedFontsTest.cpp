@@ -9,14 +9,19 @@
 
 namespace {
 
-const std::vector<std::string> FACES{
-    "CenturyGothicWhiteBig",           "CenturyGothicBlueBig",
-    "CenturyGothicBlueSmall",          "CenturyGothicWhiteSmall",
-    "CenturyGothicWhiteBigBold",       "CenturyGothicWhiteBigBoldStroke",
-    "CenturyGothicYellowBigBold",      "CenturyGothicBlueSmallBoldNumbers",
-    "CenturyGothicLightBlueSmallBoldNumbers", "CenturyGothicRedSmallBoldNumbers"};
+const std::vector<std::string> FACES{"CenturyGothicWhiteBig",
+                                     "CenturyGothicBlueBig",
+                                     "CenturyGothicBlueSmall",
+                                     "CenturyGothicWhiteSmall",
+                                     "CenturyGothicWhiteBigBold",
+                                     "CenturyGothicWhiteBigBoldStroke",
+                                     "CenturyGothicYellowBigBold",
+                                     "CenturyGothicBlueSmallBoldNumbers",
+                                     "CenturyGothicLightBlueSmallBoldNumbers",
+                                     "CenturyGothicRedSmallBoldNumbers"};
 
-std::string textures(const std::string& folder) {
+std::string textures(const std::string& folder)
+{
     return std::string(TAVVIX_GAME_DIR) + "/assetsPlatformSpecific/textures/" + folder + "/";
 }
 
@@ -24,7 +29,8 @@ struct Size {
     int width, height;
 };
 
-std::map<std::string, Size> regions(const std::string& folder, int atlases) {
+std::map<std::string, Size> regions(const std::string& folder, int atlases)
+{
     std::map<std::string, Size> found;
     for (int i = 0; i < atlases; ++i) {
         pugi::xml_document doc;
@@ -36,22 +42,25 @@ std::map<std::string, Size> regions(const std::string& folder, int atlases) {
     return found;
 }
 
-pugi::xml_document loadFace(const std::string& folder, const std::string& face) {
+pugi::xml_document loadFace(const std::string& folder, const std::string& face)
+{
     pugi::xml_document doc;
     const std::string path = textures(folder) + "fonts/" + face + ".xml";
     EXPECT_TRUE(doc.load_file(path.c_str())) << path;
     return doc;
 }
 
-std::vector<int> codes(const pugi::xml_document& doc) {
+std::vector<int> codes(const pugi::xml_document& doc)
+{
     std::vector<int> ids;
     for (auto c : doc.child("font").child("chars").children("char")) ids.push_back(c.attribute("id").as_int());
     return ids;
 }
 
-} // namespace
+}  // namespace
 
-TEST(GeneratedFonts, EveryPromisedGlyphHasARegionOfItsSize) {
+TEST(GeneratedFonts, EveryPromisedGlyphHasARegionOfItsSize)
+{
     for (const auto& [folder, atlases] : std::vector<std::pair<std::string, int>>{{"1x", 1}, {"2x", 2}}) {
         const auto atlas = regions(folder, atlases);
         for (const std::string& face : FACES) {
@@ -68,7 +77,8 @@ TEST(GeneratedFonts, EveryPromisedGlyphHasARegionOfItsSize) {
     }
 }
 
-TEST(GeneratedFonts, FacesHoldTheirCharacterSets) {
+TEST(GeneratedFonts, FacesHoldTheirCharacterSets)
+{
     std::vector<int> printable, digits;
     for (int c = 32; c <= 126; ++c) printable.push_back(c);
     for (int c = '0'; c <= '9'; ++c) digits.push_back(c);
@@ -77,21 +87,26 @@ TEST(GeneratedFonts, FacesHoldTheirCharacterSets) {
 
     for (const std::string& face : FACES) {
         const auto ids = codes(loadFace("1x", face));
-        if (face == "CenturyGothicWhiteBig") EXPECT_EQ(ids, withoutBar) << face;
-        else if (face.ends_with("Numbers")) EXPECT_EQ(ids, digits) << face;
-        else EXPECT_EQ(ids, printable) << face;
+        if (face == "CenturyGothicWhiteBig")
+            EXPECT_EQ(ids, withoutBar) << face;
+        else if (face.ends_with("Numbers"))
+            EXPECT_EQ(ids, digits) << face;
+        else
+            EXPECT_EQ(ids, printable) << face;
     }
 }
 
-TEST(GeneratedFonts, TwoXKeepsTheSizeAndTriplesEveryMetric) {
+TEST(GeneratedFonts, TwoXKeepsTheSizeAndTriplesEveryMetric)
+{
     for (const std::string& face : FACES) {
         const auto oneDoc = loadFace("1x", face);
         const auto twoDoc = loadFace("2x", face);
-        const auto one    = oneDoc.child("font");
-        const auto two    = twoDoc.child("font");
+        const auto one = oneDoc.child("font");
+        const auto two = twoDoc.child("font");
         EXPECT_EQ(one.child("info").attribute("size").as_int(), two.child("info").attribute("size").as_int()) << face;
         for (const char* attr : {"lineHeight", "base"})
-            EXPECT_EQ(3 * one.child("common").attribute(attr).as_int(), two.child("common").attribute(attr).as_int()) << face;
+            EXPECT_EQ(3 * one.child("common").attribute(attr).as_int(), two.child("common").attribute(attr).as_int())
+                << face;
         auto c1 = one.child("chars").children("char").begin();
         for (auto c2 : two.child("chars").children("char")) {
             for (const char* attr : {"id", "width", "height", "xoffset", "yoffset", "xadvance"}) {

@@ -15,9 +15,9 @@ namespace {
 
 struct ShelfResult {
     std::vector<Placement> placed;
-    std::vector<size_t>    rest;
-    int                    usedWidth  = 0;
-    int                    usedHeight = 0;
+    std::vector<size_t> rest;
+    int usedWidth = 0;
+    int usedHeight = 0;
 };
 
 struct Shelf {
@@ -26,11 +26,15 @@ struct Shelf {
     int cursor;
 };
 
-bool isEmpty(const RegionImage& r) { return r.width <= 0 || r.height <= 0; }
+bool isEmpty(const RegionImage& r)
+{
+    return r.width <= 0 || r.height <= 0;
+}
 
 // First-fit shelves over regions sorted tallest first; what does not fit is handed back.
-ShelfResult shelfPack(const std::vector<size_t>& order, const std::vector<RegionImage>& regions,
-                      int width, int maxHeight, int padding) {
+ShelfResult shelfPack(const std::vector<size_t>& order, const std::vector<RegionImage>& regions, int width,
+                      int maxHeight, int padding)
+{
     ShelfResult result;
     std::vector<Shelf> shelves;
     int nextY = padding;
@@ -55,27 +59,30 @@ ShelfResult shelfPack(const std::vector<size_t>& order, const std::vector<Region
         }
         result.placed.push_back({index, target->cursor, target->y});
         target->cursor += w;
-        result.usedWidth  = std::max(result.usedWidth, target->cursor);
+        result.usedWidth = std::max(result.usedWidth, target->cursor);
         result.usedHeight = std::max(result.usedHeight, target->y + h);
     }
     return result;
 }
 
-AtlasPage pageFrom(const ShelfResult& shelves) {
+AtlasPage pageFrom(const ShelfResult& shelves)
+{
     AtlasPage page;
-    page.width      = std::max(1, shelves.usedWidth);
-    page.height     = std::max(1, shelves.usedHeight);
+    page.width = std::max(1, shelves.usedWidth);
+    page.height = std::max(1, shelves.usedHeight);
     page.placements = shelves.placed;
     return page;
 }
 
-void checkNames(const std::vector<RegionImage>& regions) {
+void checkNames(const std::vector<RegionImage>& regions)
+{
     std::set<std::string> seen;
     for (const RegionImage& region : regions)
         if (!seen.insert(region.name).second) throw PackError("duplicate region name " + region.name);
 }
 
-std::string escapeXml(const std::string& text) {
+std::string escapeXml(const std::string& text)
+{
     std::string out;
     for (char c : text) {
         switch (c) {
@@ -89,15 +96,17 @@ std::string escapeXml(const std::string& text) {
     return out;
 }
 
-void writeText(const std::string& path, const std::string& text) {
+void writeText(const std::string& path, const std::string& text)
+{
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-} // namespace
+}  // namespace
 
-std::vector<AtlasPage> pack(const std::vector<RegionImage>& regions, const PackOptions& options) {
+std::vector<AtlasPage> pack(const std::vector<RegionImage>& regions, const PackOptions& options)
+{
     checkNames(regions);
     const int pad = options.padding;
     std::vector<size_t> order;
@@ -134,12 +143,12 @@ std::vector<AtlasPage> pack(const std::vector<RegionImage>& regions, const PackO
                             std::to_string(options.maxSize) + " pixels");
     }
     if (pages.empty()) pages.emplace_back();
-    pages.front().placements.insert(pages.front().placements.end(), first.placements.begin(),
-                                    first.placements.end());
+    pages.front().placements.insert(pages.front().placements.end(), first.placements.begin(), first.placements.end());
     return pages;
 }
 
-std::vector<uint8_t> composePage(const AtlasPage& page, const std::vector<RegionImage>& regions) {
+std::vector<uint8_t> composePage(const AtlasPage& page, const std::vector<RegionImage>& regions)
+{
     std::vector<uint8_t> pixels(static_cast<size_t>(page.width) * page.height * 4, 0);
     for (const Placement& p : page.placements) {
         const RegionImage& region = regions[p.region];
@@ -152,12 +161,13 @@ std::vector<uint8_t> composePage(const AtlasPage& page, const std::vector<Region
     return pixels;
 }
 
-std::string atlasXml(const AtlasPage& page, const std::vector<RegionImage>& regions,
-                     const std::string& imagePath) {
+std::string atlasXml(const AtlasPage& page, const std::vector<RegionImage>& regions, const std::string& imagePath)
+{
     std::vector<const Placement*> sorted;
     for (const Placement& p : page.placements) sorted.push_back(&p);
-    std::sort(sorted.begin(), sorted.end(),
-              [&](const Placement* a, const Placement* b) { return regions[a->region].name < regions[b->region].name; });
+    std::sort(sorted.begin(), sorted.end(), [&](const Placement* a, const Placement* b) {
+        return regions[a->region].name < regions[b->region].name;
+    });
 
     std::ostringstream xml;
     xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -165,27 +175,27 @@ std::string atlasXml(const AtlasPage& page, const std::vector<RegionImage>& regi
     for (const Placement* p : sorted) {
         const RegionImage& region = regions[p->region];
         xml << "  <SubTexture name=\"" << escapeXml(region.name) << "\" x=\"" << p->x << "\" y=\"" << p->y
-            << "\" width=\"" << std::max(0, region.width) << "\" height=\"" << std::max(0, region.height)
-            << "\"/>\n";
+            << "\" width=\"" << std::max(0, region.width) << "\" height=\"" << std::max(0, region.height) << "\"/>\n";
     }
     xml << "</TextureAtlas>\n";
     return xml.str();
 }
 
 void writeAtlases(const std::string& directory, const std::string& baseName, int pageCount,
-                  const std::vector<RegionImage>& regions, const PackOptions& options) {
+                  const std::vector<RegionImage>& regions, const PackOptions& options)
+{
     PackOptions limited = options;
-    limited.maxPages    = pageCount;
+    limited.maxPages = pageCount;
     std::vector<AtlasPage> pages = pack(regions, limited);
     pages.resize(static_cast<size_t>(pageCount));
 
     std::filesystem::create_directories(directory);
     for (int i = 0; i < pageCount; ++i) {
         const std::string name = baseName + std::to_string(i);
-        const AtlasPage& page  = pages[static_cast<size_t>(i)];
+        const AtlasPage& page = pages[static_cast<size_t>(i)];
         writePng(directory + "/" + name + ".png", page.width, page.height, composePage(page, regions));
         writeText(directory + "/" + name + ".xml", atlasXml(page, regions, name + ".png"));
     }
 }
 
-} // namespace tools::atlaspacker
+}  // namespace tools::atlaspacker

@@ -9,20 +9,20 @@
 namespace tools::atlaspacker {
 
 struct PackOptions {
-    int maxSize  = 4096; // widest and tallest page
+    int maxSize = 4096;  // widest and tallest page
     int maxPages = 1;
-    int padding  = 2;    // transparent gap around every region, against filtering bleed
+    int padding = 2;  // transparent gap around every region, against filtering bleed
 };
 
 struct Placement {
-    size_t region = 0; // index into the packed region list
-    int    x      = 0;
-    int    y      = 0;
+    size_t region = 0;  // index into the packed region list
+    int x = 0;
+    int y = 0;
 };
 
 struct AtlasPage {
-    int                    width  = 1;
-    int                    height = 1;
+    int width = 1;
+    int height = 1;
     std::vector<Placement> placements;
 };
 
@@ -40,12 +40,11 @@ std::vector<AtlasPage> pack(const std::vector<RegionImage>& regions, const PackO
 std::vector<uint8_t> composePage(const AtlasPage& page, const std::vector<RegionImage>& regions);
 
 // The atlas description of one page, regions sorted by name.
-std::string atlasXml(const AtlasPage& page, const std::vector<RegionImage>& regions,
-                     const std::string& imagePath);
+std::string atlasXml(const AtlasPage& page, const std::vector<RegionImage>& regions, const std::string& imagePath);
 
 // Writes <baseName><i>.png and .xml for i in [0, pageCount): pages the regions did not need
 // are written empty, so a loader that expects them finds them.
 void writeAtlases(const std::string& directory, const std::string& baseName, int pageCount,
                   const std::vector<RegionImage>& regions, const PackOptions& options);
 
-} // namespace tools::atlaspacker
+}  // namespace tools::atlaspacker

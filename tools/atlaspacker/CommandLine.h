@@ -11,9 +11,10 @@ namespace tools::atlaspacker {
 // "--name value" options and the plain arguments around them, for the build's generators.
 struct CommandLine {
     std::map<std::string, std::string> options;
-    std::vector<std::string>           arguments;
+    std::vector<std::string> arguments;
 
-    CommandLine(int argc, char** argv, const std::set<std::string>& known) {
+    CommandLine(int argc, char** argv, const std::set<std::string>& known)
+    {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
             if (!arg.starts_with("--")) {
@@ -26,10 +27,11 @@ struct CommandLine {
         }
     }
 
-    std::string get(const std::string& name, const std::string& fallback = "") const {
+    std::string get(const std::string& name, const std::string& fallback = "") const
+    {
         const auto it = options.find(name);
         return it == options.end() ? fallback : it->second;
     }
 };
 
-} // namespace tools::atlaspacker
+}  // namespace tools::atlaspacker

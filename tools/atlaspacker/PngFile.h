@@ -12,4 +12,4 @@ RegionImage readPng(const std::string& path, const std::string& regionName);
 // Writes straight RGBA8 as PNG; throws on failure.
 void writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 
-} // namespace tools::atlaspacker
+}  // namespace tools::atlaspacker

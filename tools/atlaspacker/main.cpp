@@ -16,7 +16,8 @@ using namespace tools::atlaspacker;
 
 namespace {
 
-std::vector<RegionImage> readRegions(const std::vector<std::string>& folders) {
+std::vector<RegionImage> readRegions(const std::vector<std::string>& folders)
+{
     std::vector<RegionImage> regions;
     for (const std::string& folder : folders) {
         std::vector<fs::path> files;
@@ -32,20 +33,22 @@ std::vector<RegionImage> readRegions(const std::vector<std::string>& folders) {
     return regions;
 }
 
-int usage() {
+int usage()
+{
     std::cerr << "usage: atlaspacker --out DIR --pages N [--max-size S] [--padding P] REGION_DIR...\n";
     return 2;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     try {
         const CommandLine line(argc, argv, {"--out", "--pages", "--max-size", "--padding"});
         PackOptions options;
-        options.maxSize   = std::stoi(line.get("--max-size", std::to_string(options.maxSize)));
-        options.padding   = std::stoi(line.get("--padding", std::to_string(options.padding)));
-        const int pages   = std::stoi(line.get("--pages", "1"));
+        options.maxSize = std::stoi(line.get("--max-size", std::to_string(options.maxSize)));
+        options.padding = std::stoi(line.get("--padding", std::to_string(options.padding)));
+        const int pages = std::stoi(line.get("--pages", "1"));
         const std::string out = line.get("--out");
         if (out.empty() || pages < 1) return usage();
         writeAtlases(out, "gameAtlas", pages, readRegions(line.arguments), options);

@@ -17,7 +17,8 @@ namespace tools::fontbaker {
 
 namespace {
 
-void check(FT_Error error, const std::string& what) {
+void check(FT_Error error, const std::string& what)
+{
     if (error) throw std::runtime_error(what + " failed (FreeType error " + std::to_string(error) + ")");
 }
 
@@ -29,7 +30,8 @@ struct Library {
 
 struct Face {
     FT_Face handle = nullptr;
-    Face(FT_Library library, const std::string& fontDir, const std::string& source) {
+    Face(FT_Library library, const std::string& fontDir, const std::string& source)
+    {
         const std::string base = fontDir + "/" + source;
         check(FT_New_Face(library, (base + ".t1").c_str(), 0, &handle), "opening " + base + ".t1");
         check(FT_Attach_File(handle, (base + ".afm").c_str()), "attaching " + base + ".afm");
@@ -47,10 +49,11 @@ struct Box {
 struct Shapes {
     GlyphPtr fill{nullptr, FT_Done_Glyph};
     GlyphPtr stroke{nullptr, FT_Done_Glyph};
-    FT_Pos   advance = 0;
+    FT_Pos advance = 0;
 };
 
-Shapes loadShapes(FT_Library library, FT_Face face, int code, int pixelSize, double strokeRadius) {
+Shapes loadShapes(FT_Library library, FT_Face face, int code, int pixelSize, double strokeRadius)
+{
     check(FT_Set_Char_Size(face, 0, pixelSize * 64, 72, 72), "FT_Set_Char_Size");
     const FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
     if (index == 0) throw std::runtime_error("the font has no glyph for code " + std::to_string(code));
@@ -75,34 +78,39 @@ Shapes loadShapes(FT_Library library, FT_Face face, int code, int pixelSize, dou
     return shapes;
 }
 
-FT_Outline& outlineOf(const GlyphPtr& glyph) { return reinterpret_cast<FT_OutlineGlyph>(glyph.get())->outline; }
+FT_Outline& outlineOf(const GlyphPtr& glyph)
+{
+    return reinterpret_cast<FT_OutlineGlyph>(glyph.get())->outline;
+}
 
-Box pixelBox(const Shapes& shapes) {
+Box pixelBox(const Shapes& shapes)
+{
     FT_Outline& outline = outlineOf(shapes.stroke ? shapes.stroke : shapes.fill);
     if (outline.n_points == 0) return {};
     FT_BBox cbox;
     FT_Outline_Get_CBox(&outline, &cbox);
     Box box;
-    box.left   = static_cast<int>(std::floor(cbox.xMin / 64.0));
+    box.left = static_cast<int>(std::floor(cbox.xMin / 64.0));
     box.bottom = static_cast<int>(std::floor(cbox.yMin / 64.0));
-    box.width  = static_cast<int>(std::ceil(cbox.xMax / 64.0)) - box.left;
+    box.width = static_cast<int>(std::ceil(cbox.xMax / 64.0)) - box.left;
     box.height = static_cast<int>(std::ceil(cbox.yMax / 64.0)) - box.bottom;
     return box;
 }
 
 // Coverage of the outline over a width by height bitmap whose lower left corner lies at
 // (left, bottom) pixels of the glyph's own space.
-std::vector<uint8_t> coverage(FT_Library library, const GlyphPtr& glyph, int left, int bottom, int width, int height) {
+std::vector<uint8_t> coverage(FT_Library library, const GlyphPtr& glyph, int left, int bottom, int width, int height)
+{
     std::vector<uint8_t> gray(static_cast<size_t>(width) * height, 0);
     FT_Outline& outline = outlineOf(glyph);
     FT_Outline_Translate(&outline, -left * 64, -bottom * 64);
     FT_Bitmap bitmap;
     FT_Bitmap_Init(&bitmap);
-    bitmap.rows       = static_cast<unsigned>(height);
-    bitmap.width      = static_cast<unsigned>(width);
-    bitmap.pitch      = width;
-    bitmap.buffer     = gray.data();
-    bitmap.num_grays  = 256;
+    bitmap.rows = static_cast<unsigned>(height);
+    bitmap.width = static_cast<unsigned>(width);
+    bitmap.pitch = width;
+    bitmap.buffer = gray.data();
+    bitmap.num_grays = 256;
     bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
     const FT_Error error = FT_Outline_Get_Bitmap(library, &outline, &bitmap);
     FT_Outline_Translate(&outline, left * 64, bottom * 64);
@@ -110,16 +118,20 @@ std::vector<uint8_t> coverage(FT_Library library, const GlyphPtr& glyph, int lef
     return gray;
 }
 
-uint8_t channel(uint32_t rgb, int shift) { return static_cast<uint8_t>((rgb >> shift) & 0xFF); }
+uint8_t channel(uint32_t rgb, int shift)
+{
+    return static_cast<uint8_t>((rgb >> shift) & 0xFF);
+}
 
 // Fill over stroke, in straight alpha.
-std::vector<uint8_t> compose(const std::vector<uint8_t>& fill, const std::vector<uint8_t>* stroke,
-                             uint32_t fillColor, uint32_t strokeColor) {
+std::vector<uint8_t> compose(const std::vector<uint8_t>& fill, const std::vector<uint8_t>* stroke, uint32_t fillColor,
+                             uint32_t strokeColor)
+{
     std::vector<uint8_t> rgba(fill.size() * 4);
     for (size_t i = 0; i < fill.size(); ++i) {
         const double fa = fill[i] / 255.0;
         const double sa = stroke ? (*stroke)[i] / 255.0 : 0.0;
-        const double a  = fa + sa * (1 - fa);
+        const double a = fa + sa * (1 - fa);
         for (int c = 0; c < 3; ++c) {
             const int shift = 16 - 8 * c;
             const double value =
@@ -131,41 +143,46 @@ std::vector<uint8_t> compose(const std::vector<uint8_t>& fill, const std::vector
     return rgba;
 }
 
-int capHeight(FT_Library library, FT_Face face, int size) {
+int capHeight(FT_Library library, FT_Face face, int size)
+{
     const Shapes shapes = loadShapes(library, face, 'H', size, 0);
     FT_BBox cbox;
     FT_Outline_Get_CBox(&outlineOf(shapes.fill), &cbox);
     return static_cast<int>(std::lround(cbox.yMax / 64.0));
 }
 
-} // namespace
+}  // namespace
 
-BakedFont bake(const FontRecipe& recipe, const std::string& fontDir, int scale) {
+BakedFont bake(const FontRecipe& recipe, const std::string& fontDir, int scale)
+{
     Library library;
     Face face(library.handle, fontDir, recipe.source);
     BakedFont font;
     font.recipe = recipe;
-    font.scale  = scale;
+    font.scale = scale;
     // Caps sit in the middle of the line, so a one-line label looks centred in its box.
-    font.base = static_cast<int>(std::lround((recipe.lineHeight + capHeight(library.handle, face.handle, recipe.size)) / 2.0));
+    font.base =
+        static_cast<int>(std::lround((recipe.lineHeight + capHeight(library.handle, face.handle, recipe.size)) / 2.0));
 
     for (int code : recipe.codes) {
         // The unit box comes from the 1x shapes, so every scale shares the same metrics.
         const Shapes unit = loadShapes(library.handle, face.handle, code, recipe.size, recipe.outline);
         const Box box = pixelBox(unit);
         BakedGlyph glyph;
-        glyph.code     = code;
-        glyph.width    = box.width;
-        glyph.height   = box.height;
-        glyph.xOffset  = box.left;
-        glyph.yOffset  = font.base - (box.bottom + box.height);
+        glyph.code = code;
+        glyph.width = box.width;
+        glyph.height = box.height;
+        glyph.xOffset = box.left;
+        glyph.yOffset = font.base - (box.bottom + box.height);
         glyph.xAdvance = static_cast<int>(std::lround(unit.advance / 64.0 + recipe.outline));
         if (box.width > 0 && box.height > 0) {
-            const Shapes drawn = loadShapes(library.handle, face.handle, code, recipe.size * scale, recipe.outline * scale);
+            const Shapes drawn =
+                loadShapes(library.handle, face.handle, code, recipe.size * scale, recipe.outline * scale);
             const int w = box.width * scale, h = box.height * scale;
             const auto fill = coverage(library.handle, drawn.fill, box.left * scale, box.bottom * scale, w, h);
             std::vector<uint8_t> stroke;
-            if (drawn.stroke) stroke = coverage(library.handle, drawn.stroke, box.left * scale, box.bottom * scale, w, h);
+            if (drawn.stroke)
+                stroke = coverage(library.handle, drawn.stroke, box.left * scale, box.bottom * scale, w, h);
             glyph.rgba = compose(fill, drawn.stroke ? &stroke : nullptr, recipe.color, recipe.outlineColor);
         }
         font.glyphs.push_back(std::move(glyph));
@@ -175,7 +192,7 @@ BakedFont bake(const FontRecipe& recipe, const std::string& fontDir, int scale) 
     for (int first : recipe.codes) {
         for (int second : recipe.codes) {
             FT_Vector kern{0, 0};
-            const FT_UInt left  = FT_Get_Char_Index(face.handle, static_cast<FT_ULong>(first));
+            const FT_UInt left = FT_Get_Char_Index(face.handle, static_cast<FT_ULong>(first));
             const FT_UInt right = FT_Get_Char_Index(face.handle, static_cast<FT_ULong>(second));
             if (FT_Get_Kerning(face.handle, left, right, FT_KERNING_UNSCALED, &kern) != 0) continue;
             const int amount =
@@ -186,28 +203,31 @@ BakedFont bake(const FontRecipe& recipe, const std::string& fontDir, int scale) 
     return font;
 }
 
-std::string bmfontXml(const BakedFont& font) {
+std::string bmfontXml(const BakedFont& font)
+{
     const int k = font.scale;
     const FontRecipe& r = font.recipe;
     std::ostringstream xml;
     xml << "<?xml version=\"1.0\"?>\n<font>\n";
-    xml << "  <info face=\"" << r.face << "\" size=\"" << r.size << "\" bold=\"" << (r.source.find("Demi") != std::string::npos)
+    xml << "  <info face=\"" << r.face << "\" size=\"" << r.size << "\" bold=\""
+        << (r.source.find("Demi") != std::string::npos)
         << "\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\" aa=\"1\" padding=\"0,0,0,0\""
         << " spacing=\"0,0\" outline=\"" << std::lround(r.outline * k) << "\"/>\n";
-    xml << "  <common lineHeight=\"" << r.lineHeight * k << "\" base=\"" << font.base * k << "\" pages=\"0\" packed=\"0\"/>\n";
+    xml << "  <common lineHeight=\"" << r.lineHeight * k << "\" base=\"" << font.base * k
+        << "\" pages=\"0\" packed=\"0\"/>\n";
     xml << "  <chars count=\"" << font.glyphs.size() << "\">\n";
     for (const BakedGlyph& g : font.glyphs) {
         xml << "    <char id=\"" << g.code << "\" width=\"" << g.width * k << "\" height=\"" << g.height * k
-            << "\" xoffset=\"" << g.xOffset * k << "\" yoffset=\"" << g.yOffset * k << "\" xadvance=\"" << g.xAdvance * k
-            << "\"/>\n";
+            << "\" xoffset=\"" << g.xOffset * k << "\" yoffset=\"" << g.yOffset * k << "\" xadvance=\""
+            << g.xAdvance * k << "\"/>\n";
     }
     xml << "  </chars>\n";
     xml << "  <kernings count=\"" << font.kernings.size() << "\">\n";
     for (const Kerning& kern : font.kernings)
-        xml << "    <kerning first=\"" << kern.first << "\" second=\"" << kern.second << "\" amount=\"" << kern.amount * k
-            << "\"/>\n";
+        xml << "    <kerning first=\"" << kern.first << "\" second=\"" << kern.second << "\" amount=\""
+            << kern.amount * k << "\"/>\n";
     xml << "  </kernings>\n</font>\n";
     return xml.str();
 }
 
-} // namespace tools::fontbaker
+}  // namespace tools::fontbaker

@@ -9,24 +9,29 @@ namespace tools::fontbaker {
 
 namespace {
 
-std::string trim(const std::string& text) {
+std::string trim(const std::string& text)
+{
     const auto first = text.find_first_not_of(" \t\r");
     if (first == std::string::npos) return "";
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-std::vector<int> charset(const std::string& name) {
+std::vector<int> charset(const std::string& name)
+{
     int first = 32, last = 126;
-    if (name == "digits") first = '0', last = '9';
-    else if (name != "printable") throw std::invalid_argument("unknown chars " + name);
+    if (name == "digits")
+        first = '0', last = '9';
+    else if (name != "printable")
+        throw std::invalid_argument("unknown chars " + name);
     std::vector<int> codes;
     for (int c = first; c <= last; ++c) codes.push_back(c);
     return codes;
 }
 
-} // namespace
+}  // namespace
 
-FontRecipe readRecipe(const std::string& path) {
+FontRecipe readRecipe(const std::string& path)
+{
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path);
     FontRecipe recipe;
@@ -41,15 +46,24 @@ FontRecipe readRecipe(const std::string& path) {
             if (eq == std::string::npos) throw std::invalid_argument("expected key = value");
             const std::string key = trim(line.substr(0, eq));
             const std::string value = trim(line.substr(eq + 1));
-            if (key == "source") recipe.source = value;
-            else if (key == "size") recipe.size = std::stoi(value);
-            else if (key == "lineHeight") recipe.lineHeight = std::stoi(value);
-            else if (key == "color") recipe.color = static_cast<uint32_t>(std::stoul(value, nullptr, 16));
-            else if (key == "outline") recipe.outline = std::stod(value);
-            else if (key == "outlineColor") recipe.outlineColor = static_cast<uint32_t>(std::stoul(value, nullptr, 16));
-            else if (key == "chars") recipe.codes = charset(value);
-            else if (key == "exclude") exclude = value;
-            else throw std::invalid_argument("unknown key " + key);
+            if (key == "source")
+                recipe.source = value;
+            else if (key == "size")
+                recipe.size = std::stoi(value);
+            else if (key == "lineHeight")
+                recipe.lineHeight = std::stoi(value);
+            else if (key == "color")
+                recipe.color = static_cast<uint32_t>(std::stoul(value, nullptr, 16));
+            else if (key == "outline")
+                recipe.outline = std::stod(value);
+            else if (key == "outlineColor")
+                recipe.outlineColor = static_cast<uint32_t>(std::stoul(value, nullptr, 16));
+            else if (key == "chars")
+                recipe.codes = charset(value);
+            else if (key == "exclude")
+                exclude = value;
+            else
+                throw std::invalid_argument("unknown key " + key);
         } catch (const std::exception& e) {
             throw std::runtime_error(path + ":" + std::to_string(number) + ": " + e.what());
         }
@@ -61,4 +75,4 @@ FontRecipe readRecipe(const std::string& path) {
     return recipe;
 }
 
-} // namespace tools::fontbaker
+}  // namespace tools::fontbaker

@@ -16,17 +16,17 @@ namespace tools::fontbaker {
 //   chars = printable | digits
 //   exclude = |                   characters left out of the face
 struct FontRecipe {
-    std::string      face;
-    std::string      source;
-    int              size         = 0;
-    int              lineHeight   = 0;
-    uint32_t         color        = 0xFFFFFF;
-    double           outline      = 0;
-    uint32_t         outlineColor = 0;
+    std::string face;
+    std::string source;
+    int size = 0;
+    int lineHeight = 0;
+    uint32_t color = 0xFFFFFF;
+    double outline = 0;
+    uint32_t outlineColor = 0;
     std::vector<int> codes;
 };
 
 // Throws std::runtime_error naming the file and line on bad input.
 FontRecipe readRecipe(const std::string& path);
 
-} // namespace tools::fontbaker
+}  // namespace tools::fontbaker

@@ -38,9 +38,8 @@ bool writeMp3(const std::string& path, const std::vector<float>& samples, int ch
 
     // The first frame was reserved for the tag that carries the delay and padding.
     unsigned char tag[4096];
-    size_t        tagSize = lame_get_lametag_frame(lame, tag, sizeof tag);
-    if (tagSize > 0 && tagSize <= out.size())
-        std::copy(tag, tag + tagSize, out.begin());
+    size_t tagSize = lame_get_lametag_frame(lame, tag, sizeof tag);
+    if (tagSize > 0 && tagSize <= out.size()) std::copy(tag, tag + tagSize, out.begin());
     lame_close(lame);
 
     std::ofstream file(path, std::ios::binary | std::ios::trunc);

@@ -34,13 +34,11 @@ std::vector<uint8_t> readFile(const std::string& path)
 std::shared_ptr<PcmData> decode(const std::string& path)
 {
     std::vector<uint8_t> bytes = readFile(path);
-    std::string          lower = path;
+    std::string lower = path;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (!lower.ends_with(".wav"))
-        return PcmDecoder::decodeMp3(bytes);
+    if (!lower.ends_with(".wav")) return PcmDecoder::decodeMp3(bytes);
     auto wav = Utils::parseWavSound(bytes);
-    if (!wav.data())
-        return nullptr;
+    if (!wav.data()) return nullptr;
     auto format = wav.format() == "short" ? PcmDecoder::SampleFormat::Int16 : PcmDecoder::SampleFormat::Float32;
     return PcmDecoder::convert(*wav.data(), wav.frames(), format, wav.stereo() ? 2 : 1, wav.samplesPerSec());
 }
@@ -60,7 +58,7 @@ void put16(std::ofstream& out, uint16_t v)
 bool writeWav(const std::string& path, const std::vector<float>& samples)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    uint32_t      dataBytes = static_cast<uint32_t>(samples.size() * sizeof(float));
+    uint32_t dataBytes = static_cast<uint32_t>(samples.size() * sizeof(float));
     out.write("RIFF", 4);
     put32(out, 36 + dataBytes);
     out.write("WAVEfmt ", 8);
@@ -98,8 +96,7 @@ int main(int argc, char** argv)
         pugi::xml_attribute idAttribute = sound.attribute("id");
         auto name = idAttribute ? std::optional(std::string(idAttribute.value()))
                                 : Utils::getAssetNameFromUrl(sound.attribute("path").value());
-        if (name == id)
-            entry = sound;
+        if (name == id) entry = sound;
     }
     if (!entry) {
         std::cerr << "sound_render: no sound " << id << " in the settings\n";
@@ -125,8 +122,7 @@ int main(int argc, char** argv)
     out.resize(static_cast<size_t>(pcm->frames()) * PcmData::CHANNELS);  // the last block ran past the end
 
     float peak = 0;
-    for (float s : out)
-        peak = std::max(peak, std::fabs(s));
+    for (float s : out) peak = std::max(peak, std::fabs(s));
     if (!writeWav(argv[3], out)) {
         std::cerr << "sound_render: cannot write " << argv[3] << "\n";
         return 1;

@@ -21,8 +21,7 @@ int64_t frameOf(double seconds)
 
 Track::Track(double seconds, int channels, bool circular)
     : _data(static_cast<size_t>(frameOf(seconds) * channels), 0.0f), _channels(channels), _circular(circular)
-{
-}
+{}
 
 void Track::add(int64_t frame, float value, double pan)
 {
@@ -42,13 +41,10 @@ void Track::add(int64_t frame, float value, double pan)
 void Track::normalize(double peakDb)
 {
     float peak = 0;
-    for (float s : _data)
-        peak = std::max(peak, std::fabs(s));
-    if (peak == 0)
-        return;
+    for (float s : _data) peak = std::max(peak, std::fabs(s));
+    if (peak == 0) return;
     float gain = static_cast<float>(std::pow(10.0, peakDb / 20.0)) / peak;
-    for (float& s : _data)
-        s *= gain;
+    for (float& s : _data) s *= gain;
 }
 
 void Track::fadeEdges(double seconds)
@@ -112,7 +108,7 @@ void pad(Track& track, double at, double hz, double seconds, double amp)
 {
     int64_t start = frameOf(at);
     int64_t count = frameOf(seconds);
-    double  rise = std::min(0.5, seconds / 3);
+    double rise = std::min(0.5, seconds / 3);
     for (int64_t i = 0; i < count; ++i) {
         double t = static_cast<double>(i) / RATE;
         double shape = std::min({1.0, t / rise, (seconds - t) / rise});
@@ -128,7 +124,7 @@ void whoosh(Track& track, Noise& noise, double at, double seconds, double fromHz
 {
     int64_t start = frameOf(at);
     int64_t count = frameOf(seconds);
-    double  low = 0, band = 0;  // a state-variable filter
+    double low = 0, band = 0;  // a state-variable filter
     for (int64_t i = 0; i < count; ++i) {
         double progress = static_cast<double>(i) / static_cast<double>(count);
         double centre = fromHz * std::pow(toHz / fromHz, progress);
@@ -145,8 +141,8 @@ void burst(Track& track, Noise& noise, double at, double decay, double lowpassHz
 {
     int64_t start = frameOf(at);
     int64_t count = frameOf(decay * 6);
-    double  a = 1 - std::exp(-TWO_PI * lowpassHz / RATE);
-    double  smooth = 0;
+    double a = 1 - std::exp(-TWO_PI * lowpassHz / RATE);
+    double smooth = 0;
     for (int64_t i = 0; i < count; ++i) {
         double t = static_cast<double>(i) / RATE;
         smooth += a * (noise.next() - smooth);

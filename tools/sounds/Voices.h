@@ -11,8 +11,8 @@ class Track {
 public:
     Track(double seconds, int channels, bool circular = false);
 
-    int                       channels() const { return _channels; }
-    int64_t                   frames() const { return static_cast<int64_t>(_data.size()) / _channels; }
+    int channels() const { return _channels; }
+    int64_t frames() const { return static_cast<int64_t>(_data.size()) / _channels; }
     const std::vector<float>& samples() const { return _data; }
 
     // Adds a value at a frame; pan -1 to 1 spreads it over a stereo track.
@@ -23,8 +23,8 @@ public:
 
 private:
     std::vector<float> _data;
-    int                _channels;
-    bool               _circular;
+    int _channels;
+    bool _circular;
 };
 
 // A fixed-seed generator: the same noise every build.

@@ -24,21 +24,21 @@ public:
 
     virtual ~IAnalyticManager() = default;
 
-    virtual void   initialize(const TAInfo& taInfo, std::shared_ptr<GAInfo> gaInfo = nullptr) = 0;
+    virtual void initialize(const TAInfo& taInfo, std::shared_ptr<GAInfo> gaInfo = nullptr) = 0;
     virtual Action beginSession(Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr) = 0;
     virtual Action endSession(Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr) = 0;
     virtual Action beginGamePlay(const std::string& gamePlayId, const std::string& level, bool isReplay,
                                  std::optional<std::string> gameMode = std::nullopt,
-                                 std::optional<std::string> gameSubMode = std::nullopt,
-                                 Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr) = 0;
+                                 std::optional<std::string> gameSubMode = std::nullopt, Payload payload = std::nullopt,
+                                 GAEventPtr gaEvent = nullptr) = 0;
     virtual Action pauseGamePlay(const std::string& gamePlayId, const std::string& level, double score,
                                  Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr) = 0;
     virtual Action resumeGamePlay(const std::string& gamePlayId, const std::string& level,
                                   std::optional<std::string> gameMode = std::nullopt,
-                                  std::optional<std::string> gameSubMode = std::nullopt,
-                                  Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr) = 0;
-    virtual Action endGamePlay(const std::string& gamePlayId, const std::string& level, double score,
-                               EndState endState, Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr) = 0;
+                                  std::optional<std::string> gameSubMode = std::nullopt, Payload payload = std::nullopt,
+                                  GAEventPtr gaEvent = nullptr) = 0;
+    virtual Action endGamePlay(const std::string& gamePlayId, const std::string& level, double score, EndState endState,
+                               Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr) = 0;
     virtual Action pageView(const std::string& pageName, std::optional<std::string> gaPageView = std::nullopt,
                             int stepNumber = -1, Payload payload = std::nullopt) = 0;
 };

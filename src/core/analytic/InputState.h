@@ -25,11 +25,11 @@ public:
     }
 
     const std::string& toString() const { return _name; }
-    int                toInt() const { return _value; }
+    int toInt() const { return _value; }
 
 private:
     std::string _name;
-    int         _value;
+    int _value;
 };
 
 }  // namespace core::analytic

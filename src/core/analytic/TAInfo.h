@@ -10,7 +10,7 @@
 
 namespace platform::runtime {
 class Stage;
-}
+}  // namespace platform::runtime
 
 namespace core::analytic {
 
@@ -21,27 +21,28 @@ public:
            std::optional<ValidationOptions> validationOptions = std::nullopt,
            std::optional<Settings> settings = std::nullopt, platform::runtime::Stage* stage = nullptr,
            std::optional<InputState> inputState = std::nullopt)
-        : _sessionInfo(std::move(sessionInfo)), _trellanServerUrl(std::move(trellanServerUrl)),
+        : _sessionInfo(std::move(sessionInfo)),
+          _trellanServerUrl(std::move(trellanServerUrl)),
           _validationOptions(validationOptions.value_or(ValidationOptions::Silent)),
-          _settings(settings ? *settings : Settings::Default()), _stage(stage),
+          _settings(settings ? *settings : Settings::Default()),
+          _stage(stage),
           _inputState(inputState ? *inputState : InputState::Undefined())
-    {
-    }
+    {}
 
     const std::optional<SessionInfo>& sessionInfo() const { return _sessionInfo; }
-    const std::string&                trellanServerUrl() const { return _trellanServerUrl; }
-    ValidationOptions                 validationOptions() const { return _validationOptions; }
-    const Settings&                   settings() const { return _settings; }
-    platform::runtime::Stage*         stage() const { return _stage; }
-    const InputState&                 inputState() const { return _inputState; }
+    const std::string& trellanServerUrl() const { return _trellanServerUrl; }
+    ValidationOptions validationOptions() const { return _validationOptions; }
+    const Settings& settings() const { return _settings; }
+    platform::runtime::Stage* stage() const { return _stage; }
+    const InputState& inputState() const { return _inputState; }
 
 private:
     std::optional<SessionInfo> _sessionInfo;
-    std::string                _trellanServerUrl;
-    ValidationOptions          _validationOptions;
-    Settings                   _settings;
-    platform::runtime::Stage*  _stage;
-    InputState                 _inputState;
+    std::string _trellanServerUrl;
+    ValidationOptions _validationOptions;
+    Settings _settings;
+    platform::runtime::Stage* _stage;
+    InputState _inputState;
 };
 
 }  // namespace core::analytic

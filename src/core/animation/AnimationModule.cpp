@@ -16,10 +16,8 @@ namespace {
 // The application puts the native stage there as a raw pointer; a shared one serves too.
 platform::runtime::Stage* stageIn(const modules::ModuleParameters* params)
 {
-    if (!params)
-        return nullptr;
-    if (const auto* stage = params->get<platform::runtime::Stage*>(AnimationModule::PARAM_STAGE))
-        return *stage;
+    if (!params) return nullptr;
+    if (const auto* stage = params->get<platform::runtime::Stage*>(AnimationModule::PARAM_STAGE)) return *stage;
     if (const auto* stage = params->get<std::shared_ptr<platform::runtime::Stage>>(AnimationModule::PARAM_STAGE))
         return stage->get();
     return nullptr;
@@ -55,8 +53,7 @@ std::any AnimationModule::getRealization(const std::string& interfaceName) const
 void AnimationModule::destroy()
 {
     BaseModule::destroy();
-    if (_skeletalAnimationManager)
-        _skeletalAnimationManager->destroy();
+    if (_skeletalAnimationManager) _skeletalAnimationManager->destroy();
     _skeletalAnimationManager.reset();
 }
 

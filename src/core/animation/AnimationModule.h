@@ -18,9 +18,9 @@ public:
 
     AnimationModule();
 
-    void     initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params) override;
+    void initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params) override;
     std::any getRealization(const std::string& interfaceName) const override;
-    void     destroy() override;
+    void destroy() override;
 
 private:
     std::shared_ptr<skeletal::ISkeletalAnimationManager> _skeletalAnimationManager;

@@ -11,8 +11,7 @@ ApplicationMainLoop::ApplicationMainLoop(const platform::runtime::Clock& clock,
       _maxFrameSkip(parameters.maxFrameSkip()),
       _useSimpleGameLoop(parameters.useSimpleGameLoop()),
       _dtForSimpleGameLoop(parameters.dtForSimpleGameLoopMode())
-{
-}
+{}
 
 void ApplicationMainLoop::start()
 {
@@ -23,8 +22,7 @@ void ApplicationMainLoop::start()
 void ApplicationMainLoop::onEnterFrame(IMainLoopTarget& target)
 {
     const int64_t now = _clock.now();
-    if (target.isGamePaused())
-        _nextGameTick = now;
+    if (target.isGamePaused()) _nextGameTick = now;
 
     if (_useSimpleGameLoop) {
         target.updateGameObjectsLogic(_dtForSimpleGameLoop);

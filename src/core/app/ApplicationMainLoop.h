@@ -17,7 +17,7 @@ public:
     ApplicationMainLoop(const platform::runtime::Clock& clock, const ApplicationMainLoopParameters& parameters);
 
     int64_t nextGameTick() const { return _nextGameTick; }
-    int64_t lastTime() const     { return _lastTime; }
+    int64_t lastTime() const { return _lastTime; }
 
     // The first tick falls due one step after this.
     void start();
@@ -26,12 +26,12 @@ public:
 
 private:
     const platform::runtime::Clock& _clock;
-    const int                       _skipTime;
-    const int                       _maxFrameSkip;
-    const bool                      _useSimpleGameLoop;
-    const double                    _dtForSimpleGameLoop;
-    int64_t                         _nextGameTick = 0;
-    int64_t                         _lastTime = 0;
+    const int _skipTime;
+    const int _maxFrameSkip;
+    const bool _useSimpleGameLoop;
+    const double _dtForSimpleGameLoop;
+    int64_t _nextGameTick = 0;
+    int64_t _lastTime = 0;
 };
 
 }  // namespace core::app

@@ -22,7 +22,6 @@ ApplicationMainLoopParameters::ApplicationMainLoopParameters(int ticksPerSecond,
       _maxFrameSkip(maxFrameSkip),
       _useSimpleGameLoop(useSimpleGameLoop),
       _dtForSimpleGameLoopMode(dtForSimpleGameLoopMode)
-{
-}
+{}
 
 }  // namespace core::app

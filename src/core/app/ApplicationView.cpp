@@ -20,8 +20,7 @@ ApplicationView::ApplicationView(int minWidth, int minHeight) : _minWidth(minWid
 
 ApplicationView::~ApplicationView()
 {
-    if (_nativeStage)
-        _nativeStage->removeEventListener(Event::RESIZE, this, &ApplicationView::onResize);
+    if (_nativeStage) _nativeStage->removeEventListener(Event::RESIZE, this, &ApplicationView::onResize);
 }
 
 void ApplicationView::initialize(platform::runtime::Stage& stage)
@@ -70,8 +69,7 @@ void ApplicationView::fit()
 {
     _stageWidth = std::max(_minWidth, _nativeStage->stageWidth());
     _stageHeight = std::max(_minHeight, _nativeStage->stageHeight());
-    if (!_gpuRootView || !_gpuLayer)
-        return;
+    if (!_gpuRootView || !_gpuLayer) return;
     _scaleCoefficient = std::min(_stageWidth / double(_baseWidth), _stageHeight / _baseHeight);
     _gpuLayer->setViewport({0, 0, double(_stageWidth), double(_stageHeight)});
     _gpuLayer->stage().setStageWidth(_stageWidth);

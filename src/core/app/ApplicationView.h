@@ -15,18 +15,18 @@ public:
     ApplicationView(int minWidth, int minHeight);
     ~ApplicationView() override;
 
-    platform::runtime::Stage*                  nativeStage() const override         { return _nativeStage; }
-    double                                     scaleCoefficient() const override    { return _scaleCoefficient; }
-    double                                     scaleFactor() const override         { return _scaleFactor; }
-    const std::string&                         scaleFactorPathName() const override { return _scaleFactorPathName; }
-    double                                     baseHeight() const override          { return _baseHeight; }
-    int                                        baseWidth() const override           { return _baseWidth; }
-    std::shared_ptr<platform::display::Sprite> gpuRootView() const override         { return _gpuRootView; }
-    bool                                       gpuLayerCreated() const override     { return _gpuRootView != nullptr; }
-    int                                        stageHeight() const override         { return _stageHeight; }
-    int                                        stageWidth() const override          { return _stageWidth; }
+    platform::runtime::Stage* nativeStage() const override { return _nativeStage; }
+    double scaleCoefficient() const override { return _scaleCoefficient; }
+    double scaleFactor() const override { return _scaleFactor; }
+    const std::string& scaleFactorPathName() const override { return _scaleFactorPathName; }
+    double baseHeight() const override { return _baseHeight; }
+    int baseWidth() const override { return _baseWidth; }
+    std::shared_ptr<platform::display::Sprite> gpuRootView() const override { return _gpuRootView; }
+    bool gpuLayerCreated() const override { return _gpuRootView != nullptr; }
+    int stageHeight() const override { return _stageHeight; }
+    int stageWidth() const override { return _stageWidth; }
     // The layer itself, null before initializeGpuLayer and after dispose.
-    platform::render::GpuLayer*                gpuLayer() const                     { return _gpuLayer.get(); }
+    platform::render::GpuLayer* gpuLayer() const { return _gpuLayer.get(); }
 
     void initialize(platform::runtime::Stage& stage) override;
     void initializeGpuLayer() override;
@@ -39,19 +39,19 @@ private:
     void onRootCreated(platform::events::Event& event);
     void fit();
 
-    int                                         _minWidth;
-    int                                         _minHeight;
-    platform::runtime::Stage*                   _nativeStage = nullptr;
-    int                                         _stageWidth = 0;
-    int                                         _stageHeight = 0;
-    double                                      _scaleFactor = 1;
-    std::string                                 _scaleFactorPathName = "1";
-    int                                         _baseWidth = 682;
-    double                                      _baseHeight = 1024;
-    double                                      _scaleCoefficient = 1;
+    int _minWidth;
+    int _minHeight;
+    platform::runtime::Stage* _nativeStage = nullptr;
+    int _stageWidth = 0;
+    int _stageHeight = 0;
+    double _scaleFactor = 1;
+    std::string _scaleFactorPathName = "1";
+    int _baseWidth = 682;
+    double _baseHeight = 1024;
+    double _scaleCoefficient = 1;
     std::unique_ptr<platform::render::GpuLayer> _gpuLayer;
     std::unique_ptr<platform::render::GpuLayer> _disposedGpuLayer;
-    std::shared_ptr<platform::display::Sprite>  _gpuRootView;
+    std::shared_ptr<platform::display::Sprite> _gpuRootView;
 };
 
 }  // namespace core::app

@@ -7,13 +7,13 @@
 
 namespace platform::display {
 class Sprite;
-}
+}  // namespace platform::display
 namespace platform::runtime {
 class Stage;
-}
+}  // namespace platform::runtime
 namespace platform::textures {
 class Texture;
-}
+}  // namespace platform::textures
 
 namespace core::app {
 
@@ -24,23 +24,23 @@ public:
     using TexturePtr = std::shared_ptr<platform::textures::Texture>;
 
     virtual platform::runtime::Stage* nativeStage() const = 0;
-    virtual void                      initialize(platform::runtime::Stage& stage) = 0;
-    virtual void                      dispose() = 0;
-    virtual void                      initializeGpuLayer() = 0;
-    virtual void                      fillBackWith(TexturePtr tileTexture, TexturePtr effectTexture) = 0;
+    virtual void initialize(platform::runtime::Stage& stage) = 0;
+    virtual void dispose() = 0;
+    virtual void initializeGpuLayer() = 0;
+    virtual void fillBackWith(TexturePtr tileTexture, TexturePtr effectTexture) = 0;
     // Screen pixels per design unit.
-    virtual double                    scaleCoefficient() const = 0;
+    virtual double scaleCoefficient() const = 0;
     // 1, or 3 at the high resolution.
-    virtual double                    scaleFactor() const = 0;
+    virtual double scaleFactor() const = 0;
     // The texture folder: "1", or "2" at the high resolution.
-    virtual const std::string&        scaleFactorPathName() const = 0;
-    virtual double                    baseHeight() const = 0;
-    virtual int                       baseWidth() const = 0;
+    virtual const std::string& scaleFactorPathName() const = 0;
+    virtual double baseHeight() const = 0;
+    virtual int baseWidth() const = 0;
     virtual std::shared_ptr<platform::display::Sprite> gpuRootView() const = 0;
-    virtual bool                      gpuLayerCreated() const = 0;
+    virtual bool gpuLayerCreated() const = 0;
     // The stage size used for layout, at least the minimum size.
-    virtual int                       stageHeight() const = 0;
-    virtual int                       stageWidth() const = 0;
+    virtual int stageHeight() const = 0;
+    virtual int stageWidth() const = 0;
 };
 
 }  // namespace core::app

@@ -2,7 +2,7 @@
 
 namespace platform::runtime {
 class Stage;
-}
+}  // namespace platform::runtime
 
 namespace core::app {
 
@@ -12,8 +12,8 @@ class IScreenResolutionResolver {
 public:
     virtual ~IScreenResolutionResolver() = default;
 
-    virtual void   setStage(platform::runtime::Stage* stage) = 0;
-    virtual int    getAssetsSubFolderIndexForTextures() = 0;
+    virtual void setStage(platform::runtime::Stage* stage) = 0;
+    virtual int getAssetsSubFolderIndexForTextures() = 0;
     virtual double getTextureScaleX() = 0;
     virtual double getTextureScaleY() = 0;
 };

@@ -35,8 +35,7 @@ void AssetsModule::initialize(IApplicationContext& context, std::shared_ptr<modu
                                 nonZeroOr(GPU_MEMORY_LIMIT, DEFAULT_GPU_MEMORY_LIMIT_MB));
 
     if (params) {
-        if (const auto* baseUrl = params->get<std::string>(PARAM_BASE_URL))
-            _fileManager->setRootPath(*baseUrl);
+        if (const auto* baseUrl = params->get<std::string>(PARAM_BASE_URL)) _fileManager->setRootPath(*baseUrl);
         if (const auto* version = params->get<std::string>(ASSETS_VERSION); version && !version->empty())
             AssetsVersion::_version = *version;
     }
@@ -45,8 +44,7 @@ void AssetsModule::initialize(IApplicationContext& context, std::shared_ptr<modu
 
 std::any AssetsModule::getRealization(const std::string& interfaceName) const
 {
-    if (interfaceName == INTERFACE_FILE_MANAGER)
-        return makeRealization<fileManager::IFileManager>(_fileManager);
+    if (interfaceName == INTERFACE_FILE_MANAGER) return makeRealization<fileManager::IFileManager>(_fileManager);
     if (interfaceName == INTERFACE_RESOURCE_MANAGER)
         return makeRealization<resourceManager::IResourceManager>(_resourceManager);
     if (interfaceName == INTERFACE_TEXTURE_MANAGER)
@@ -58,12 +56,9 @@ std::any AssetsModule::getRealization(const std::string& interfaceName) const
 void AssetsModule::destroy()
 {
     BaseModule::destroy();
-    if (_resourceManager)
-        _resourceManager->destroy();
-    if (_textureManager)
-        _textureManager->destroy();
-    if (_fileManager)
-        _fileManager->destroy();
+    if (_resourceManager) _resourceManager->destroy();
+    if (_textureManager) _textureManager->destroy();
+    if (_fileManager) _fileManager->destroy();
     _resourceManager.reset();
     _textureManager.reset();
     _fileManager.reset();

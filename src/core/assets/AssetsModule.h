@@ -29,14 +29,14 @@ public:
 
     AssetsModule();
 
-    void     initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params) override;
+    void initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params) override;
     std::any getRealization(const std::string& interfaceName) const override;
-    void     destroy() override;
+    void destroy() override;
 
 private:
-    std::shared_ptr<fileManager::IFileManager>         _fileManager;
+    std::shared_ptr<fileManager::IFileManager> _fileManager;
     std::shared_ptr<resourceManager::IResourceManager> _resourceManager;
-    std::shared_ptr<textureManager::ITextureManager>   _textureManager;
+    std::shared_ptr<textureManager::ITextureManager> _textureManager;
 };
 
 }  // namespace core::assets

@@ -31,8 +31,7 @@ std::string EcryptionManager::encrypt(const std::string& text)
     const size_t block = static_cast<size_t>(cipher.blockSize());
     Bytes data(text.begin(), text.end());
     data.resize(data.size() + block - data.size() % block, 0);
-    if (_pad)
-        _pad->setBlockSize(cipher.blockSize());
+    if (_pad) _pad->setBlockSize(cipher.blockSize());
     cipher.encrypt(data);
     return Base64::encode(data);
 }
@@ -45,6 +44,9 @@ std::string EcryptionManager::decrypt(const std::string& text)
     return std::string(data.begin(), std::find(data.begin(), data.end(), 0));
 }
 
-void EcryptionManager::setKey(const std::string& base64Key) { _key = utils::EncryptedString(base64Key); }
+void EcryptionManager::setKey(const std::string& base64Key)
+{
+    _key = utils::EncryptedString(base64Key);
+}
 
 }  // namespace core::crypto

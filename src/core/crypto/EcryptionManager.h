@@ -19,14 +19,14 @@ public:
     void setKey(const std::string& base64Key) override;
 
     std::string type() const override { return _type; }
-    void        setType(const std::string& type) override { _type = type; }
+    void setType(const std::string& type) override { _type = type; }
 
     std::shared_ptr<platform::crypto::IPad> pad() const override { return _pad; }
     void setPad(std::shared_ptr<platform::crypto::IPad> pad) override { _pad = std::move(pad); }
 
 private:
-    std::string                             _type = DEFAULT_TYPE;
-    utils::EncryptedString                  _key;
+    std::string _type = DEFAULT_TYPE;
+    utils::EncryptedString _key;
     std::shared_ptr<platform::crypto::IPad> _pad;
 };
 

@@ -22,11 +22,13 @@ void EncryptionModule::initialize(IApplicationContext& context, std::shared_ptr<
 
 std::any EncryptionModule::getRealization(const std::string& interfaceName) const
 {
-    if (interfaceName != INTERFACE_IENCRYPTION)
-        return {};
+    if (interfaceName != INTERFACE_IENCRYPTION) return {};
     return makeRealization<IEncryptionManager>(_encryptionManager);
 }
 
-void EncryptionModule::destroy() { BaseModule::destroy(); }
+void EncryptionModule::destroy()
+{
+    BaseModule::destroy();
+}
 
 }  // namespace core::crypto

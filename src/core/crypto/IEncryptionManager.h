@@ -19,10 +19,10 @@ public:
     virtual void setKey(const std::string& base64Key) = 0;
 
     virtual std::string type() const = 0;
-    virtual void        setType(const std::string& type) = 0;
+    virtual void setType(const std::string& type) = 0;
 
     virtual std::shared_ptr<platform::crypto::IPad> pad() const = 0;
-    virtual void                                    setPad(std::shared_ptr<platform::crypto::IPad> pad) = 0;
+    virtual void setPad(std::shared_ptr<platform::crypto::IPad> pad) = 0;
 };
 
 }  // namespace core::crypto

@@ -20,15 +20,15 @@ public:
     virtual void execute() = 0;
     virtual void destroy() = 0;
 
-    virtual Completion             onCompleted() const = 0;
-    virtual void                   setOnCompleted(Completion value) = 0;
+    virtual Completion onCompleted() const = 0;
+    virtual void setOnCompleted(Completion value) = 0;
     virtual ICommunicationManager* communicationManager() const = 0;
-    virtual void                   setCommunicationManager(ICommunicationManager* value) = 0;
-    virtual std::string            requestId() const = 0;
-    virtual std::string            requestCallbackId() const = 0;
-    virtual std::string            responceErrorMessage() const = 0;
-    virtual int                    responceError() const = 0;
-    virtual std::any               responceResult() const = 0;
+    virtual void setCommunicationManager(ICommunicationManager* value) = 0;
+    virtual std::string requestId() const = 0;
+    virtual std::string requestCallbackId() const = 0;
+    virtual std::string responceErrorMessage() const = 0;
+    virtual int responceError() const = 0;
+    virtual std::any responceResult() const = 0;
 };
 
 }  // namespace core::duskel

@@ -19,8 +19,7 @@ void EventBusModule::initialize(IApplicationContext& context, std::shared_ptr<mo
 
 std::any EventBusModule::getRealization(const std::string& interfaceName) const
 {
-    if (interfaceName != INTERFACE_IVELEVENTBUS)
-        return {};
+    if (interfaceName != INTERFACE_IVELEVENTBUS) return {};
     return makeRealization<IVelEventBus>(_busImplementation);
 }
 

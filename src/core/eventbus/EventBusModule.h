@@ -16,7 +16,7 @@ public:
 
     EventBusModule();
 
-    void     initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params) override;
+    void initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params) override;
     std::any getRealization(const std::string& interfaceName) const override;
 
 private:

@@ -15,8 +15,7 @@ public:
     explicit DispatchDepth(EventBusProxy& bus) : _bus(bus) { ++_bus._recursionsCounter; }
     ~DispatchDepth()
     {
-        if (--_bus._recursionsCounter == 0 && _bus.hasPendingPurge())
-            _bus.commitRemovingOfBusEventListeners();
+        if (--_bus._recursionsCounter == 0 && _bus.hasPendingPurge()) _bus.commitRemovingOfBusEventListeners();
     }
 
 private:
@@ -24,13 +23,10 @@ private:
 };
 
 EventBusProxy::EventBusProxy(const IApplicationContext* context, std::shared_ptr<modules::ModuleParameters> params)
-    : _eventPool(platform::events::EventPool::shared()),
-      _busEventListeners(std::make_unique<Registry>())
+    : _eventPool(platform::events::EventPool::shared()), _busEventListeners(std::make_unique<Registry>())
 {
-    if (!params)
-        return;
-    if (context)
-        _poolManager = context->getRealization<poolmanager::IPoolManager>();
+    if (!params) return;
+    if (context) _poolManager = context->getRealization<poolmanager::IPoolManager>();
     _params = std::move(params);
     // Only the boolean true turns pooling on; the text "true" does not.
     _prmUsePoolManager = _params->getOr(EventBusModule::PARAM_USE_POOLMANAGER, false);
@@ -41,12 +37,10 @@ EventBusProxy::~EventBusProxy() = default;
 bool EventBusProxy::dispatchEvent(Event& event, const Topic& topic)
 {
     bool result = EventBus::dispatchEvent(event, topic);
-    if (!_prmUsePoolManager || !_poolManager)
-        return result;
+    if (!_prmUsePoolManager || !_poolManager) return result;
     if (auto* poolable = dynamic_cast<poolmanager::IPoolable*>(&event)) {
         auto owned = poolable->weak_from_this().lock();
-        if (!owned)
-            throw std::logic_error("A poolable event must come from its pool, held by a shared pointer");
+        if (!owned) throw std::logic_error("A poolable event must come from its pool, held by a shared pointer");
         _poolManager->returnObject(owned);
     }
     return result;
@@ -55,14 +49,11 @@ bool EventBusProxy::dispatchEvent(Event& event, const Topic& topic)
 EventBusProxy::HolderList* EventBusProxy::findList(std::string_view type, const Topic& topic) const
 {
     auto topicText = platform::eventbus::topicKey(topic);
-    if (_lastFound.list && _lastFound.type == type && _lastFound.topic == topicText)
-        return _lastFound.list;
+    if (_lastFound.list && _lastFound.type == type && _lastFound.topic == topicText) return _lastFound.list;
     auto byType = _busEventListeners->find(type);
-    if (byType == _busEventListeners->end())
-        return nullptr;
+    if (byType == _busEventListeners->end()) return nullptr;
     auto byTopic = byType->second.find(topicText);
-    if (byTopic == byType->second.end())
-        return nullptr;
+    if (byTopic == byType->second.end()) return nullptr;
     _lastFound.type.assign(type);
     _lastFound.topic.assign(topicText);
     _lastFound.list = &byTopic->second;
@@ -75,11 +66,11 @@ void EventBusProxy::addBusEventListenerWithKey(const std::string& type, const Li
     auto& byTopic = (*_busEventListeners)[type];
     auto topicText = platform::eventbus::topicKey(topic);
     auto found = byTopic.find(topicText);
-    if (found == byTopic.end())
-        found = byTopic.emplace(std::string(topicText), HolderList()).first;
+    if (found == byTopic.end()) found = byTopic.emplace(std::string(topicText), HolderList()).first;
     auto& list = found->second;
     // A holder marked removed does not count: removing and adding again puts it at the end.
-    if (std::any_of(list.begin(), list.end(), [&](const auto& holder) { return holder->key == key && !holder->isRemoved; }))
+    if (std::any_of(list.begin(), list.end(),
+                    [&](const auto& holder) { return holder->key == key && !holder->isRemoved; }))
         return;
     list.push_back(std::make_unique<ListenerHolder>(ListenerHolder{key, std::move(callback)}));
 }
@@ -87,8 +78,7 @@ void EventBusProxy::addBusEventListenerWithKey(const std::string& type, const Li
 void EventBusProxy::removeBusEventListenerWithKey(const std::string& type, const ListenerKey& key, const Topic& topic)
 {
     auto* list = findList(type, topic);
-    if (!list)
-        return;
+    if (!list) return;
     for (auto& holder : *list)
         if (holder->key == key && !holder->isRemoved) {
             holder->isRemoved = true;
@@ -111,21 +101,19 @@ void EventBusProxy::dispatchBusEvent(Event& event, const Topic& topic)
 {
     DispatchDepth depth(*this);
     auto* list = findList(event.type(), topic);
-    if (!list)
-        return;
+    if (!list) return;
     // Holders added by this dispatch lie beyond n and wait for the next one.
     const size_t n = list->size();
     for (size_t i = 0; i < n; ++i) {
         auto& holder = *(*list)[i];
-        if (!holder.isRemoved)
-            holder.callback(event);
+        if (!holder.isRemoved) holder.callback(event);
     }
 }
 
 void EventBusProxy::dispatchBusEventWith(const std::string& type, std::any data, const Topic& topic)
 {
     struct GiveBack {
-        platform::events::EventPool&             pool;
+        platform::events::EventPool& pool;
         std::unique_ptr<platform::events::Event> event;
         ~GiveBack() { pool.giveBack(std::move(event)); }
     } pooled{_eventPool, _eventPool.take(type, false, std::move(data))};
@@ -140,10 +128,8 @@ size_t EventBusProxy::busEventHolderCount(const std::string& type, const Topic& 
 
 void EventBusProxy::commitRemovingOfBusEventListeners()
 {
-    if (_recursionsCounter > 0)
-        return;  // a loop is still on these lists
-    for (auto* list : _listenersToRemove)
-        std::erase_if(*list, [](const auto& holder) { return holder->isRemoved; });
+    if (_recursionsCounter > 0) return;  // a loop is still on these lists
+    for (auto* list : _listenersToRemove) std::erase_if(*list, [](const auto& holder) { return holder->isRemoved; });
     _listenersToRemove.clear();
     _retiredRegistries.clear();
 }

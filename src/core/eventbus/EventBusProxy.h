@@ -54,18 +54,18 @@ private:
     class DispatchDepth;
 
     HolderList* findList(std::string_view type, const Topic& topic) const;
-    bool        hasPendingPurge() const { return !_listenersToRemove.empty() || !_retiredRegistries.empty(); }
+    bool hasPendingPurge() const { return !_listenersToRemove.empty() || !_retiredRegistries.empty(); }
 
-    platform::events::EventPool&                      _eventPool;
-    std::shared_ptr<poolmanager::IPoolManager>        _poolManager;
-    std::shared_ptr<modules::ModuleParameters>        _params;
-    bool                                              _prmUsePoolManager = false;
-    std::unique_ptr<Registry>                         _busEventListeners;
+    platform::events::EventPool& _eventPool;
+    std::shared_ptr<poolmanager::IPoolManager> _poolManager;
+    std::shared_ptr<modules::ModuleParameters> _params;
+    bool _prmUsePoolManager = false;
+    std::unique_ptr<Registry> _busEventListeners;
     // The lists with holders marked removed since the last purge.
-    std::unordered_set<HolderList*>                   _listenersToRemove;
-    int                                               _recursionsCounter = 0;
+    std::unordered_set<HolderList*> _listenersToRemove;
+    int _recursionsCounter = 0;
     // Registries dropped by removeAllBusEventListeners while a loop may still be on them.
-    std::vector<std::unique_ptr<Registry>>            _retiredRegistries;
+    std::vector<std::unique_ptr<Registry>> _retiredRegistries;
     // The list found last: a run of one event type skips both hash lookups. Lists never move,
     // so only dropping the registry makes it stale.
     struct LastFound {
@@ -73,7 +73,7 @@ private:
         std::string topic;
         HolderList* list = nullptr;
     };
-    mutable LastFound                                 _lastFound;
+    mutable LastFound _lastFound;
 };
 
 }  // namespace core::eventbus

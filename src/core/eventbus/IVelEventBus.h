@@ -32,8 +32,8 @@ public:
     template <typename T>
     void addBusEventListener(const std::string& type, T* owner, void (T::*fn)(Event&), const Topic& topic = {})
     {
-        addBusEventListenerWithKey(type, ListenerKey::of(owner, fn), [owner, fn](Event& event) { (owner->*fn)(event); },
-                                   topic);
+        addBusEventListenerWithKey(
+            type, ListenerKey::of(owner, fn), [owner, fn](Event& event) { (owner->*fn)(event); }, topic);
     }
     template <typename T>
     void removeBusEventListener(const std::string& type, T* owner, void (T::*fn)(Event&), const Topic& topic = {})

@@ -9,9 +9,9 @@ namespace core::eventbus {
 
 // One lightweight listener. A removed one stays in place, skipped, until the purge.
 struct ListenerHolder {
-    platform::events::ListenerKey                   key;
-    std::function<void(platform::events::Event&)>   callback;
-    bool                                            isRemoved = false;
+    platform::events::ListenerKey key;
+    std::function<void(platform::events::Event&)> callback;
+    bool isRemoved = false;
 };
 
 }  // namespace core::eventbus

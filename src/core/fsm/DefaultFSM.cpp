@@ -29,8 +29,7 @@ DefaultFSM::DefaultFSM(std::string name, std::shared_ptr<eventbus::IVelEventBus>
       _eventBus(std::move(eventBus)),
       _poolManager(std::move(poolManager)),
       _eventsTopic(std::move(eventsTopic))
-{
-}
+{}
 
 std::string DefaultFSM::transitionKey(const IState& from, const IState& to)
 {
@@ -41,8 +40,7 @@ void DefaultFSM::initialaize(const IFSMConfiguration& configuration)
 {
     configuration.validate();
     // Checked before anything is stored: without it the machine would have no current state.
-    if (!configuration.getInitialState())
-        throw StateNotFoundError("No initial state for FSM(" + _name + ")");
+    if (!configuration.getInitialState()) throw StateNotFoundError("No initial state for FSM(" + _name + ")");
     for (const auto& state : configuration.getStates()) {
         _states[state->name()] = state;
         state->setFsm(this);
@@ -65,8 +63,7 @@ std::shared_ptr<IState> DefaultFSM::goToState(const std::string& stateName)
         throw WrongStateError("Can't go to state " + stateName + " while FSM(" + _name +
                               ") is changing state; move on from enter()");
     auto target = getStateByName(stateName);
-    if (!target)
-        throw StateNotFoundError("State " + stateName + " didn't registred in FSM(" + _name + ")");
+    if (!target) throw StateNotFoundError("State " + stateName + " didn't registred in FSM(" + _name + ")");
     if (!_transitions.count(transitionKey(*_currentState, *target)))
         throw WrongStateError("Wrong transition from state " + _currentState->name() + " to state " + target->name() +
                               " in FSM(" + _name + ")");
@@ -82,10 +79,10 @@ std::shared_ptr<IState> DefaultFSM::goToState(const std::string& stateName)
     return target;
 }
 
-void DefaultFSM::announce(const std::string& type, const std::shared_ptr<IState>& from, const std::shared_ptr<IState>& to)
+void DefaultFSM::announce(const std::string& type, const std::shared_ptr<IState>& from,
+                          const std::shared_ptr<IState>& to)
 {
-    if (!_eventBus)
-        return;
+    if (!_eventBus) return;
     auto event = _poolManager ? _poolManager->getObject<FSMEvent>(type) : std::make_shared<FSMEvent>(type);
     event->setFromState(from);
     event->setToState(to);
@@ -95,8 +92,7 @@ void DefaultFSM::announce(const std::string& type, const std::shared_ptr<IState>
 
 void DefaultFSM::dispose()
 {
-    for (auto& [_, state] : _states)
-        state->dispose();
+    for (auto& [_, state] : _states) state->dispose();
     _eventBus.reset();
     _poolManager.reset();
     _eventsTopic.reset();

@@ -27,8 +27,8 @@ private:
                       const std::shared_ptr<poolmanager::IPoolManager>& poolManager);
 
     // Held weakly: the pools keep this factory and the bus keeps the pool manager.
-    std::weak_ptr<eventbus::IVelEventBus>     _eventBus;
-    std::weak_ptr<poolmanager::IPoolManager>  _poolManager;
+    std::weak_ptr<eventbus::IVelEventBus> _eventBus;
+    std::weak_ptr<poolmanager::IPoolManager> _poolManager;
 };
 
 }  // namespace core::fsm

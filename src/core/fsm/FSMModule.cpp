@@ -24,8 +24,7 @@ void FSMModule::initialize(IApplicationContext& context, std::shared_ptr<modules
 
 std::any FSMModule::getRealization(const std::string& interfaceName) const
 {
-    if (interfaceName != INTERFACE_FSMFACTORY)
-        return {};
+    if (interfaceName != INTERFACE_FSMFACTORY) return {};
     return makeRealization<IFSMFactory>(_fsmFactory);
 }
 

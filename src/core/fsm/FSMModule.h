@@ -16,9 +16,9 @@ public:
     FSMModule();
 
     // Needs the pool manager and the bus, published by the modules it depends on.
-    void     initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params) override;
+    void initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params) override;
     std::any getRealization(const std::string& interfaceName) const override;
-    void     destroy() override;
+    void destroy() override;
 
 private:
     std::shared_ptr<DefaultFSMFactory> _fsmFactory;

@@ -14,8 +14,8 @@ public:
     virtual ~IFSM() = default;
 
     // Takes the configuration once and enters its initial state.
-    virtual void                    initialaize(const IFSMConfiguration& configuration) = 0;
-    virtual const std::string&      getName() const = 0;
+    virtual void initialaize(const IFSMConfiguration& configuration) = 0;
+    virtual const std::string& getName() const = 0;
     virtual std::shared_ptr<IState> getCurrentState() const = 0;
     // Announces the move before and after on the bus; returns the state moved to.
     virtual std::shared_ptr<IState> goToState(const std::string& stateName) = 0;

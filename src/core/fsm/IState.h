@@ -13,10 +13,10 @@ public:
     virtual ~IState() = default;
 
     virtual const std::string& name() const = 0;
-    virtual const std::any&    data() const = 0;
-    virtual void               setData(std::any data) = 0;
-    virtual IFSM*              fsm() const = 0;
-    virtual void               setFsm(IFSM* fsm) = 0;
+    virtual const std::any& data() const = 0;
+    virtual void setData(std::any data) = 0;
+    virtual IFSM* fsm() const = 0;
+    virtual void setFsm(IFSM* fsm) = 0;
 
     virtual void enter() = 0;
     virtual void exit() = 0;

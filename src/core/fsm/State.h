@@ -10,10 +10,10 @@ public:
     explicit State(std::string name, std::any data = {}) : _name(std::move(name)), _data(std::move(data)) {}
 
     const std::string& name() const override { return _name; }
-    const std::any&    data() const override { return _data; }
-    void               setData(std::any data) override { _data = std::move(data); }
-    IFSM*              fsm() const override { return _fsm; }
-    void               setFsm(IFSM* fsm) override { _fsm = fsm; }
+    const std::any& data() const override { return _data; }
+    void setData(std::any data) override { _data = std::move(data); }
+    IFSM* fsm() const override { return _fsm; }
+    void setFsm(IFSM* fsm) override { _fsm = fsm; }
 
     void enter() override {}
     void exit() override {}
@@ -21,8 +21,8 @@ public:
 
 private:
     std::string _name;
-    std::any    _data;
-    IFSM*       _fsm = nullptr;
+    std::any _data;
+    IFSM* _fsm = nullptr;
 };
 
 }  // namespace core::fsm

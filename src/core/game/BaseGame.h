@@ -8,11 +8,11 @@
 
 namespace platform::display {
 class DisplayObjectContainer;
-}
+}  // namespace platform::display
 
 namespace core {
 class IApplicationContext;
-}
+}  // namespace core
 
 namespace core::game {
 
@@ -31,15 +31,15 @@ public:
     void destroy() override {}
     void updateLogic(double) override {}
     void render(double) override {}
-    void start() override  { _isPaused = false; }
-    void pause() override  { _isPaused = true; }
+    void start() override { _isPaused = false; }
+    void pause() override { _isPaused = true; }
     void resume() override { _isPaused = false; }
     bool isPaused() const override { return _isPaused; }
 
 protected:
-    std::shared_ptr<IApplicationContext>                     _context;
+    std::shared_ptr<IApplicationContext> _context;
     std::shared_ptr<platform::display::DisplayObjectContainer> _gpuRoot;
-    bool                                                     _isPaused = false;
+    bool _isPaused = false;
 };
 
 }  // namespace core::game

@@ -22,10 +22,10 @@ public:
     virtual void defineSubstitution(const std::string& tag, const std::string& replacement) = 0;
 
     virtual const std::string& currentLanguage() const = 0;
-    virtual void               setCurrentLanguage(const std::string& locale) = 0;
+    virtual void setCurrentLanguage(const std::string& locale) = 0;
 
     virtual const std::string& replacementSeparator() const = 0;
-    virtual void               setReplacementSeparator(const std::string& separator) = 0;
+    virtual void setReplacementSeparator(const std::string& separator) = 0;
 
     virtual bool initialized() const = 0;
     virtual void setInitialized(bool initialized) = 0;

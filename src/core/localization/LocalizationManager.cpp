@@ -22,15 +22,17 @@ using platform::events::Event;
 
 namespace {
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // The text of an element: its text and CDATA children joined.
 std::string contentOf(const pugi::xml_node& element)
 {
     std::string text;
     for (const auto& child : element.children())
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            text += child.value();
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
     return text;
 }
 
@@ -39,8 +41,7 @@ std::string contentOf(const pugi::xml_node& element)
 bool LocalizationManager::isLocale(const std::string& locale)
 {
     const size_t dash = locale.find('-');
-    if (dash == std::string::npos || dash == 0 || dash + 1 == locale.size())
-        return false;
+    if (dash == std::string::npos || dash == 0 || dash + 1 == locale.size()) return false;
     return std::all_of(locale.begin(), locale.begin() + dash, isLetter) &&
            std::all_of(locale.begin() + dash + 1, locale.end(), isLetter);
 }
@@ -60,7 +61,8 @@ std::string LocalizationManager::unescapeLineBreaks(const std::string& text)
     return result;
 }
 
-LocalizationManager::LocalizationManager(IApplicationContext* context, const std::string& baseUrl, const std::string& locale)
+LocalizationManager::LocalizationManager(IApplicationContext* context, const std::string& baseUrl,
+                                         const std::string& locale)
     : _baseUrl(baseUrl), _substitutionManager(std::make_unique<SubstitutionManager>())
 {
     if (context) {
@@ -68,38 +70,40 @@ LocalizationManager::LocalizationManager(IApplicationContext* context, const std
         _resourceManager = context->getRealization<assets::resourceManager::IResourceManager>();
         _fileManager = context->getRealization<assets::fileManager::IFileManager>();
     }
-    if (!_baseUrl.empty() && _baseUrl.back() == '/')
-        _baseUrl.pop_back();
+    if (!_baseUrl.empty() && _baseUrl.back() == '/') _baseUrl.pop_back();
     _substitutionManager->setReplacementSeparator(SubstitutionManager::DEFAULT_SEPARATOR);
     _currentLocale = locale.empty() ? DEFAULT_LOCALE : locale;
-    if (!locale.empty())
-        registerLocale(locale);
+    if (!locale.empty()) registerLocale(locale);
     registerLocale(DEFAULT_LOCALE);
 }
 
-LocalizationManager::~LocalizationManager() { destroy(); }
+LocalizationManager::~LocalizationManager()
+{
+    destroy();
+}
 
 std::string LocalizationManager::localeFilePath(const std::string& locale) const
 {
-    if (!isLocale(locale))
-        throw LocalizationError(BAD_LOCALE);
+    if (!isLocale(locale)) throw LocalizationError(BAD_LOCALE);
     return _baseUrl + LOCALE_FOLDER + locale + LOCALE_FILE;
 }
 
-void LocalizationManager::init() { loadFallbacks(); }
+void LocalizationManager::init()
+{
+    loadFallbacks();
+}
 
 void LocalizationManager::addXMLLanguageData(const pugi::xml_node& xLangData, const std::string& langCode)
 {
     registerLocale(langCode);
-    const pugi::xml_node root = xLangData.type() == pugi::node_document
-                                    ? xLangData.find_child([](const pugi::xml_node& node) { return node.type() == pugi::node_element; })
-                                    : xLangData;
+    const pugi::xml_node root =
+        xLangData.type() == pugi::node_document
+            ? xLangData.find_child([](const pugi::xml_node& node) { return node.type() == pugi::node_element; })
+            : xLangData;
     for (const auto& element : root.child("Texts").children()) {
-        if (element.type() != pugi::node_element)
-            continue;
+        if (element.type() != pugi::node_element) continue;
         const pugi::xml_attribute key = element.attribute("key");
-        if (!key)
-            continue;
+        if (!key) continue;
         _stringData[key.value()][langCode] = unescapeLineBreaks(contentOf(element));
     }
 }
@@ -107,20 +111,17 @@ void LocalizationManager::addXMLLanguageData(const pugi::xml_node& xLangData, co
 std::optional<std::string> LocalizationManager::getString(const std::string& id, const std::string& lang,
                                                           bool doSubstitutions)
 {
-    if (!_initialized)
-        throw LocalizationError(NOT_INITIALIZED);
+    if (!_initialized) throw LocalizationError(NOT_INITIALIZED);
     const std::string locale = lang.empty() ? _currentLocale : lang;
     auto texts = _stringData.find(id);
     if (texts == _stringData.end()) {
-        if (!id.empty())
-            Logger::log("localization", "Cannot find string id", id);
+        if (!id.empty()) Logger::log("localization", "Cannot find string id", id);
         return std::nullopt;
     }
     auto text = texts->second.find(locale);
     if (text == texts->second.end() || text->second.empty()) {
         Logger::log("localization", "Cannot find data for language", locale, "with string id", id);
-        if (locale == DEFAULT_LOCALE)
-            return std::nullopt;
+        if (locale == DEFAULT_LOCALE) return std::nullopt;
         return getString(id, DEFAULT_LOCALE, doSubstitutions);
     }
     return doSubstitutions ? _substitutionManager->process(text->second) : text->second;
@@ -140,12 +141,10 @@ void LocalizationManager::setCurrentLanguage(const std::string& locale)
         const auto& list = regions->second;
         next = std::find(list.begin(), list.end(), region) != list.end() ? locale : language + "-" + list.front();
     }
-    if (next == _currentLocale)
-        return;
+    if (next == _currentLocale) return;
     LanguageChange change{_currentLocale, next};
     _currentLocale = next;
-    if (_eventBus)
-        _eventBus->dispatchBusEventWith(Event::CHANGE, change);
+    if (_eventBus) _eventBus->dispatchBusEventWith(Event::CHANGE, change);
 }
 
 const std::string& LocalizationManager::replacementSeparator() const
@@ -173,8 +172,7 @@ void LocalizationManager::destroy()
 
 std::pair<std::string, std::string> LocalizationManager::splitLocale(const std::string& locale)
 {
-    if (!isLocale(locale))
-        throw LocalizationError(BAD_LOCALE);
+    if (!isLocale(locale)) throw LocalizationError(BAD_LOCALE);
     const size_t dash = locale.find('-');
     return {locale.substr(0, dash), locale.substr(dash + 1)};
 }
@@ -183,8 +181,7 @@ void LocalizationManager::registerLocale(const std::string& locale)
 {
     const auto [language, region] = splitLocale(locale);
     auto& regions = _supportedLocales[language];
-    if (std::find(regions.begin(), regions.end(), region) == regions.end())
-        regions.push_back(region);
+    if (std::find(regions.begin(), regions.end(), region) == regions.end()) regions.push_back(region);
 }
 
 LocalizationManager::FilePtr LocalizationManager::makeFile(const std::string& path) const
@@ -194,12 +191,11 @@ LocalizationManager::FilePtr LocalizationManager::makeFile(const std::string& pa
 }
 
 LocalizationManager::BatchPtr LocalizationManager::makeBatch(const std::vector<FilePtr>& files,
-                                                              void (LocalizationManager::*onComplete)(Event&),
-                                                              void (LocalizationManager::*onError)(Event&))
+                                                             void (LocalizationManager::*onComplete)(Event&),
+                                                             void (LocalizationManager::*onError)(Event&))
 {
     auto batch = std::make_shared<BatchResourceLoader>(*_resourceManager);
-    for (const auto& file : files)
-        batch->add(file);
+    for (const auto& file : files) batch->add(file);
     batch->addEventListener(Event::COMPLETE, this, onComplete);
     batch->addEventListener(Event::ERROR, this, onError);
     return batch;
@@ -215,8 +211,7 @@ void LocalizationManager::stopListening(const BatchPtr& batch)
 
 void LocalizationManager::discard(BatchPtr& batch)
 {
-    if (!batch)
-        return;
+    if (!batch) return;
     stopListening(batch);
     batch->destroy();
     _discardedBatches.push_back(std::move(batch));
@@ -227,7 +222,8 @@ void LocalizationManager::loadFallbacks()
     _fallbacksDict.clear();
     discard(_fallbacksBatchLoader);
     _fallbacksFile = makeFile(_baseUrl + PATH_TO_FALLBACKS);
-    _fallbacksBatchLoader = makeBatch({_fallbacksFile}, &LocalizationManager::onFallbacksLoaded, &LocalizationManager::onFallbacksFailed);
+    _fallbacksBatchLoader =
+        makeBatch({_fallbacksFile}, &LocalizationManager::onFallbacksLoaded, &LocalizationManager::onFallbacksFailed);
     _fallbacksBatchLoader->load();
 }
 
@@ -255,8 +251,7 @@ void LocalizationManager::onFallbacksFailed(Event&)
 void LocalizationManager::readFallbacks(const pugi::xml_document& document)
 {
     for (const auto& entry : document.document_element().children()) {
-        if (entry.type() != pugi::node_element)
-            continue;
+        if (entry.type() != pugi::node_element) continue;
         const std::string prefix = entry.attribute("prefix").value();
         const std::string locale = entry.attribute("locale").value();
         if (isLocale(locale))
@@ -270,13 +265,12 @@ void LocalizationManager::loadLocaleFiles()
 {
     _filesToLoad.clear();
     _filesToLoad[DEFAULT_LOCALE] = makeFile(localeFilePath(DEFAULT_LOCALE));
-    if (_currentLocale != DEFAULT_LOCALE)
-        _filesToLoad[_currentLocale] = makeFile(localeFilePath(_currentLocale));
+    if (_currentLocale != DEFAULT_LOCALE) _filesToLoad[_currentLocale] = makeFile(localeFilePath(_currentLocale));
     std::vector<FilePtr> files;
-    for (const auto& [locale, file] : _filesToLoad)
-        files.push_back(file);
+    for (const auto& [locale, file] : _filesToLoad) files.push_back(file);
     discard(_batchLoader);
-    _batchLoader = makeBatch(files, &LocalizationManager::onLocaleFilesLoaded, &LocalizationManager::onLocaleFilesFailed);
+    _batchLoader =
+        makeBatch(files, &LocalizationManager::onLocaleFilesLoaded, &LocalizationManager::onLocaleFilesFailed);
     _batchLoader->load();
 }
 
@@ -286,8 +280,7 @@ void LocalizationManager::onLocaleFilesLoaded(Event& event)
     std::map<std::string, pugi::xml_document> documents;
     for (const auto& [locale, file] : _filesToLoad) {
         const auto* bytes = file->contentAs<std::vector<uint8_t>>();
-        if (!bytes || bytes->empty())
-            continue;
+        if (!bytes || bytes->empty()) continue;
         if (!documents[locale].load_buffer(bytes->data(), bytes->size())) {
             // A file that does not parse counts as missing, so that the fallbacks apply.
             Logger::log("localization", "Can't read locale file", file->path());
@@ -295,8 +288,7 @@ void LocalizationManager::onLocaleFilesLoaded(Event& event)
             return;
         }
     }
-    for (const auto& [locale, document] : documents)
-        addXMLLanguageData(document, locale);
+    for (const auto& [locale, document] : documents) addXMLLanguageData(document, locale);
     _initialized = true;
     dispatchEventWith(Event::COMPLETE);
 }
@@ -312,7 +304,8 @@ void LocalizationManager::onLocaleFilesFailed(Event&)
             Event error(Event::ERROR, false, platform::net::ErrorData{FILE_ERROR});
             _eventBus->dispatchEvent(error, platform::eventbus::Topic(MANAGER_TOPIC));
         }
-        dispatchEventWith(Event::ERROR, false, platform::net::ErrorData{FILE_ERROR + ": " + localeFilePath(DEFAULT_LOCALE)});
+        dispatchEventWith(Event::ERROR, false,
+                          platform::net::ErrorData{FILE_ERROR + ": " + localeFilePath(DEFAULT_LOCALE)});
         return;
     }
     if (_isUsingFallback) {

@@ -13,17 +13,17 @@
 
 namespace core {
 class IApplicationContext;
-}
+}  // namespace core
 namespace core::assets::fileManager {
 class IFileManager;
-}
+}  // namespace core::assets::fileManager
 namespace core::assets::resourceManager {
 class BatchResourceLoader;
 class IResourceManager;
-}
+}  // namespace core::assets::resourceManager
 namespace core::eventbus {
 class IVelEventBus;
-}
+}  // namespace core::eventbus
 
 namespace core::localization {
 
@@ -67,10 +67,10 @@ public:
     void defineSubstitution(const std::string& tag, const std::string& replacement) override;
 
     const std::string& currentLanguage() const override { return _currentLocale; }
-    void               setCurrentLanguage(const std::string& locale) override;
+    void setCurrentLanguage(const std::string& locale) override;
 
     const std::string& replacementSeparator() const override;
-    void               setReplacementSeparator(const std::string& separator) override;
+    void setReplacementSeparator(const std::string& separator) override;
 
     bool initialized() const override { return _initialized; }
     void setInitialized(bool initialized) override { _initialized = initialized; }
@@ -84,12 +84,13 @@ private:
     static std::pair<std::string, std::string> splitLocale(const std::string& locale);
     void registerLocale(const std::string& locale);
 
-    FilePtr  makeFile(const std::string& path) const;
-    BatchPtr makeBatch(const std::vector<FilePtr>& files, void (LocalizationManager::*onComplete)(platform::events::Event&),
+    FilePtr makeFile(const std::string& path) const;
+    BatchPtr makeBatch(const std::vector<FilePtr>& files,
+                       void (LocalizationManager::*onComplete)(platform::events::Event&),
                        void (LocalizationManager::*onError)(platform::events::Event&));
-    void     stopListening(const BatchPtr& batch);
+    void stopListening(const BatchPtr& batch);
     // Destroyed at once but freed only with the manager: a batch may be in its own dispatch.
-    void     discard(BatchPtr& batch);
+    void discard(BatchPtr& batch);
 
     void loadFallbacks();
     void onFallbacksLoaded(platform::events::Event& event);
@@ -100,23 +101,23 @@ private:
     void onLocaleFilesFailed(platform::events::Event& event);
     void takeFallbackLocale();
 
-    std::shared_ptr<eventbus::IVelEventBus>                   _eventBus;
+    std::shared_ptr<eventbus::IVelEventBus> _eventBus;
     std::shared_ptr<assets::resourceManager::IResourceManager> _resourceManager;
-    std::shared_ptr<assets::fileManager::IFileManager>        _fileManager;
-    BatchPtr                                                  _fallbacksBatchLoader;
-    BatchPtr                                                  _batchLoader;
-    std::vector<BatchPtr>                                     _discardedBatches;
-    FilePtr                                                   _fallbacksFile;
-    std::map<std::string, FilePtr>                            _filesToLoad;
+    std::shared_ptr<assets::fileManager::IFileManager> _fileManager;
+    BatchPtr _fallbacksBatchLoader;
+    BatchPtr _batchLoader;
+    std::vector<BatchPtr> _discardedBatches;
+    FilePtr _fallbacksFile;
+    std::map<std::string, FilePtr> _filesToLoad;
 
-    std::string                                                            _baseUrl;
-    std::string                                                            _currentLocale;
-    std::map<std::string, std::vector<std::string>>                        _supportedLocales;
+    std::string _baseUrl;
+    std::string _currentLocale;
+    std::map<std::string, std::vector<std::string>> _supportedLocales;
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> _stringData;
-    std::map<std::string, std::string>                                     _fallbacksDict;
-    bool                                                                   _isUsingFallback = false;
-    bool                                                                   _initialized = false;
-    std::unique_ptr<ISubstitutionManager>                                  _substitutionManager;
+    std::map<std::string, std::string> _fallbacksDict;
+    bool _isUsingFallback = false;
+    bool _initialized = false;
+    std::unique_ptr<ISubstitutionManager> _substitutionManager;
 };
 
 }  // namespace core::localization

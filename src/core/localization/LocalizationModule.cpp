@@ -31,11 +31,9 @@ LocalizationModule::LocalizationModule()
 void LocalizationModule::initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params)
 {
     const std::string baseUrl = textParameter(params.get(), PARAM_BASE_URL);
-    if (baseUrl.empty())
-        throw LocalizationError(NO_BASE_URL);
+    if (baseUrl.empty()) throw LocalizationError(NO_BASE_URL);
     const std::string locale = textParameter(params.get(), PARAM_LOCALE);
-    if (locale.empty())
-        throw LocalizationError(NO_LOCALE);
+    if (locale.empty()) throw LocalizationError(NO_LOCALE);
     _localizationManager = std::make_shared<LocalizationManager>(&context, baseUrl, locale);
     BaseModule::initialize(context, params);
     _localizationManager->addEventListener(Event::COMPLETE, this, &LocalizationModule::onManagerComplete);
@@ -45,23 +43,24 @@ void LocalizationModule::initialize(IApplicationContext& context, std::shared_pt
 
 std::any LocalizationModule::getRealization(const std::string& interfaceName) const
 {
-    if (interfaceName != INTERFACE_ILOCALIZATION_MANAGER)
-        return {};
+    if (interfaceName != INTERFACE_ILOCALIZATION_MANAGER) return {};
     return makeRealization<ILocalizationManager>(_localizationManager);
 }
 
 void LocalizationModule::destroy()
 {
     BaseModule::destroy();
-    if (!_localizationManager)
-        return;
+    if (!_localizationManager) return;
     _localizationManager->removeEventListener(Event::COMPLETE, this, &LocalizationModule::onManagerComplete);
     _localizationManager->removeEventListener(Event::ERROR, this, &LocalizationModule::onManagerError);
     _localizationManager->destroy();
     _localizationManager.reset();
 }
 
-void LocalizationModule::onManagerComplete(Event&) { handleModuleInitialization(); }
+void LocalizationModule::onManagerComplete(Event&)
+{
+    handleModuleInitialization();
+}
 
 // Without the English texts no screen can say anything, and the modules after this one would
 // wait for ever: stop with a clear line instead of hanging.

@@ -11,12 +11,13 @@ namespace core::localization {
 class LocalizationModule : public modules::BaseModule {
 public:
     static inline const std::string MODULE_NAME = "LocalizationModule";
-    static inline const std::string INTERFACE_ILOCALIZATION_MANAGER = platform::runtime::qualifiedName<ILocalizationManager>();
+    static inline const std::string INTERFACE_ILOCALIZATION_MANAGER =
+        platform::runtime::qualifiedName<ILocalizationManager>();
     static inline const std::string PARAM_BASE_URL = "param.LocalizationModule.BaseAppLocation";
     static inline const std::string PARAM_LOCALE = "param.LocalizationManager.CurrentLocale";
     static inline const std::string NO_BASE_URL = "There is not default app location defined!";
     static inline const std::string NO_LOCALE = "There are not supported locales defined!";
-    static constexpr int            EXIT_NO_TEXTS = 1;
+    static constexpr int EXIT_NO_TEXTS = 1;
 
     // Ends the program when not even the English texts load; tests replace it.
     static inline std::function<void(int)> exitProgram;
@@ -24,9 +25,9 @@ public:
     LocalizationModule();
 
     // Throws LocalizationError when the base location or the locale parameter is missing.
-    void     initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params) override;
+    void initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params) override;
     std::any getRealization(const std::string& interfaceName) const override;
-    void     destroy() override;
+    void destroy() override;
 
 private:
     void onManagerComplete(platform::events::Event& event);

@@ -17,10 +17,10 @@ public:
     static inline const std::string BAD_TAG = "SubstitutionManager: bad tag value: ";
 
     // Throws LocalizationError when the tag is not one word.
-    void        defineSubstitution(const std::string& tag, const std::string& replacement) override;
+    void defineSubstitution(const std::string& tag, const std::string& replacement) override;
     std::string process(const std::string& text) const override;
 
-    void               setReplacementSeparator(const std::string& separator) override { _replacementSeparator = separator; }
+    void setReplacementSeparator(const std::string& separator) override { _replacementSeparator = separator; }
     const std::string& replacementSeparator() const override { return _replacementSeparator; }
 
     void destroy() override { _dctSubstitutions.clear(); }
@@ -29,7 +29,7 @@ private:
     // The length of the placeholder that starts at text[at], if one does.
     std::optional<size_t> placeholderAt(std::string_view text, size_t at) const;
 
-    std::string                                  _replacementSeparator = DEFAULT_SEPARATOR;
+    std::string _replacementSeparator = DEFAULT_SEPARATOR;
     std::unordered_map<std::string, std::string> _dctSubstitutions;
 };
 

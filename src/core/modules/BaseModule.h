@@ -12,9 +12,9 @@ class BaseModule : public IModule {
 public:
     void initialize(IApplicationContext& context, std::shared_ptr<ModuleParameters> params) override;
 
-    std::shared_ptr<IModuleInfo>    getModuleInfo() const override { return _info; }
+    std::shared_ptr<IModuleInfo> getModuleInfo() const override { return _info; }
     const std::vector<std::string>& getInterfaces() const override { return _interfaces; }
-    std::any                        getRealization(const std::string& interfaceName) const override;
+    std::any getRealization(const std::string& interfaceName) const override;
 
     void destroy() override;
 
@@ -28,7 +28,7 @@ protected:
         _interfaces.push_back(platform::runtime::qualifiedName<I>());
     }
 
-    std::vector<std::string>     _interfaces;
+    std::vector<std::string> _interfaces;
     std::shared_ptr<IModuleInfo> _info;
 };
 

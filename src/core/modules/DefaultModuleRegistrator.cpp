@@ -27,20 +27,17 @@ int64_t now()
 
 DefaultModuleRegistrator::~DefaultModuleRegistrator()
 {
-    for (const auto& module : modulesInRegistrationOrder())
-        stopListening(*module);
+    for (const auto& module : modulesInRegistrationOrder()) stopListening(*module);
 }
 
 bool DefaultModuleRegistrator::addModule(ModulePtr module)
 {
     if (_isInitializaionStarted)
         throw exceptions::WrongStateError("All modules already initialized. Adding new modules doesn't allowed");
-    if (!module || !module->getModuleInfo())
-        return false;
+    if (!module || !module->getModuleInfo()) return false;
     auto info = module->getModuleInfo();
     const std::string& name = info->getName();
-    if (_knownModules.get(name))
-        throw exceptions::DuplicateModuleError("Duplication of the module " + name);
+    if (_knownModules.get(name)) throw exceptions::DuplicateModuleError("Duplication of the module " + name);
 
     _knownModules.put(name, module);
     _solver.addModuleDependency(name, info->getDependencies());
@@ -58,12 +55,12 @@ IModuleRegistrator::ModulePtr DefaultModuleRegistrator::getModule(const std::str
 IModuleRegistrator::ModulePtr DefaultModuleRegistrator::getModuleFor(const std::string& qualifiedName) const
 {
     for (const auto& module : modulesInRegistrationOrder())
-        if (module->getRealization(qualifiedName).has_value())
-            return module;
+        if (module->getRealization(qualifiedName).has_value()) return module;
     return nullptr;
 }
 
-void DefaultModuleRegistrator::startInitialization(IApplicationContext& context, std::shared_ptr<ModuleParameters> params)
+void DefaultModuleRegistrator::startInitialization(IApplicationContext& context,
+                                                   std::shared_ptr<ModuleParameters> params)
 {
     if (_isInitializaionStarted)
         throw exceptions::WrongStateError("All modules already initialized. Twice initialization doesn't awailable");
@@ -94,11 +91,9 @@ void DefaultModuleRegistrator::checkMissedModules() const
             if (!_knownModules.get(dependency) && std::find(missed.begin(), missed.end(), dependency) == missed.end())
                 missed.push_back(dependency);
     }
-    if (missed.empty())
-        return;
+    if (missed.empty()) return;
     std::string names;
-    for (size_t i = 0; i < missed.size(); ++i)
-        names += (i ? "," : "") + missed[i];
+    for (size_t i = 0; i < missed.size(); ++i) names += (i ? "," : "") + missed[i];
     throw exceptions::MissedModulesError("Missed " + std::to_string(missed.size()) + " modules (" + names + ")");
 }
 
@@ -119,8 +114,7 @@ std::string DefaultModuleRegistrator::acceptReport(IModule& module, bool withErr
                                                : ModuleState::STATE_INITIALIZED);
     for (const auto& name : module.getInterfaces()) {
         auto realization = module.getRealization(name);
-        if (realization.has_value())
-            _realizations.put(name, std::move(realization));
+        if (realization.has_value()) _realizations.put(name, std::move(realization));
     }
     traceLine("Module " + info->getName() + " " + verb + (withErrors ? " with errors" : ".") +
               ". Time = " + std::to_string(now() - _time) + " msc");
@@ -145,8 +139,7 @@ void DefaultModuleRegistrator::onModuleInitialized(ModuleEvent& event)
 
 void DefaultModuleRegistrator::reinitModule(ModulePtr module)
 {
-    if (!_ctx)
-        throw exceptions::WrongStateError("A module can be reinitialized only after the start");
+    if (!_ctx) throw exceptions::WrongStateError("A module can be reinitialized only after the start");
     listen(*module, &DefaultModuleRegistrator::onModuleReinitialized);
     _time = now();
     module->initialize(*_ctx, _params);
@@ -156,7 +149,8 @@ void DefaultModuleRegistrator::onModuleReinitialized(ModuleEvent& event)
 {
     IModule& module = *event.module();
     stopListening(module, &DefaultModuleRegistrator::onModuleReinitialized);
-    auto name = acceptReport(module, event.type() == ModuleEvent::EVENT_MODULE_INITIALIZED_WITH_ERRORS, "reinitialized");
+    auto name =
+        acceptReport(module, event.type() == ModuleEvent::EVENT_MODULE_INITIALIZED_WITH_ERRORS, "reinitialized");
     ApplicationContextEvent done(ApplicationContextEvent::EVENT_MODULE_REINITIALIZED, getModule(name));
     dispatchEvent(done);
 }
@@ -184,8 +178,7 @@ void DefaultModuleRegistrator::destroy()
     std::vector<ModulePtr> order;
     if (!_solvedModules.empty()) {
         for (const auto& name : _solvedModules)
-            if (auto module = getModule(name))
-                order.push_back(module);
+            if (auto module = getModule(name)) order.push_back(module);
     } else {
         order = modulesInRegistrationOrder();
     }

@@ -18,11 +18,11 @@ class IModule : public platform::events::EventDispatcher {
 public:
     virtual void initialize(IApplicationContext& context, std::shared_ptr<ModuleParameters> params) = 0;
 
-    virtual std::shared_ptr<IModuleInfo>    getModuleInfo() const = 0;
+    virtual std::shared_ptr<IModuleInfo> getModuleInfo() const = 0;
     // Qualified names of the interfaces it serves.
     virtual const std::vector<std::string>& getInterfaces() const = 0;
     // The service for one of its interface names (see core::makeRealization), else empty.
-    virtual std::any                        getRealization(const std::string& interfaceName) const = 0;
+    virtual std::any getRealization(const std::string& interfaceName) const = 0;
 
     virtual void destroy() = 0;
 };

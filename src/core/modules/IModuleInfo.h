@@ -11,9 +11,9 @@ class IModuleInfo {
 public:
     virtual ~IModuleInfo() = default;
 
-    virtual const std::string&              getName() const = 0;
-    virtual const std::string&              getVersion() const = 0;
-    virtual ModuleState&                    getModuleState() = 0;
+    virtual const std::string& getName() const = 0;
+    virtual const std::string& getVersion() const = 0;
+    virtual ModuleState& getModuleState() = 0;
     virtual const std::vector<std::string>& getDependencies() const = 0;
 };
 

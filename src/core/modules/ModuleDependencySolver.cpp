@@ -7,11 +7,9 @@ namespace core::modules {
 void ModuleDependencySolver::addModuleDependency(const std::string& dependentModuleName,
                                                  const std::vector<std::string>& baseModulesNames)
 {
-    if (!_dependencies.get(dependentModuleName))
-        _dependencies.put(dependentModuleName, {});
+    if (!_dependencies.get(dependentModuleName)) _dependencies.put(dependentModuleName, {});
     auto& bases = *_dependencies.get(dependentModuleName);
-    for (const auto& base : baseModulesNames)
-        bases.put(base, base);
+    for (const auto& base : baseModulesNames) bases.put(base, base);
 }
 
 std::vector<std::string> ModuleDependencySolver::solve()
@@ -22,24 +20,19 @@ std::vector<std::string> ModuleDependencySolver::solve()
         std::vector<std::string> leaves;
         for (int i = 0; i < _dependencies.getKeysCount(); ++i) {
             const auto& name = _dependencies.getKeyAt(i);
-            if (_dependencies.get(name)->getKeysCount() == 0)
-                leaves.push_back(name);
+            if (_dependencies.get(name)->getKeysCount() == 0) leaves.push_back(name);
         }
-        if (leaves.empty())
-            break;
-        for (const auto& leaf : leaves)
-            _dependencies.remove(leaf);
+        if (leaves.empty()) break;
+        for (const auto& leaf : leaves) _dependencies.remove(leaf);
         for (int i = 0; i < _dependencies.getKeysCount(); ++i) {
             auto& bases = *_dependencies.get(_dependencies.getKeyAt(i));
-            for (const auto& leaf : leaves)
-                bases.remove(leaf);
+            for (const auto& leaf : leaves) bases.remove(leaf);
         }
         order.insert(order.end(), leaves.begin(), leaves.end());
     }
     if (_dependencies.getKeysCount() > 0) {
         std::string names;
-        for (int i = 0; i < _dependencies.getKeysCount(); ++i)
-            names += (i ? "," : "") + _dependencies.getKeyAt(i);
+        for (int i = 0; i < _dependencies.getKeysCount(); ++i) names += (i ? "," : "") + _dependencies.getKeyAt(i);
         throw exceptions::CyclicModuleDependencyError("Problem in following modules: " + names);
     }
     return order;

@@ -14,8 +14,8 @@ public:
     // A literal is kept as text, so that get<std::string> finds it.
     void set(const std::string& key, const char* text) { _values[key] = std::string(text); }
 
-    bool   has(const std::string& key) const { return _values.count(key) != 0; }
-    bool   remove(const std::string& key) { return _values.erase(key) != 0; }
+    bool has(const std::string& key) const { return _values.count(key) != 0; }
+    bool remove(const std::string& key) { return _values.erase(key) != 0; }
     size_t size() const { return _values.size(); }
 
     const std::any* find(const std::string& key) const

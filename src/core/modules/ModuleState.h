@@ -12,11 +12,10 @@ public:
     static constexpr int STATE_INITIALIZED_WITH_ERRORS = 4;
     static constexpr int STATE_UNREGISTRED = 5;
 
-    int  getState() const { return _state; }
+    int getState() const { return _state; }
     void setState(int state)
     {
-        if (state >= STATE_CREATED && state <= STATE_UNREGISTRED)
-            _state = state;
+        if (state >= STATE_CREATED && state <= STATE_UNREGISTRED) _state = state;
     }
 
 private:

@@ -4,6 +4,9 @@
 
 namespace core::panels {
 
-int Dialog::layer() const { return panelManager::PanelManager::DIALOG; }
+int Dialog::layer() const
+{
+    return panelManager::PanelManager::DIALOG;
+}
 
-} // namespace core::panels
+}  // namespace core::panels

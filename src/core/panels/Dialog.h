@@ -12,8 +12,8 @@ class Dialog : public PopupPanel {
 public:
     explicit Dialog(IApplicationContext* context) : PopupPanel(context) {}
 
-    int  layer() const override;
-    bool allowExitEsc() const        { return _allowExitEsc; }
+    int layer() const override;
+    bool allowExitEsc() const { return _allowExitEsc; }
     void setAllowExitEsc(bool value) { _allowExitEsc = value; }
 
     // For the manager: every key released while the dialog is open.
@@ -27,4 +27,4 @@ private:
     bool _allowExitEsc = true;
 };
 
-} // namespace core::panels
+}  // namespace core::panels

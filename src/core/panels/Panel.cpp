@@ -21,29 +21,37 @@ Panel::Panel(IApplicationContext* context) : _context(context) {}
 
 Panel::~Panel() = default;
 
-int Panel::layer() const { return panelManager::PanelManager::PANEL; }
+int Panel::layer() const
+{
+    return panelManager::PanelManager::PANEL;
+}
 
-void Panel::initialize(const std::string& name, std::any data, int width, int height) {
+void Panel::initialize(const std::string& name, std::any data, int width, int height)
+{
     if (_initialized) return;
     _initialized = true;
-    _name        = name;
-    _data        = std::move(data);
-    _width       = width;
-    _height      = height;
+    _name = name;
+    _data = std::move(data);
+    _width = width;
+    _height = height;
 
     auto factory = _context ? _context->getRealization<core::fsm::IFSMFactory>() : nullptr;
     if (!factory) throw std::runtime_error("Panel " + name + " needs the state-machine factory");
     _fsmConfiguration = createFSMConfiguration();
-    _fsm              = factory->createFSM("fsm.panel." + name, *_fsmConfiguration);
+    _fsm = factory->createFSM("fsm.panel." + name, *_fsmConfiguration);
 
     loadAssets();
     _showTransition = createShowTransition();
     _hideTransition = createHideTransition();
 }
 
-void Panel::loadAssets() { assetsLoaded(); }
+void Panel::loadAssets()
+{
+    assetsLoaded();
+}
 
-void Panel::assetsLoaded() {
+void Panel::assetsLoaded()
+{
     open();
     updatePosition(_width, _height);
     if (_showTransition) {
@@ -53,35 +61,41 @@ void Panel::assetsLoaded() {
     }
 }
 
-Panel::TransitionPtr Panel::createShowTransition() {
+Panel::TransitionPtr Panel::createShowTransition()
+{
     return std::make_shared<transition::BasePanelTransition>(
         PanelTransitionEvent(PanelTransitionEvent::PANEL_SHOW_TRANSITION_FINISHED), this);
 }
 
-Panel::TransitionPtr Panel::createHideTransition() {
+Panel::TransitionPtr Panel::createHideTransition()
+{
     return std::make_shared<transition::BasePanelTransition>(
         PanelTransitionEvent(PanelTransitionEvent::PANEL_HIDE_TRANSITION_FINISHED), this);
 }
 
-std::unique_ptr<core::fsm::IFSMConfiguration> Panel::createFSMConfiguration() {
+std::unique_ptr<core::fsm::IFSMConfiguration> Panel::createFSMConfiguration()
+{
     return std::make_unique<fsm::BasePanelFSMConfiguration>();
 }
 
-void Panel::close() {
+void Panel::close()
+{
     if (!_hideTransition) return;
     _hideTransition->addEventListener(PanelTransitionEvent::PANEL_HIDE_TRANSITION_FINISHED, this,
                                       &Panel::onHideTransitionFinished);
     _hideTransition->start();
 }
 
-void Panel::onShowTransitionFinished(platform::events::Event& event) {
+void Panel::onShowTransitionFinished(platform::events::Event& event)
+{
     platform::runtime::traceLine("--- get panel event " + event.type());
     _showTransition->removeEventListener(PanelTransitionEvent::PANEL_SHOW_TRANSITION_FINISHED, this,
                                          &Panel::onShowTransitionFinished);
     doSceneShowing();
 }
 
-void Panel::onHideTransitionFinished(platform::events::Event& event) {
+void Panel::onHideTransitionFinished(platform::events::Event& event)
+{
     // The manager lets go of the panel while it closes; keep it alive until this returns.
     const auto self = weak_from_this().lock();
     platform::runtime::traceLine("--- get panel event " + event.type());
@@ -90,9 +104,13 @@ void Panel::onHideTransitionFinished(platform::events::Event& event) {
     doSceneHiding();
 }
 
-void Panel::doSceneShowing() { platform::runtime::traceLine("--Show scene " + _name); }
+void Panel::doSceneShowing()
+{
+    platform::runtime::traceLine("--Show scene " + _name);
+}
 
-void Panel::doSceneHiding() {
+void Panel::doSceneHiding()
+{
     platform::runtime::traceLine("--Hide scene " + _name);
     if (!_initialized) return;
     _initialized = false;
@@ -104,10 +122,11 @@ void Panel::doSceneHiding() {
     }
 }
 
-void Panel::updateSizeInternal(int width, int height) {
-    _width  = width;
+void Panel::updateSizeInternal(int width, int height)
+{
+    _width = width;
     _height = height;
     updatePosition(width, height);
 }
 
-} // namespace core::panels
+}  // namespace core::panels

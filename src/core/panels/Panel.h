@@ -9,17 +9,17 @@
 
 namespace core {
 class IApplicationContext;
-}
+}  // namespace core
 namespace core::fsm {
 class IFSM;
 class IFSMConfiguration;
-}
+}  // namespace core::fsm
 
 namespace core::panels {
 
 namespace panelManager {
 class PanelManager;
-}
+}  // namespace panelManager
 
 // The base of every screen. The manager initialises it once, which builds it through
 // loadAssets -> assetsLoaded -> open -> updatePosition; close() plays the hide transition and
@@ -34,14 +34,14 @@ public:
     // Only the first call does anything.
     void initialize(const std::string& name, std::any data, int width, int height);
 
-    const std::string& name() const override        { return _name; }
-    bool               isInitialized() const override { return _initialized; }
-    int                layer() const override;
-    const std::any&    data() const override        { return _data; }
-    void               setData(std::any value) override { _data = std::move(value); }
-    int                panelWidth() const override  { return _width; }
-    int                panelHeight() const override { return _height; }
-    void               close() override;
+    const std::string& name() const override { return _name; }
+    bool isInitialized() const override { return _initialized; }
+    int layer() const override;
+    const std::any& data() const override { return _data; }
+    void setData(std::any value) override { _data = std::move(value); }
+    int panelWidth() const override { return _width; }
+    int panelHeight() const override { return _height; }
+    void close() override;
 
     void updateSizeInternal(int width, int height);
     const std::shared_ptr<core::fsm::IFSM>& fsm() const { return _fsm; }
@@ -57,10 +57,10 @@ protected:
     virtual void doSceneHiding();
     virtual std::unique_ptr<core::fsm::IFSMConfiguration> createFSMConfiguration();
 
-    IApplicationContext*             _context;
+    IApplicationContext* _context;
     std::shared_ptr<core::fsm::IFSM> _fsm;
-    TransitionPtr                    _hideTransition;
-    TransitionPtr                    _showTransition;
+    TransitionPtr _hideTransition;
+    TransitionPtr _showTransition;
 
 private:
     friend class panelManager::PanelManager;
@@ -71,12 +71,12 @@ private:
     void disposeAfterClose() { _disposeAfterClose = true; }
 
     std::unique_ptr<core::fsm::IFSMConfiguration> _fsmConfiguration;
-    bool                                          _initialized = false;
-    bool                                          _disposeAfterClose = false;
-    std::string                                   _name;
-    std::any                                      _data;
-    int                                           _width  = 0;
-    int                                           _height = 0;
+    bool _initialized = false;
+    bool _disposeAfterClose = false;
+    std::string _name;
+    std::any _data;
+    int _width = 0;
+    int _height = 0;
 };
 
-} // namespace core::panels
+}  // namespace core::panels

@@ -5,10 +5,17 @@
 namespace core::panels {
 
 PopupPanel::PopupPanel(IApplicationContext* context)
-    : Panel(context), _background(std::make_shared<platform::display::Sprite>()) {}
+    : Panel(context), _background(std::make_shared<platform::display::Sprite>())
+{}
 
-int PopupPanel::layer() const { return panelManager::PanelManager::POPUP; }
+int PopupPanel::layer() const
+{
+    return panelManager::PanelManager::POPUP;
+}
 
-void PopupPanel::drawBackground(int, int, double) { addChildAt(_background, 0); }
+void PopupPanel::drawBackground(int, int, double)
+{
+    addChildAt(_background, 0);
+}
 
-} // namespace core::panels
+}  // namespace core::panels

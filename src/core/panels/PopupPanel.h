@@ -18,4 +18,4 @@ protected:
     std::shared_ptr<platform::display::Sprite> _background;
 };
 
-} // namespace core::panels
+}  // namespace core::panels

@@ -6,8 +6,8 @@
 namespace core::poolmanager {
 
 void DefaultPoolManagerImplementation::registerObjectPool(const std::string& objectType, const Info& objectInfo,
-                                                          std::shared_ptr<IObjectFactory> factory,
-                                                          int initialCapacity, int incrementValue)
+                                                          std::shared_ptr<IObjectFactory> factory, int initialCapacity,
+                                                          int incrementValue)
 {
     _pools.put(Pool::idOf(objectType, objectInfo),
                std::make_unique<Pool>(objectType, objectInfo, std::move(factory), initialCapacity, incrementValue));
@@ -19,11 +19,11 @@ void DefaultPoolManagerImplementation::registerObjectPoolMulti(const std::vector
                                                                int initialCapacity, int incrementValue)
 {
     for (const auto& type : objectTypes)
-        for (const auto& info : objectInfos)
-            registerObjectPool(type, info, factory, initialCapacity, incrementValue);
+        for (const auto& info : objectInfos) registerObjectPool(type, info, factory, initialCapacity, incrementValue);
 }
 
-bool DefaultPoolManagerImplementation::isObjectPoolRegistered(const std::string& objectType, const Info& objectInfo) const
+bool DefaultPoolManagerImplementation::isObjectPoolRegistered(const std::string& objectType,
+                                                              const Info& objectInfo) const
 {
     return _pools.get(Pool::idOf(objectType, objectInfo)) != nullptr;
 }
@@ -37,12 +37,12 @@ Pool& DefaultPoolManagerImplementation::poolFor(const std::string& objectType, c
 {
     auto id = Pool::idOf(objectType, objectInfo);
     auto* pool = _pools.get(id);
-    if (!pool)
-        throw exceptions::PoolNotRegistredError(id);
+    if (!pool) throw exceptions::PoolNotRegistredError(id);
     return **pool;
 }
 
-std::shared_ptr<IPoolable> DefaultPoolManagerImplementation::getObject(const std::string& objectType, const Info& objectInfo)
+std::shared_ptr<IPoolable> DefaultPoolManagerImplementation::getObject(const std::string& objectType,
+                                                                       const Info& objectInfo)
 {
     return poolFor(objectType, objectInfo).get();
 }
@@ -54,8 +54,7 @@ void DefaultPoolManagerImplementation::returnObject(const std::shared_ptr<IPoola
 
 void DefaultPoolManagerImplementation::clear()
 {
-    for (int i = 0; i < _pools.getKeysCount(); ++i)
-        (*_pools.get(_pools.getKeyAt(i)))->clear();
+    for (int i = 0; i < _pools.getKeysCount(); ++i) (*_pools.get(_pools.getKeyAt(i)))->clear();
 }
 
 }  // namespace core::poolmanager

@@ -23,15 +23,16 @@ public:
     virtual void registerObjectPool(const std::string& objectType, const Info& objectInfo,
                                     std::shared_ptr<IObjectFactory> factory, int initialCapacity = 0,
                                     int incrementValue = 1) = 0;
-    virtual void registerObjectPoolMulti(const std::vector<std::string>& objectTypes, const std::vector<Info>& objectInfos,
-                                         std::shared_ptr<IObjectFactory> factory, int initialCapacity = 0,
-                                         int incrementValue = 1) = 0;
+    virtual void registerObjectPoolMulti(const std::vector<std::string>& objectTypes,
+                                         const std::vector<Info>& objectInfos, std::shared_ptr<IObjectFactory> factory,
+                                         int initialCapacity = 0, int incrementValue = 1) = 0;
     virtual bool isObjectPoolRegistered(const std::string& objectType, const Info& objectInfo) const = 0;
     // The qualified name of the object's own type.
-    virtual std::string                getObjectTypeForObject(const IPoolable& object) const = 0;
-    virtual std::shared_ptr<IPoolable> getObject(const std::string& objectType, const Info& objectInfo = std::nullopt) = 0;
+    virtual std::string getObjectTypeForObject(const IPoolable& object) const = 0;
+    virtual std::shared_ptr<IPoolable> getObject(const std::string& objectType,
+                                                 const Info& objectInfo = std::nullopt) = 0;
     // Back into the pool named by the object's type and its getObjectInfo().
-    virtual void                       returnObject(const std::shared_ptr<IPoolable>& object) = 0;
+    virtual void returnObject(const std::shared_ptr<IPoolable>& object) = 0;
 
     template <typename T>
     void registerObjectPool(const Info& objectInfo, std::shared_ptr<IObjectFactory> factory, int initialCapacity = 0,

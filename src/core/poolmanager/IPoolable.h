@@ -14,8 +14,8 @@ public:
 
     // The info part of the id of the pool it belongs to.
     virtual std::optional<std::string> getObjectInfo() const = 0;
-    virtual void                       onReturnToPool() = 0;
-    virtual void                       onGetFromPool() = 0;
+    virtual void onReturnToPool() = 0;
+    virtual void onGetFromPool() = 0;
 };
 
 }  // namespace core::poolmanager

@@ -15,10 +15,8 @@ Pool::Pool(std::string objectType, std::optional<std::string> objectInfo, std::s
       _incrementValue(incrementValue)
 {
     // An empty pool that grows by nothing would have nothing to hand out.
-    if (_incrementValue < 1)
-        throw std::invalid_argument("Pool with id=" + id() + " needs an increment of at least 1");
-    if (!_objectFactory)
-        throw std::invalid_argument("Pool with id=" + id() + " needs an object factory");
+    if (_incrementValue < 1) throw std::invalid_argument("Pool with id=" + id() + " needs an increment of at least 1");
+    if (!_objectFactory) throw std::invalid_argument("Pool with id=" + id() + " needs an object factory");
 }
 
 std::string Pool::idOf(const std::string& objectType, const std::optional<std::string>& objectInfo)
@@ -31,8 +29,7 @@ std::shared_ptr<IPoolable> Pool::get()
     if (_pool.empty())
         for (int i = 0; i < _incrementValue; ++i) {
             auto made = _objectFactory->createObject(_objectType, _objectInfo);
-            if (!made)
-                throw std::logic_error("The factory of pool id=" + id() + " made no object");
+            if (!made) throw std::logic_error("The factory of pool id=" + id() + " made no object");
             push(std::move(made));
         }
     auto object = std::move(_pool.back());
@@ -45,8 +42,7 @@ std::shared_ptr<IPoolable> Pool::get()
 void Pool::put(const std::shared_ptr<IPoolable>& object)
 {
     object->onReturnToPool();
-    if (_duplicationChecker.count(object.get()))
-        throw exceptions::DuplicateItemInPoolError();
+    if (_duplicationChecker.count(object.get())) throw exceptions::DuplicateItemInPoolError();
     push(object);
 }
 

@@ -18,24 +18,24 @@ public:
 
     std::shared_ptr<IPoolable> get();
     // Throws DuplicateItemInPoolError when the object is in the pool already.
-    void                       put(const std::shared_ptr<IPoolable>& object);
-    void                       clear();
+    void put(const std::shared_ptr<IPoolable>& object);
+    void clear();
 
     static std::string idOf(const std::string& objectType, const std::optional<std::string>& objectInfo);
 
     std::string id() const { return idOf(_objectType, _objectInfo); }
-    size_t      size() const { return _pool.size(); }
+    size_t size() const { return _pool.size(); }
     // Kept as registered; no pool is filled in advance.
-    int         initialCapacity() const { return _initialCapacity; }
+    int initialCapacity() const { return _initialCapacity; }
 
 private:
     void push(std::shared_ptr<IPoolable> object);
 
-    std::string                          _objectType;
-    std::optional<std::string>           _objectInfo;
-    std::shared_ptr<IObjectFactory>      _objectFactory;
-    int                                  _initialCapacity;
-    int                                  _incrementValue;
+    std::string _objectType;
+    std::optional<std::string> _objectInfo;
+    std::shared_ptr<IObjectFactory> _objectFactory;
+    int _initialCapacity;
+    int _incrementValue;
     std::vector<std::shared_ptr<IPoolable>> _pool;
     std::unordered_set<const IPoolable*> _duplicationChecker;
 };

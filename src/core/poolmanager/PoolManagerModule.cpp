@@ -19,16 +19,14 @@ void PoolManagerModule::initialize(IApplicationContext& context, std::shared_ptr
 
 std::any PoolManagerModule::getRealization(const std::string& interfaceName) const
 {
-    if (interfaceName != INTERFACE_POOLMANAGER)
-        return {};
+    if (interfaceName != INTERFACE_POOLMANAGER) return {};
     return makeRealization<IPoolManager>(_poolManager);
 }
 
 void PoolManagerModule::destroy()
 {
     BaseModule::destroy();
-    if (_poolManager)
-        _poolManager->clear();
+    if (_poolManager) _poolManager->clear();
     _poolManager.reset();
 }
 

@@ -20,8 +20,7 @@ void SoundModule::initialize(IApplicationContext& context, std::shared_ptr<modul
 
 std::any SoundModule::getRealization(const std::string& interfaceName) const
 {
-    if (interfaceName != INTERFACE_ISOUND_MANAGER)
-        return {};
+    if (interfaceName != INTERFACE_ISOUND_MANAGER) return {};
     return makeRealization<soundManager::ISoundManager>(_soundManager);
 }
 

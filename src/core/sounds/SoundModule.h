@@ -15,9 +15,9 @@ public:
 
     SoundModule();
 
-    void     initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params) override;
+    void initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params) override;
     std::any getRealization(const std::string& interfaceName) const override;
-    void     destroy() override;
+    void destroy() override;
 
 private:
     std::shared_ptr<soundManager::ISoundManager> _soundManager;

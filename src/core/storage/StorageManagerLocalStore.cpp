@@ -42,7 +42,10 @@ StorageManagerLocalStore::StorageManagerLocalStore(const std::string& storeName,
     }
 }
 
-StorageManagerLocalStore::~StorageManagerLocalStore() { dropStore(); }
+StorageManagerLocalStore::~StorageManagerLocalStore()
+{
+    dropStore();
+}
 
 void StorageManagerLocalStore::saveData(const std::string& key, const StorageValue& value)
 {
@@ -50,8 +53,7 @@ void StorageManagerLocalStore::saveData(const std::string& key, const StorageVal
         setMember(*_localData, key, value);
         return;
     }
-    if (!_localStore)
-        return;
+    if (!_localStore) return;
     _localStore->set(key, value);
     try {
         if (_localStore->flush() == FlushStatus::Pending)
@@ -75,8 +77,7 @@ StorageValue StorageManagerLocalStore::loadData(const std::string& key) const
 StorageValue StorageManagerLocalStore::loadOrSetDefaultData(const std::string& key, const StorageValue& defaultValue)
 {
     StorageValue stored = loadData(key);
-    if (!stored.is_null())
-        return stored;
+    if (!stored.is_null()) return stored;
     saveData(key, defaultValue);
     return defaultValue;
 }
@@ -87,8 +88,7 @@ void StorageManagerLocalStore::clearData()
         _localData = StorageValue::object();
         return;
     }
-    if (!_localStore)
-        return;
+    if (!_localStore) return;
     try {
         _localStore->clear();
     } catch (const std::exception&) {
@@ -105,8 +105,7 @@ void StorageManagerLocalStore::destroy()
 void StorageManagerLocalStore::onNetStatus(platform::events::Event& event)
 {
     auto* status = event.data<NetStatus>();
-    if (status && status->code == ILocalStore::FLUSH_FAILED)
-        fallBackToMemory("the store refused to write");
+    if (status && status->code == ILocalStore::FLUSH_FAILED) fallBackToMemory("the store refused to write");
 }
 
 void StorageManagerLocalStore::fallBackToMemory(const std::string& reason)

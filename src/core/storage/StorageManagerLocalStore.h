@@ -27,11 +27,11 @@ public:
                                       Opener open = fileOpener());
     ~StorageManagerLocalStore() override;
 
-    void         saveData(const std::string& key, const StorageValue& value) override;
+    void saveData(const std::string& key, const StorageValue& value) override;
     StorageValue loadData(const std::string& key) const override;
     StorageValue loadOrSetDefaultData(const std::string& key, const StorageValue& defaultValue) override;
-    void         clearData() override;
-    void         destroy() override;
+    void clearData() override;
+    void destroy() override;
 
 private:
     void onNetStatus(platform::events::Event& event);
@@ -39,7 +39,7 @@ private:
     void fallBackToMemory(const std::string& reason);
     void dropStore();
 
-    LocalStorePtr               _localStore;
+    LocalStorePtr _localStore;
     std::optional<StorageValue> _localData;
 };
 

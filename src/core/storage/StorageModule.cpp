@@ -23,16 +23,14 @@ void StorageModule::initialize(IApplicationContext& context, std::shared_ptr<mod
 
 std::any StorageModule::getRealization(const std::string& interfaceName) const
 {
-    if (interfaceName != INTERFACE_STORAGE_MANAGER)
-        return {};
+    if (interfaceName != INTERFACE_STORAGE_MANAGER) return {};
     return makeRealization<IStorageManager>(_storageManager);
 }
 
 void StorageModule::destroy()
 {
     BaseModule::destroy();
-    if (_storageManager)
-        _storageManager->destroy();
+    if (_storageManager) _storageManager->destroy();
     _storageManager.reset();
 }
 

@@ -16,12 +16,12 @@ public:
 
     explicit StorageModule(StorageManagerLocalStore::Opener open = StorageManagerLocalStore::fileOpener());
 
-    void     initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params) override;
+    void initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params) override;
     std::any getRealization(const std::string& interfaceName) const override;
-    void     destroy() override;
+    void destroy() override;
 
 private:
-    StorageManagerLocalStore::Opener          _open;
+    StorageManagerLocalStore::Opener _open;
     std::shared_ptr<StorageManagerLocalStore> _storageManager;
 };
 

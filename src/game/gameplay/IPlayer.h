@@ -18,16 +18,16 @@ public:
     virtual const PlayerTurnResult& lastTurnResult() const = 0;
     virtual const PlayerTurnResult& turn() = 0;
     // Null (an empty fund) adds nothing.
-    virtual void        refillBagWith(const std::optional<std::vector<std::string>>& symbols) = 0;
-    virtual int         numRequiredSymbols() const = 0;
-    virtual int         numSymbols() const = 0;
-    virtual int         score() const = 0;
-    virtual void        destroy() = 0;
-    virtual void        reset() = 0;
-    virtual bool        passed() const = 0;
+    virtual void refillBagWith(const std::optional<std::vector<std::string>>& symbols) = 0;
+    virtual int numRequiredSymbols() const = 0;
+    virtual int numSymbols() const = 0;
+    virtual int score() const = 0;
+    virtual void destroy() = 0;
+    virtual void reset() = 0;
+    virtual bool passed() const = 0;
     // The saved game's record: {"score":…,"bag":[…]}.
     virtual std::string serializeToJSON() const = 0;
-    virtual void        setPassed(bool passed) = 0;
+    virtual void setPassed(bool passed) = 0;
 };
 
 }  // namespace game::gameplay

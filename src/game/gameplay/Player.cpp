@@ -8,8 +8,7 @@ using intellect::BoardValidationProblem;
 
 Player::Player(bag::SymbolsBag& bag, board::IBoard& board, int initialScore)
     : _bag(bag), _board(board), _score(initialScore)
-{
-}
+{}
 
 const PlayerTurnResult& Player::turn()
 {
@@ -19,12 +18,11 @@ const PlayerTurnResult& Player::turn()
     _turn.initialize(result.correctWords(), result.incorrectWords(), result.problemType(), firstTime,
                      result.isOverlapBoardCenter());
     // Only the first scoring move may stand alone on the board, and it must cover the centre.
-    const bool accepted = result.problemType() == BoardValidationProblem::NONE
-                          || (firstTime && result.isOverlapBoardCenter()
-                              && result.problemType() == BoardValidationProblem::NO_PERMANENT_SYMBOLS);
+    const bool accepted = result.problemType() == BoardValidationProblem::NONE ||
+                          (firstTime && result.isOverlapBoardCenter() &&
+                           result.problemType() == BoardValidationProblem::NO_PERMANENT_SYMBOLS);
     if (result.isCorrectWord() && accepted) {
-        for (const auto& word : result.correctWords())
-            _score += word.cost();
+        for (const auto& word : result.correctWords()) _score += word.cost();
         _passed = false;
     }
     return _turn;

@@ -2,8 +2,9 @@
 
 namespace game::gameplay {
 
-void PlayerTurnResult::initialize(std::vector<intellect::Word> correctWords, std::vector<intellect::Word> incorrectWords,
-                                  int problemType, bool firstTime, bool isOverlapBoardCenter)
+void PlayerTurnResult::initialize(std::vector<intellect::Word> correctWords,
+                                  std::vector<intellect::Word> incorrectWords, int problemType, bool firstTime,
+                                  bool isOverlapBoardCenter)
 {
     _correctWords = std::move(correctWords);
     _incorrectWords = std::move(incorrectWords);

@@ -13,21 +13,21 @@ public:
     void initialize(std::vector<intellect::Word> correctWords, std::vector<intellect::Word> incorrectWords,
                     int problemType, bool firstTime = false, bool isOverlapBoardCenter = false);
 
-    bool                                isCorrectWord() const { return _isCorrectWord; }
+    bool isCorrectWord() const { return _isCorrectWord; }
     const std::vector<intellect::Word>& correctWords() const { return _correctWords; }
     const std::vector<intellect::Word>& incorrectWords() const { return _incorrectWords; }
-    int                                 problemType() const { return _problemType; }
-    bool                                firstTime() const { return _firstTime; }
-    bool                                isOverlapBoardCenter() const { return _isOverlapBoardCenter; }
-    void                                destroy() {}
+    int problemType() const { return _problemType; }
+    bool firstTime() const { return _firstTime; }
+    bool isOverlapBoardCenter() const { return _isOverlapBoardCenter; }
+    void destroy() {}
 
 private:
     std::vector<intellect::Word> _correctWords;
     std::vector<intellect::Word> _incorrectWords;
-    int                          _problemType = intellect::BoardValidationProblem::NONE;
-    bool                         _firstTime = false;
-    bool                         _isOverlapBoardCenter = false;
-    bool                         _isCorrectWord = false;
+    int _problemType = intellect::BoardValidationProblem::NONE;
+    bool _firstTime = false;
+    bool _isOverlapBoardCenter = false;
+    bool _isCorrectWord = false;
 };
 
 }  // namespace game::gameplay

@@ -17,8 +17,7 @@ AdvancedTexture::TexturePtr AdvancedTexture::fromBitmapData(const platform::text
 
 AdvancedTexture::TexturePtr AdvancedTexture::fromCompressedData(const std::vector<uint8_t>&, double, bool, Completion)
 {
-    if (!platform::textures::GpuContext::current())
-        throw platform::textures::MissingContextError();
+    if (!platform::textures::GpuContext::current()) throw platform::textures::MissingContextError();
     throw platform::textures::TextureCreationError("GPU-compressed textures cannot be uploaded on this renderer");
 }
 

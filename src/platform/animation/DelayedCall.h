@@ -16,19 +16,19 @@ public:
 
     DelayedCall& setRepeatCount(int count);
 
-    double      totalTime() const { return _totalTime; }
-    double      currentTime() const { return _currentTime; }
-    int         repeatCount() const { return _repeatCount; }
+    double totalTime() const { return _totalTime; }
+    double currentTime() const { return _currentTime; }
+    int repeatCount() const { return _repeatCount; }
     const void* target() const override { return _target; }
 
     void advanceTime(double seconds) override;
     bool isComplete() const override { return _repeatCount == 1 && _currentTime >= _totalTime; }
 
 private:
-    Callback    _callback;
-    double      _totalTime;
-    double      _currentTime = 0;
-    int         _repeatCount = 1;
+    Callback _callback;
+    double _totalTime;
+    double _currentTime = 0;
+    int _repeatCount = 1;
     const void* _target;
 };
 

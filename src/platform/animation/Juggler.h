@@ -49,8 +49,8 @@ private:
 
     std::vector<std::shared_ptr<Animatable>> _objects;  // null where one was removed mid-advance
     std::vector<std::shared_ptr<Animatable>> _dropped;
-    double                                   _elapsedTime = 0;
-    int                                      _advancing = 0;
+    double _elapsedTime = 0;
+    int _advancing = 0;
 };
 
 }  // namespace platform::animation

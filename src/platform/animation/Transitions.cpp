@@ -4,11 +4,17 @@ namespace platform::animation {
 
 namespace {
 constexpr double BACK = 1.70158;
+}  // namespace
+
+double Transitions::linear(double t)
+{
+    return t;
 }
 
-double Transitions::linear(double t) { return t; }
-
-double Transitions::easeIn(double t) { return t * t * t; }
+double Transitions::easeIn(double t)
+{
+    return t * t * t;
+}
 
 double Transitions::easeOut(double t)
 {
@@ -16,9 +22,15 @@ double Transitions::easeOut(double t)
     return u * u * u + 1;
 }
 
-double Transitions::easeInOut(double t) { return t < 0.5 ? easeIn(t * 2) / 2 : easeOut(t * 2 - 1) / 2 + 0.5; }
+double Transitions::easeInOut(double t)
+{
+    return t < 0.5 ? easeIn(t * 2) / 2 : easeOut(t * 2 - 1) / 2 + 0.5;
+}
 
-double Transitions::easeInBack(double t) { return t * t * ((BACK + 1) * t - BACK); }
+double Transitions::easeInBack(double t)
+{
+    return t * t * ((BACK + 1) * t - BACK);
+}
 
 double Transitions::easeOutBack(double t)
 {

@@ -23,8 +23,7 @@ Tween::Tween(const void* target, double seconds, Transition transition)
       _currentTime(0),
       _serial(nextSerial()),
       _transition(transition ? std::move(transition) : Transition(Transitions::linear))
-{
-}
+{}
 
 Tween& Tween::animate(Getter get, Setter set, double endValue)
 {
@@ -41,8 +40,8 @@ Tween& Tween::moveAlong(Getter getX, Setter setX, Getter getY, Setter setY, std:
                         double curviness)
 {
     if (!points.empty())
-        _paths.push_back({std::move(getX), std::move(getY), std::move(setX), std::move(setY), std::move(points),
-                          curviness});
+        _paths.push_back(
+            {std::move(getX), std::move(getY), std::move(setX), std::move(setY), std::move(points), curviness});
     return *this;
 }
 
@@ -101,16 +100,21 @@ Tween& Tween::onComplete(Callback callback)
     return *this;
 }
 
-bool Tween::isComplete() const { return _repeatCount == 1 && _currentTime >= _totalTime; }
+bool Tween::isComplete() const
+{
+    return _repeatCount == 1 && _currentTime >= _totalTime;
+}
 
-bool Tween::takeStarted() { return std::exchange(_startedNow, false); }
+bool Tween::takeStarted()
+{
+    return std::exchange(_startedNow, false);
+}
 
 void Tween::advanceTime(double seconds)
 {
     // A long step runs on into the next repetitions instead of losing the rest of its time.
     double left = seconds;
-    while (left > 0 && !isComplete())
-        left = advanceOnce(left);
+    while (left > 0 && !isComplete()) left = advanceOnce(left);
 }
 
 double Tween::advanceOnce(double seconds)
@@ -119,37 +123,30 @@ double Tween::advanceOnce(double seconds)
     const double rest = _totalTime - _currentTime;
     const double carry = seconds > rest ? seconds - rest : 0;
     _currentTime = std::min(_totalTime, _currentTime + seconds);
-    if (_currentTime <= 0)
-        return 0;  // still in the delay
+    if (_currentTime <= 0) return 0;  // still in the delay
 
     if (_currentCycle < 0 && previous <= 0) {
         _currentCycle = 0;
         _startedNow = true;
-        if (_onStart)
-            _onStart();
+        if (_onStart) _onStart();
     }
     if (!_started) {
         _started = true;
-        for (auto& p : _properties)
-            p.start = p.get();
-        for (auto& path : _paths)
-            path.points.insert(path.points.begin(), PathPoint{path.getX(), path.getY()});
+        for (auto& p : _properties) p.start = p.get();
+        for (auto& path : _paths) path.points.insert(path.points.begin(), PathPoint{path.getX(), path.getY()});
     }
 
     const double ratio = _currentTime / _totalTime;
     const bool reversed = _reverse && _currentCycle % 2 == 1;
     apply(_transition(reversed ? 1 - ratio : ratio));
-    if (_onUpdate)
-        _onUpdate();
+    if (_onUpdate) _onUpdate();
 
     if (previous < _totalTime && _currentTime >= _totalTime) {
         if (_repeatCount != 1) {
             _currentTime = -_repeatDelay;
             ++_currentCycle;
-            if (_repeatCount > 1)
-                --_repeatCount;
-            if (_onRepeat)
-                _onRepeat();
+            if (_repeatCount > 1) --_repeatCount;
+            if (_onRepeat) _onRepeat();
         } else if (_onComplete) {
             _onComplete();
         }
@@ -159,8 +156,7 @@ double Tween::advanceOnce(double seconds)
 
 void Tween::apply(double progress)
 {
-    for (auto& p : _properties)
-        p.set(p.start + (p.end - p.start) * progress);
+    for (auto& p : _properties) p.set(p.start + (p.end - p.start) * progress);
     for (auto& path : _paths) {
         const PathPoint at = pointOnPath(path, progress);
         path.setX(at.x);
@@ -173,8 +169,7 @@ PathPoint Tween::pointOnPath(const Path& path, double progress) const
     // Cubic Hermite segments through the points, with Catmull-Rom tangents scaled by curviness.
     const auto& p = path.points;
     const int segments = static_cast<int>(p.size()) - 1;
-    if (segments < 1)
-        return p.front();
+    if (segments < 1) return p.front();
     const double scaled = progress * segments;
     const int i = std::clamp(static_cast<int>(std::floor(scaled)), 0, segments - 1);
     const double u = scaled - i;

@@ -36,7 +36,7 @@ public:
     Tween& setDelay(double seconds);
     Tween& setRepeatCount(int count);  // runs in all: 1 by default, 0 for ever
     Tween& setRepeatDelay(double seconds);
-    Tween& setReverse(bool reverse);   // every second run plays backwards (a yoyo)
+    Tween& setReverse(bool reverse);      // every second run plays backwards (a yoyo)
     Tween& setOverwrite(bool overwrite);  // when it starts, its juggler stops the older tweens of its target
 
     Tween& onStart(Callback callback);
@@ -45,13 +45,13 @@ public:
     Tween& onComplete(Callback callback);
 
     const void* target() const override { return _target; }
-    double      totalTime() const { return _totalTime; }
-    double      currentTime() const { return _currentTime; }
-    double      delay() const { return _delay; }
-    int         repeatCount() const { return _repeatCount; }
-    bool        reverse() const { return _reverse; }
-    bool        overwrites() const { return _overwrite; }
-    uint64_t    serial() const { return _serial; }  // later tweens have larger serials
+    double totalTime() const { return _totalTime; }
+    double currentTime() const { return _currentTime; }
+    double delay() const { return _delay; }
+    int repeatCount() const { return _repeatCount; }
+    bool reverse() const { return _reverse; }
+    bool overwrites() const { return _overwrite; }
+    uint64_t serial() const { return _serial; }  // later tweens have larger serials
 
     void advanceTime(double seconds) override;
     bool isComplete() const override;
@@ -67,32 +67,32 @@ private:
         double end;
     };
     struct Path {
-        Getter                 getX, getY;
-        Setter                 setX, setY;
+        Getter getX, getY;
+        Setter setX, setY;
         std::vector<PathPoint> points;  // the start point is put in front when the tween starts
-        double                 curviness;
+        double curviness;
     };
 
-    double    advanceOnce(double seconds);  // gives back the time left over after a run ended
-    void      apply(double ratio);
+    double advanceOnce(double seconds);  // gives back the time left over after a run ended
+    void apply(double ratio);
     PathPoint pointOnPath(const Path& path, double progress) const;
 
-    const void*           _target;
-    double                _totalTime;
-    double                _currentTime;
-    double                _delay = 0;
-    double                _repeatDelay = 0;
-    int                   _repeatCount = 1;
-    int                   _currentCycle = -1;
-    bool                  _reverse = false;
-    bool                  _overwrite = false;
-    bool                  _started = false;
-    bool                  _startedNow = false;
-    uint64_t              _serial;
-    Transition            _transition;
+    const void* _target;
+    double _totalTime;
+    double _currentTime;
+    double _delay = 0;
+    double _repeatDelay = 0;
+    int _repeatCount = 1;
+    int _currentCycle = -1;
+    bool _reverse = false;
+    bool _overwrite = false;
+    bool _started = false;
+    bool _startedNow = false;
+    uint64_t _serial;
+    Transition _transition;
     std::vector<Property> _properties;
-    std::vector<Path>     _paths;
-    Callback              _onStart, _onUpdate, _onRepeat, _onComplete;
+    std::vector<Path> _paths;
+    Callback _onStart, _onUpdate, _onRepeat, _onComplete;
 };
 
 }  // namespace platform::animation

@@ -24,8 +24,7 @@ std::pair<uint32_t, uint32_t> key(VoiceHandle handle)
 std::unique_ptr<AudioDevice> AudioEngine::openOutput(Mixer& mixer, runtime::Scheduler& scheduler, Output output)
 {
     if (output == Output::Device)
-        if (auto device = SdlAudioDevice::open(mixer))
-            return device;
+        if (auto device = SdlAudioDevice::open(mixer)) return device;
     return std::make_unique<NullAudioDevice>(mixer, scheduler.clock());
 }
 
@@ -38,8 +37,7 @@ AudioEngine::AudioEngine(runtime::Scheduler& scheduler, Output output, int voice
 AudioEngine::~AudioEngine()
 {
     _device.reset();  // the callback thread stops before the mixer goes
-    for (auto& [handle, channel] : _channels)
-        channel->_engine = nullptr;
+    for (auto& [handle, channel] : _channels) channel->_engine = nullptr;
 }
 
 std::optional<VoiceHandle> AudioEngine::start(std::shared_ptr<const PcmData> pcm, double startMs,
@@ -47,8 +45,7 @@ std::optional<VoiceHandle> AudioEngine::start(std::shared_ptr<const PcmData> pcm
 {
     _device->update();  // a silent output starts the voice exactly now
     auto handle = _mixer.start(std::move(pcm), startMs, transform.volume, transform.pan);
-    if (handle && !_pump.running())
-        _pump.start();
+    if (handle && !_pump.running()) _pump.start();
     return handle;
 }
 
@@ -75,11 +72,9 @@ void AudioEngine::update()
     for (VoiceHandle handle : ended) {
         // Looked up one by one: a listener may stop or drop other channels.
         auto found = _channels.find(key(handle));
-        if (found != _channels.end())
-            found->second->onVoiceEnded();
+        if (found != _channels.end()) found->second->onVoiceEnded();
     }
-    if (_mixer.activeVoices() == 0)
-        _pump.stop();
+    if (_mixer.activeVoices() == 0) _pump.stop();
 }
 
 void AudioEngine::onPump(events::Event&)
@@ -89,8 +84,7 @@ void AudioEngine::onPump(events::Event&)
 
 AudioEngine& AudioEngine::current()
 {
-    if (override_)
-        return *override_;
+    if (override_) return *override_;
     static AudioEngine engine(runtime::Scheduler::current());
     return engine;
 }

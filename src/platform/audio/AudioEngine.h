@@ -12,7 +12,7 @@
 
 namespace platform::runtime {
 class Scheduler;
-}
+}  // namespace platform::runtime
 
 namespace platform::audio {
 
@@ -31,18 +31,19 @@ public:
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
-    bool   silent() const { return _device->silent(); }
+    bool silent() const { return _device->silent(); }
     Mixer& mixer() { return _mixer; }
 
-    std::optional<VoiceHandle> start(std::shared_ptr<const PcmData> pcm, double startMs, const SoundTransform& transform);
-    double                     position(VoiceHandle handle);
+    std::optional<VoiceHandle> start(std::shared_ptr<const PcmData> pcm, double startMs,
+                                     const SoundTransform& transform);
+    double position(VoiceHandle handle);
 
     // Brings a silent output up to the clock and delivers the ends of finished plays.
     void update();
 
     // The engine sounds play on by default: one over the current scheduler, opened on first use.
     static AudioEngine& current();
-    static void         setCurrent(AudioEngine* engine);  // null restores the default
+    static void setCurrent(AudioEngine* engine);  // null restores the default
 
 private:
     friend class MixerChannel;
@@ -52,9 +53,9 @@ private:
 
     static std::unique_ptr<AudioDevice> openOutput(Mixer& mixer, runtime::Scheduler& scheduler, Output output);
 
-    Mixer                                                  _mixer;
-    std::unique_ptr<AudioDevice>                           _device;
-    runtime::Timer                                         _pump;
+    Mixer _mixer;
+    std::unique_ptr<AudioDevice> _device;
+    runtime::Timer _pump;
     std::map<std::pair<uint32_t, uint32_t>, MixerChannel*> _channels;
 };
 

@@ -15,8 +15,8 @@ Mixer::Mixer(int voiceCount) : _voices(static_cast<size_t>(std::max(voiceCount, 
 int Mixer::activeVoices() const
 {
     std::lock_guard guard(_lock);
-    return static_cast<int>(std::count_if(_voices.begin(), _voices.end(),
-                                          [](const Voice& v) { return v.state != State::Free; }));
+    return static_cast<int>(
+        std::count_if(_voices.begin(), _voices.end(), [](const Voice& v) { return v.state != State::Free; }));
 }
 
 // Balance law: the centre keeps both sides at full gain, so mastered peaks hold; turning toward
@@ -31,15 +31,13 @@ void Mixer::gains(double volume, double pan, float& left, float& right)
 
 std::optional<VoiceHandle> Mixer::start(std::shared_ptr<const PcmData> pcm, double startMs, double volume, double pan)
 {
-    if (!pcm)
-        return std::nullopt;
+    if (!pcm) return std::nullopt;
     std::lock_guard guard(_lock);
     auto free = std::find_if(_voices.begin(), _voices.end(), [](const Voice& v) { return v.state == State::Free; });
-    if (free == _voices.end())
-        return std::nullopt;
+    if (free == _voices.end()) return std::nullopt;
     Voice& voice = *free;
     int64_t frames = pcm->frames();
-    double  startFrame = std::isfinite(startMs) ? startMs * PcmData::SAMPLE_RATE / 1000.0 : 0.0;
+    double startFrame = std::isfinite(startMs) ? startMs * PcmData::SAMPLE_RATE / 1000.0 : 0.0;
     voice.cursor = std::clamp<int64_t>(static_cast<int64_t>(std::llround(std::max(startFrame, 0.0))), 0, frames);
     voice.data = pcm->samples.data();
     voice.frames = frames;
@@ -54,8 +52,7 @@ std::optional<VoiceHandle> Mixer::start(std::shared_ptr<const PcmData> pcm, doub
 
 Mixer::Voice* Mixer::find(VoiceHandle handle)
 {
-    if (handle.slot >= _voices.size())
-        return nullptr;
+    if (handle.slot >= _voices.size()) return nullptr;
     Voice& voice = _voices[handle.slot];
     return voice.generation == handle.generation && voice.state != State::Free ? &voice : nullptr;
 }
@@ -82,8 +79,7 @@ double Mixer::positionMs(VoiceHandle handle) const
 void Mixer::setVolumeAndPan(VoiceHandle handle, double volume, double pan)
 {
     std::lock_guard guard(_lock);
-    if (Voice* voice = find(handle))
-        gains(volume, pan, voice->targetLeft, voice->targetRight);
+    if (Voice* voice = find(handle)) gains(volume, pan, voice->targetLeft, voice->targetRight);
 }
 
 void Mixer::stop(VoiceHandle handle)
@@ -92,8 +88,7 @@ void Mixer::stop(VoiceHandle handle)
     {
         std::lock_guard guard(_lock);
         Voice* voice = find(handle);
-        if (!voice)
-            return;
+        if (!voice) return;
         released = std::move(voice->pcm);
         voice->data = nullptr;
         voice->state = State::Free;
@@ -103,9 +98,10 @@ void Mixer::stop(VoiceHandle handle)
 void Mixer::mixVoice(Voice& voice, float* out, int frames)
 {
     int64_t left = voice.frames - voice.cursor;
-    int     count = static_cast<int>(std::min<int64_t>(frames, left));
+    int count = static_cast<int>(std::min<int64_t>(frames, left));
     const float* in = voice.data + voice.cursor * PcmData::CHANNELS;
-    int ramp = (voice.gainLeft != voice.targetLeft || voice.gainRight != voice.targetRight) ? std::min(count, RAMP_FRAMES) : 0;
+    int ramp =
+        (voice.gainLeft != voice.targetLeft || voice.gainRight != voice.targetRight) ? std::min(count, RAMP_FRAMES) : 0;
     for (int i = 0; i < count; ++i) {
         float gl = voice.targetLeft;
         float gr = voice.targetRight;
@@ -122,8 +118,7 @@ void Mixer::mixVoice(Voice& voice, float* out, int frames)
         voice.gainRight = voice.targetRight;
     }
     voice.cursor += count;
-    if (voice.cursor >= voice.frames)
-        voice.state = State::Ended;
+    if (voice.cursor >= voice.frames) voice.state = State::Ended;
 }
 
 void Mixer::render(float* out, int frames)
@@ -131,20 +126,18 @@ void Mixer::render(float* out, int frames)
     std::fill(out, out + static_cast<size_t>(std::max(frames, 0)) * PcmData::CHANNELS, 0.0f);
     std::lock_guard guard(_lock);
     for (Voice& voice : _voices)
-        if (voice.state == State::Playing)
-            mixVoice(voice, out, frames);
+        if (voice.state == State::Playing) mixVoice(voice, out, frames);
 }
 
 std::vector<VoiceHandle> Mixer::drainEnded()
 {
-    std::vector<VoiceHandle>                    ended;
+    std::vector<VoiceHandle> ended;
     std::vector<std::shared_ptr<const PcmData>> released;
     {
         std::lock_guard guard(_lock);
         for (size_t slot = 0; slot < _voices.size(); ++slot) {
             Voice& voice = _voices[slot];
-            if (voice.state != State::Ended)
-                continue;
+            if (voice.state != State::Ended) continue;
             ended.push_back({static_cast<uint32_t>(slot), voice.generation});
             released.push_back(std::move(voice.pcm));
             voice.data = nullptr;

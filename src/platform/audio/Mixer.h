@@ -34,10 +34,10 @@ public:
     // nothing when every voice is busy.
     std::optional<VoiceHandle> start(std::shared_ptr<const PcmData> pcm, double startMs, double volume, double pan);
 
-    bool   playing(VoiceHandle handle) const;
+    bool playing(VoiceHandle handle) const;
     double positionMs(VoiceHandle handle) const;  // -1 once the handle's play is over
-    void   setVolumeAndPan(VoiceHandle handle, double volume, double pan);
-    void   stop(VoiceHandle handle);
+    void setVolumeAndPan(VoiceHandle handle, double volume, double pan);
+    void stop(VoiceHandle handle);
 
     // Mixes the next frames into out (interleaved stereo); voices that reach their end are
     // marked ended, to be collected by drainEnded().
@@ -51,21 +51,21 @@ private:
 
     struct Voice {
         std::shared_ptr<const PcmData> pcm;  // released on the main thread only
-        const float*                   data = nullptr;
-        int64_t                        frames = 0;
-        int64_t                        cursor = 0;
-        float                          gainLeft = 0;
-        float                          gainRight = 0;
-        float                          targetLeft = 0;
-        float                          targetRight = 0;
-        uint32_t                       generation = 0;
-        State                          state = State::Free;
+        const float* data = nullptr;
+        int64_t frames = 0;
+        int64_t cursor = 0;
+        float gainLeft = 0;
+        float gainRight = 0;
+        float targetLeft = 0;
+        float targetRight = 0;
+        uint32_t generation = 0;
+        State state = State::Free;
     };
 
-    Voice*       find(VoiceHandle handle);
+    Voice* find(VoiceHandle handle);
     const Voice* find(VoiceHandle handle) const;
-    static void  gains(double volume, double pan, float& left, float& right);
-    void         mixVoice(Voice& voice, float* out, int frames);
+    static void gains(double volume, double pan, float& left, float& right);
+    void mixVoice(Voice& voice, float* out, int frames);
 
     mutable std::mutex _lock;
     std::vector<Voice> _voices;

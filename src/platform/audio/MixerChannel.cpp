@@ -20,8 +20,7 @@ double MixerChannel::position() const
 {
     if (_active && _engine) {
         double at = _engine->position(_handle);
-        if (at >= 0)
-            _lastPosition = at;
+        if (at >= 0) _lastPosition = at;
     }
     return _lastPosition;
 }
@@ -29,14 +28,12 @@ double MixerChannel::position() const
 void MixerChannel::setSoundTransform(const SoundTransform& transform)
 {
     _transform = transform;
-    if (_active && _engine)
-        _engine->mixer().setVolumeAndPan(_handle, transform.volume, transform.pan);
+    if (_active && _engine) _engine->mixer().setVolumeAndPan(_handle, transform.volume, transform.pan);
 }
 
 void MixerChannel::stop()
 {
-    if (!_active || !_engine)
-        return;
+    if (!_active || !_engine) return;
     position();
     _engine->mixer().stop(_handle);
     release();
@@ -44,8 +41,7 @@ void MixerChannel::stop()
 
 void MixerChannel::release()
 {
-    if (_active && _engine)
-        _engine->detach(_handle);
+    if (_active && _engine) _engine->detach(_handle);
     _active = false;
 }
 

@@ -14,13 +14,13 @@ class MixerSound : public Sound {
 public:
     MixerSound(AudioEngine& engine, std::shared_ptr<const PcmData> pcm);
 
-    double                        length() const override { return _pcm->lengthMs(); }
+    double length() const override { return _pcm->lengthMs(); }
     std::shared_ptr<SoundChannel> play(double startMs, const SoundTransform& transform) override;
 
     const PcmData& pcm() const { return *_pcm; }
 
 private:
-    AudioEngine&                   _engine;
+    AudioEngine& _engine;
     std::shared_ptr<const PcmData> _pcm;
 };
 

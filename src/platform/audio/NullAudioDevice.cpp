@@ -8,12 +8,11 @@ namespace platform::audio {
 
 namespace {
 constexpr int CHUNK_FRAMES = 4096;
-}
+}  // namespace
 
 NullAudioDevice::NullAudioDevice(Mixer& mixer, const runtime::Clock& clock)
     : _mixer(mixer), _clock(clock), _origin(clock.now()), _scratch(CHUNK_FRAMES * PcmData::CHANNELS)
-{
-}
+{}
 
 void NullAudioDevice::update()
 {

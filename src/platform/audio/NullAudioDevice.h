@@ -20,11 +20,11 @@ public:
     void update() override;
 
 private:
-    Mixer&                _mixer;
+    Mixer& _mixer;
     const runtime::Clock& _clock;
-    int64_t               _origin;
-    int64_t               _renderedFrames = 0;
-    std::vector<float>    _scratch;
+    int64_t _origin;
+    int64_t _renderedFrames = 0;
+    std::vector<float> _scratch;
 };
 
 }  // namespace platform::audio

@@ -13,7 +13,7 @@ struct PcmData {
     std::vector<float> samples;
 
     int64_t frames() const { return static_cast<int64_t>(samples.size()) / CHANNELS; }
-    double  lengthMs() const { return static_cast<double>(frames()) * 1000.0 / SAMPLE_RATE; }
+    double lengthMs() const { return static_cast<double>(frames()) * 1000.0 / SAMPLE_RATE; }
 };
 
 }  // namespace platform::audio

@@ -21,8 +21,7 @@ struct Mpg123Handle {
     mpg123_handle* handle = nullptr;
     ~Mpg123Handle()
     {
-        if (handle)
-            mpg123_delete(handle);
+        if (handle) mpg123_delete(handle);
     }
 };
 
@@ -43,38 +42,32 @@ float readSample(const uint8_t* at, PcmDecoder::SampleFormat format)
 
 std::shared_ptr<PcmData> PcmDecoder::decodeMp3(std::span<const uint8_t> bytes)
 {
-    if (bytes.empty())
-        return nullptr;
-    int          error = MPG123_OK;
+    if (bytes.empty()) return nullptr;
+    int error = MPG123_OK;
     Mpg123Handle mp3{mpg123_new(nullptr, &error)};
-    if (!mp3.handle)
-        return nullptr;
+    if (!mp3.handle) return nullptr;
     mpg123_param(mp3.handle, MPG123_ADD_FLAGS, MPG123_FORCE_FLOAT | MPG123_GAPLESS | MPG123_QUIET, 0);
-    if (mpg123_open_feed(mp3.handle) != MPG123_OK)
-        return nullptr;
-    if (mpg123_feed(mp3.handle, bytes.data(), bytes.size()) != MPG123_OK)
-        return nullptr;
+    if (mpg123_open_feed(mp3.handle) != MPG123_OK) return nullptr;
+    if (mpg123_feed(mp3.handle, bytes.data(), bytes.size()) != MPG123_OK) return nullptr;
 
     std::vector<float> decoded;
-    long               rate = 0;
-    int                channels = 0;
+    long rate = 0;
+    int channels = 0;
     std::vector<unsigned char> chunk(1 << 16);
     for (;;) {
         size_t done = 0;
-        int    result = mpg123_read(mp3.handle, chunk.data(), chunk.size(), &done);
+        int result = mpg123_read(mp3.handle, chunk.data(), chunk.size(), &done);
         if (result == MPG123_NEW_FORMAT) {
             int encoding = 0;
             mpg123_getformat(mp3.handle, &rate, &channels, &encoding);
-            if (encoding != MPG123_ENC_FLOAT_32)
-                return nullptr;
+            if (encoding != MPG123_ENC_FLOAT_32) return nullptr;
         }
         const float* samples = reinterpret_cast<const float*>(chunk.data());
         decoded.insert(decoded.end(), samples, samples + done / sizeof(float));
         if (result != MPG123_OK && result != MPG123_NEW_FORMAT)
             break;  // MPG123_NEED_MORE at the end of the feed, MPG123_DONE or an error
     }
-    if (decoded.empty() || channels < 1 || channels > 2 || rate <= 0)
-        return nullptr;
+    if (decoded.empty() || channels < 1 || channels > 2 || rate <= 0) return nullptr;
     return resample(decoded.data(), static_cast<int64_t>(decoded.size()) / channels, channels, static_cast<int>(rate));
 }
 
@@ -83,12 +76,11 @@ std::shared_ptr<PcmData> PcmDecoder::convert(std::span<const uint8_t> bytes, int
 {
     if (channels < 1 || channels > 2 || sampleRate < MIN_SAMPLE_RATE || sampleRate > MAX_SAMPLE_RATE || frames < 0)
         return nullptr;
-    size_t  sampleBytes = format == SampleFormat::Int16 ? 2 : 4;
-    size_t  frameBytes = sampleBytes * static_cast<size_t>(channels);
+    size_t sampleBytes = format == SampleFormat::Int16 ? 2 : 4;
+    size_t frameBytes = sampleBytes * static_cast<size_t>(channels);
     int64_t usable = std::min<int64_t>(frames, static_cast<int64_t>(bytes.size() / frameBytes));
     std::vector<float> samples(static_cast<size_t>(usable) * static_cast<size_t>(channels));
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = readSample(bytes.data() + i * sampleBytes, format);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = readSample(bytes.data() + i * sampleBytes, format);
     return resample(samples.data(), usable, channels, sampleRate);
 }
 
@@ -101,15 +93,15 @@ std::shared_ptr<PcmData> PcmDecoder::resample(const float* samples, int64_t fram
     }
     SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(channels), sampleRate, AUDIO_F32SYS,
                                                  PcmData::CHANNELS, PcmData::SAMPLE_RATE);
-    if (!stream)
-        return nullptr;
+    if (!stream) return nullptr;
     // Fed in slices: the stream's size arguments are ints.
     constexpr int64_t SLICE = 1 << 18;
     constexpr int64_t TAIL_FRAMES = 4096;
     bool ok = true;
     for (int64_t at = 0; ok && at < frames; at += SLICE) {
         int64_t count = std::min(SLICE, frames - at);
-        ok = SDL_AudioStreamPut(stream, samples + at * channels, static_cast<int>(count * channels * sizeof(float))) == 0;
+        ok = SDL_AudioStreamPut(stream, samples + at * channels, static_cast<int>(count * channels * sizeof(float))) ==
+             0;
     }
     // The stream holds back the resampler's tail even when flushed: push silence after the
     // sound and keep just the frames the sound itself lasts.
@@ -120,13 +112,13 @@ std::shared_ptr<PcmData> PcmDecoder::resample(const float* samples, int64_t fram
     while (ok) {
         int got = SDL_AudioStreamGet(stream, chunk.data(), static_cast<int>(chunk.size() * sizeof(float)));
         ok = got >= 0;
-        if (got <= 0)
-            break;
+        if (got <= 0) break;
         pcm->samples.insert(pcm->samples.end(), chunk.begin(), chunk.begin() + got / static_cast<int>(sizeof(float)));
     }
     auto expected = static_cast<int64_t>(std::llround(static_cast<double>(frames) * PcmData::SAMPLE_RATE / sampleRate));
-    pcm->samples.resize(static_cast<size_t>(std::min(expected, static_cast<int64_t>(pcm->samples.size()) / PcmData::CHANNELS)) *
-                        PcmData::CHANNELS);
+    pcm->samples.resize(
+        static_cast<size_t>(std::min(expected, static_cast<int64_t>(pcm->samples.size()) / PcmData::CHANNELS)) *
+        PcmData::CHANNELS);
     SDL_FreeAudioStream(stream);
     return ok ? pcm : nullptr;
 }

@@ -9,8 +9,7 @@ namespace platform::audio {
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(Mixer& mixer)
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     const char* driver = SDL_GetCurrentAudioDriver();
     std::string name = driver ? driver : "";
     if (name.empty() || name == "dummy" || name == "disk") {
@@ -46,7 +45,7 @@ SdlAudioDevice::~SdlAudioDevice()
 void SDLCALL SdlAudioDevice::callback(void* self, Uint8* stream, int length)
 {
     auto* device = static_cast<SdlAudioDevice*>(self);
-    int   frames = length / static_cast<int>(sizeof(float) * PcmData::CHANNELS);
+    int frames = length / static_cast<int>(sizeof(float) * PcmData::CHANNELS);
     device->_mixer.render(reinterpret_cast<float*>(stream), frames);
 }
 

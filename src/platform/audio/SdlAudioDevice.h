@@ -24,7 +24,7 @@ private:
     SdlAudioDevice(Mixer& mixer) : _mixer(mixer) {}
     static void SDLCALL callback(void* self, Uint8* stream, int length);
 
-    Mixer&            _mixer;
+    Mixer& _mixer;
     SDL_AudioDeviceID _device = 0;
 };
 

@@ -13,10 +13,10 @@ class SoundChannel : public events::EventDispatcher {
 public:
     static inline const std::string SOUND_COMPLETE = "soundComplete";
 
-    virtual double         position() const = 0;  // ms into the sound
+    virtual double position() const = 0;  // ms into the sound
     virtual SoundTransform soundTransform() const = 0;
-    virtual void           setSoundTransform(const SoundTransform& transform) = 0;
-    virtual void           stop() = 0;
+    virtual void setSoundTransform(const SoundTransform& transform) = 0;
+    virtual void stop() = 0;
 };
 
 }  // namespace platform::audio

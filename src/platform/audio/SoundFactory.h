@@ -22,8 +22,8 @@ public:
 
     // Raw little-endian samples, format "short" (16-bit signed) or "float" (32-bit IEEE), mono or
     // stereo, any rate; null when the description is unusable.
-    virtual std::shared_ptr<Sound> fromSamples(std::span<const uint8_t> bytes, int64_t frames, const std::string& format,
-                                               bool stereo, int sampleRate);
+    virtual std::shared_ptr<Sound> fromSamples(std::span<const uint8_t> bytes, int64_t frames,
+                                               const std::string& format, bool stereo, int sampleRate);
 
 protected:
     SoundFactory() = default;  // for factories that make sounds of their own

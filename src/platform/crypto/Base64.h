@@ -12,7 +12,7 @@ class Base64 {
 public:
     static std::string encode(const Bytes& bytes);
     // Throws CryptoError for text that is not canonical Base64.
-    static Bytes       decode(std::string_view text);
+    static Bytes decode(std::string_view text);
 };
 
 }  // namespace platform::crypto

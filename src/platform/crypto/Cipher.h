@@ -29,9 +29,9 @@ private:
 
     struct Handle;
     std::unique_ptr<Handle> _handle;
-    Bytes                   _key;
-    std::shared_ptr<IPad>   _pad;
-    int                     _blockSize = 0;
+    Bytes _key;
+    std::shared_ptr<IPad> _pad;
+    int _blockSize = 0;
 };
 
 }  // namespace platform::crypto

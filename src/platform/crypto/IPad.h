@@ -9,7 +9,7 @@ class IPad {
 public:
     virtual ~IPad() = default;
 
-    virtual int  blockSize() const = 0;
+    virtual int blockSize() const = 0;
     virtual void setBlockSize(int size) = 0;
     virtual void pad(Bytes& data) const = 0;
     virtual void unpad(Bytes& data) const = 0;

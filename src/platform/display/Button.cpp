@@ -10,8 +10,7 @@ namespace platform::display {
 namespace {
 const Image::TexturePtr& checkedUp(const Image::TexturePtr& texture)
 {
-    if (!texture)
-        throw std::invalid_argument("Texture cannot be null");
+    if (!texture) throw std::invalid_argument("Texture cannot be null");
     return texture;
 }
 }  // namespace
@@ -31,21 +30,18 @@ Button::Button(Image::TexturePtr upState, Image::TexturePtr downState)
 void Button::setUpState(Image::TexturePtr texture)
 {
     _upState = checkedUp(texture);
-    if (!_isDown)
-        _background->setTexture(_upState);
+    if (!_isDown) _background->setTexture(_upState);
 }
 
 void Button::setDownState(Image::TexturePtr texture)
 {
     _downState = texture ? std::move(texture) : _upState;
-    if (_isDown)
-        _background->setTexture(_downState);
+    if (_isDown) _background->setTexture(_downState);
 }
 
 void Button::setEnabled(bool value)
 {
-    if (_enabled == value)
-        return;
+    if (_enabled == value) return;
     _enabled = value;
     _contents->setAlpha(value ? 1.0 : _alphaWhenDisabled);
     showUp();
@@ -54,8 +50,7 @@ void Button::setEnabled(bool value)
 void Button::setAlphaWhenDisabled(double value)
 {
     _alphaWhenDisabled = value;
-    if (!_enabled)
-        _contents->setAlpha(value);
+    if (!_enabled) _contents->setAlpha(value);
 }
 
 void Button::showUp()
@@ -78,14 +73,12 @@ void Button::showDown()
 void Button::onTouch(TouchEvent& event)
 {
     const Touch* touch = event.getTouch(this);
-    if (!_enabled || !touch)
-        return;
+    if (!_enabled || !touch) return;
     if (touch->phase() == TouchPhase::Began && !_isDown) {
         showDown();
     } else if (touch->phase() == TouchPhase::Moved && _isDown) {
         const Rectangle grown = getBounds(stage()).inflated(MAX_DRAG_DIST, MAX_DRAG_DIST);
-        if (!grown.contains({touch->globalX(), touch->globalY()}))
-            showUp();
+        if (!grown.contains({touch->globalX(), touch->globalY()})) showUp();
     } else if (touch->phase() == TouchPhase::Ended && _isDown) {
         showUp();
         dispatchEventWith(events::Event::TRIGGERED, true);

@@ -11,8 +11,7 @@ namespace platform::display {
 DisplayObject* DisplayObject::base()
 {
     DisplayObject* top = this;
-    while (top->_parent)
-        top = top->_parent;
+    while (top->_parent) top = top->_parent;
     return top;
 }
 
@@ -122,10 +121,8 @@ void DisplayObject::alignPivot(const std::string& horizontal, const std::string&
 {
     Rectangle b = getBounds(this);
     auto place = [](const std::string& align, const char* low, double start, double size) {
-        if (align == low)
-            return start;
-        if (align == "center")
-            return start + size / 2;
+        if (align == low) return start;
+        if (align == "center") return start + size / 2;
         return start + size;
     };
     setPivotX(place(horizontal, "left", b.x, b.width));
@@ -136,8 +133,7 @@ const Matrix& DisplayObject::transformationMatrix() const
 {
     if (_matrixDirty) {
         Matrix m = Matrix::translation(-_pivotX, -_pivotY).concat(Matrix::scaling(_scaleX, _scaleY));
-        if (_rotation != 0)
-            m = m.concat(Matrix::rotation(_rotation));
+        if (_rotation != 0) m = m.concat(Matrix::rotation(_rotation));
         _matrix = m.concat(Matrix::translation(_x, _y));
         _matrixDirty = false;
     }
@@ -148,8 +144,7 @@ const DisplayObject* DisplayObject::commonAncestor(const DisplayObject* other) c
 {
     for (const DisplayObject* mine = this; mine; mine = mine->_parent)
         for (const DisplayObject* theirs = other; theirs; theirs = theirs->_parent)
-            if (mine == theirs)
-                return mine;
+            if (mine == theirs) return mine;
     return nullptr;
 }
 
@@ -163,12 +158,9 @@ Matrix DisplayObject::matrixToAncestor(const DisplayObject* ancestor) const
 
 Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const
 {
-    if (targetSpace == this)
-        return {};
-    if (targetSpace && targetSpace == _parent)
-        return transformationMatrix();
-    if (!targetSpace)
-        return matrixToAncestor(nullptr);
+    if (targetSpace == this) return {};
+    if (targetSpace && targetSpace == _parent) return transformationMatrix();
+    if (!targetSpace) return matrixToAncestor(nullptr);
     const DisplayObject* common = commonAncestor(targetSpace);
     // Objects of different trees share no space; use each tree's top as if it were one.
     Matrix up = matrixToAncestor(common);
@@ -216,8 +208,7 @@ DisplayObject* DisplayObject::hitTest(const Point&, bool)
 
 DisplayObject* DisplayObject::hitTestLocalRect(const Point& local, bool forTouch, const Rectangle& rect)
 {
-    if (forTouch && (!_visible || !_touchable))
-        return nullptr;
+    if (forTouch && (!_visible || !_touchable)) return nullptr;
     return rect.contains(local) ? this : nullptr;
 }
 

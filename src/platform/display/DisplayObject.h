@@ -9,7 +9,7 @@
 
 namespace platform::render {
 class RenderSupport;
-}
+}  // namespace platform::render
 
 namespace platform::display {
 
@@ -23,28 +23,28 @@ public:
     DisplayObject() = default;
     ~DisplayObject() override = default;
 
-    double                  x() const          { return _x; }
-    double                  y() const          { return _y; }
-    double                  pivotX() const     { return _pivotX; }
-    double                  pivotY() const     { return _pivotY; }
-    double                  scaleX() const     { return _scaleX; }
-    double                  scaleY() const     { return _scaleY; }
-    double                  rotation() const   { return _rotation; }
-    double                  alpha() const      { return _alpha; }
-    bool                    visible() const    { return _visible; }
-    bool                    touchable() const  { return _touchable; }
-    bool                    useHandCursor() const { return _useHandCursor; }
-    const std::string&      name() const       { return _name; }
-    DisplayObjectContainer* parent() const     { return _parent; }
+    double x() const { return _x; }
+    double y() const { return _y; }
+    double pivotX() const { return _pivotX; }
+    double pivotY() const { return _pivotY; }
+    double scaleX() const { return _scaleX; }
+    double scaleY() const { return _scaleY; }
+    double rotation() const { return _rotation; }
+    double alpha() const { return _alpha; }
+    bool visible() const { return _visible; }
+    bool touchable() const { return _touchable; }
+    bool useHandCursor() const { return _useHandCursor; }
+    const std::string& name() const { return _name; }
+    DisplayObjectContainer* parent() const { return _parent; }
     // The top of the tree this object is in (itself when it has no parent).
-    DisplayObject*          base();
-    Stage*                  stage();
+    DisplayObject* base();
+    Stage* stage();
     // Size and bounds in the parent's space.
-    double                  width();
-    double                  height();
-    Rectangle               bounds();
+    double width();
+    double height();
+    Rectangle bounds();
     // Drawn at all: visible, not fully transparent, not squashed flat.
-    bool                    hasVisibleArea() const;
+    bool hasVisibleArea() const;
 
     void setX(double value);
     void setY(double value);
@@ -56,10 +56,10 @@ public:
     void setScale(double value);
     void setRotation(double radians);
     void setAlpha(double value);
-    void setVisible(bool value)       { _visible = value; }
-    void setTouchable(bool value)     { _touchable = value; }
+    void setVisible(bool value) { _visible = value; }
+    void setTouchable(bool value) { _touchable = value; }
     void setUseHandCursor(bool value) { _useHandCursor = value; }
-    void setName(std::string value)   { _name = std::move(value); }
+    void setName(std::string value) { _name = std::move(value); }
     // Scales to reach the size; a negative size mirrors.
     void setWidth(double value);
     void setHeight(double value);
@@ -69,16 +69,16 @@ public:
     // From this object's space to the parent's.
     const Matrix& transformationMatrix() const;
     // From this object's space to targetSpace's; null means the top of the tree.
-    Matrix        getTransformationMatrix(const DisplayObject* targetSpace) const;
+    Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
     // The bounds in targetSpace; null means the top of the tree.
     virtual Rectangle getBounds(const DisplayObject* targetSpace);
-    Point         localToGlobal(const Point& local) const;
-    Point         globalToLocal(const Point& global) const;
+    Point localToGlobal(const Point& local) const;
+    Point globalToLocal(const Point& global) const;
     // The object under a point of this object's space, or null. Touch tests skip invisible and
     // untouchable objects; transparency does not matter.
     virtual DisplayObject* hitTest(const Point& local, bool forTouch = false);
 
-    void         removeFromParent(bool dispose = false);
+    void removeFromParent(bool dispose = false);
     // Drops every listener; containers dispose their children too.
     virtual void dispose();
     virtual void render(render::RenderSupport& support, double parentAlpha);
@@ -87,30 +87,30 @@ protected:
     events::EventDispatcher* bubbleParent() const override;
     // Hit test of objects whose content is the rectangle (0, 0, width, height) of their own space.
     DisplayObject* hitTestLocalRect(const Point& local, bool forTouch, const Rectangle& rect);
-    Rectangle      boundsOfLocalRect(const DisplayObject* targetSpace, const Rectangle& rect) const;
+    Rectangle boundsOfLocalRect(const DisplayObject* targetSpace, const Rectangle& rect) const;
 
 private:
     friend class DisplayObjectContainer;
 
     const DisplayObject* commonAncestor(const DisplayObject* other) const;
-    Matrix               matrixToAncestor(const DisplayObject* ancestor) const;
+    Matrix matrixToAncestor(const DisplayObject* ancestor) const;
 
-    double                  _x = 0;
-    double                  _y = 0;
-    double                  _pivotX = 0;
-    double                  _pivotY = 0;
-    double                  _scaleX = 1;
-    double                  _scaleY = 1;
-    double                  _rotation = 0;
-    double                  _alpha = 1;
-    bool                    _visible = true;
-    bool                    _touchable = true;
-    bool                    _useHandCursor = false;
-    std::string             _name;
+    double _x = 0;
+    double _y = 0;
+    double _pivotX = 0;
+    double _pivotY = 0;
+    double _scaleX = 1;
+    double _scaleY = 1;
+    double _rotation = 0;
+    double _alpha = 1;
+    bool _visible = true;
+    bool _touchable = true;
+    bool _useHandCursor = false;
+    std::string _name;
     DisplayObjectContainer* _parent = nullptr;
-    mutable Matrix          _matrix;
-    mutable bool            _matrixDirty = false;
-    bool                    _beingRemoved = false;
+    mutable Matrix _matrix;
+    mutable bool _matrixDirty = false;
+    bool _beingRemoved = false;
 };
 
 }  // namespace platform::display

@@ -25,14 +25,12 @@ void broadcastType(DisplayObject& object, const std::string& type)
 
 DisplayObjectContainer::~DisplayObjectContainer()
 {
-    for (auto& child : _children)
-        child->_parent = nullptr;
+    for (auto& child : _children) child->_parent = nullptr;
 }
 
 void DisplayObjectContainer::checkIndex(int index, int size) const
 {
-    if (index < 0 || index >= size)
-        throw std::out_of_range("Invalid child index " + std::to_string(index));
+    if (index < 0 || index >= size) throw std::out_of_range("Invalid child index " + std::to_string(index));
 }
 
 DisplayObject* DisplayObjectContainer::getChildAt(int index) const
@@ -44,8 +42,7 @@ DisplayObject* DisplayObjectContainer::getChildAt(int index) const
 DisplayObject* DisplayObjectContainer::getChildByName(const std::string& name) const
 {
     for (const auto& child : _children)
-        if (child->name() == name)
-            return child.get();
+        if (child->name() == name) return child.get();
     return nullptr;
 }
 
@@ -58,8 +55,7 @@ int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const
 bool DisplayObjectContainer::contains(const DisplayObject* object) const
 {
     for (; object; object = object->parent())
-        if (object == this)
-            return true;
+        if (object == this) return true;
     return false;
 }
 
@@ -71,9 +67,9 @@ DisplayObject* DisplayObjectContainer::addChild(Ptr child)
 
 DisplayObject* DisplayObjectContainer::addChildAt(Ptr child, int index)
 {
-    if (!child)
-        throw std::invalid_argument("A null object cannot be added as a child");
-    if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get()); asContainer && asContainer->contains(this))
+    if (!child) throw std::invalid_argument("A null object cannot be added as a child");
+    if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get());
+        asContainer && asContainer->contains(this))
         throw std::invalid_argument("An object cannot be added as a child to itself or one of its children");
 
     DisplayObject* raw = child.get();
@@ -81,15 +77,13 @@ DisplayObject* DisplayObjectContainer::addChildAt(Ptr child, int index)
         setChildIndex(raw, index);
         return raw;
     }
-    if (index < 0 || index > numChildren())
-        throw std::out_of_range("Invalid child index " + std::to_string(index));
+    if (index < 0 || index > numChildren()) throw std::out_of_range("Invalid child index " + std::to_string(index));
 
     raw->removeFromParent();
     _children.insert(_children.begin() + index, child);
     raw->_parent = this;
     raw->dispatchEventWith(Event::ADDED, true);
-    if (stage())
-        broadcastType(*raw, Event::ADDED_TO_STAGE);
+    if (stage()) broadcastType(*raw, Event::ADDED_TO_STAGE);
     return raw;
 }
 
@@ -102,14 +96,12 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::removeChild(DisplayObject* c
 DisplayObjectContainer::Ptr DisplayObjectContainer::removeChildAt(int index, bool dispose)
 {
     checkIndex(index, numChildren());
-    Ptr child = _children[index];  // keeps it alive through its own events
-    if (child->_beingRemoved)
-        return child;  // a listener of its removal asked again
+    Ptr child = _children[index];            // keeps it alive through its own events
+    if (child->_beingRemoved) return child;  // a listener of its removal asked again
     child->_beingRemoved = true;
     child->dispatchEventWith(Event::REMOVED, true);
     const bool wasOnStage = stage() != nullptr;
-    if (wasOnStage)
-        broadcastType(*child, Event::REMOVED_FROM_STAGE);
+    if (wasOnStage) broadcastType(*child, Event::REMOVED_FROM_STAGE);
     // A listener may have moved the child already.
     index = getChildIndex(child.get());
     if (index >= 0) {
@@ -117,24 +109,20 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::removeChildAt(int index, boo
         child->_parent = nullptr;
     }
     child->_beingRemoved = false;
-    if (dispose)
-        child->dispose();
+    if (dispose) child->dispose();
     return child;
 }
 
 void DisplayObjectContainer::removeChildren(int beginIndex, int endIndex, bool dispose)
 {
-    if (endIndex < 0 || endIndex >= numChildren())
-        endIndex = numChildren() - 1;
-    for (int i = beginIndex; i <= endIndex && beginIndex < numChildren(); ++i)
-        removeChildAt(beginIndex, dispose);
+    if (endIndex < 0 || endIndex >= numChildren()) endIndex = numChildren() - 1;
+    for (int i = beginIndex; i <= endIndex && beginIndex < numChildren(); ++i) removeChildAt(beginIndex, dispose);
 }
 
 void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index)
 {
     int old = getChildIndex(child);
-    if (old < 0)
-        throw std::invalid_argument("Not a child of this container");
+    if (old < 0) throw std::invalid_argument("Not a child of this container");
     checkIndex(index, numChildren());
     Ptr keep = _children[old];
     _children.erase(_children.begin() + old);
@@ -143,33 +131,28 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index)
 
 Rectangle DisplayObjectContainer::getBounds(const DisplayObject* targetSpace)
 {
-    if (_children.empty())
-        return {};
+    if (_children.empty()) return {};
     Rectangle result = _children.front()->getBounds(targetSpace);
-    for (size_t i = 1; i < _children.size(); ++i)
-        result = result.unionWith(_children[i]->getBounds(targetSpace));
+    for (size_t i = 1; i < _children.size(); ++i) result = result.unionWith(_children[i]->getBounds(targetSpace));
     return result;
 }
 
 DisplayObject* DisplayObjectContainer::hitTest(const Point& local, bool forTouch)
 {
-    if (forTouch && (!visible() || !touchable()))
-        return nullptr;
+    if (forTouch && (!visible() || !touchable())) return nullptr;
     for (int i = numChildren() - 1; i >= 0; --i) {
         DisplayObject* child = _children[i].get();
         if (child->scaleX() == 0 || child->scaleY() == 0)
             continue;  // squashed flat: it covers nothing, and its matrix has no inverse
         Point inChild = child->transformationMatrix().inverted().transformPoint(local);
-        if (DisplayObject* hit = child->hitTest(inChild, forTouch))
-            return hit;
+        if (DisplayObject* hit = child->hitTest(inChild, forTouch)) return hit;
     }
     return nullptr;
 }
 
 void DisplayObjectContainer::dispose()
 {
-    for (auto& child : std::vector<Ptr>(_children))
-        child->dispose();
+    for (auto& child : std::vector<Ptr>(_children)) child->dispose();
     DisplayObject::dispose();
 }
 
@@ -177,8 +160,7 @@ void DisplayObjectContainer::render(render::RenderSupport& support, double paren
 {
     const double alphaHere = parentAlpha * alpha();
     for (const auto& child : _children) {
-        if (!child->hasVisibleArea())
-            continue;
+        if (!child->hasVisibleArea()) continue;
         support.pushMatrix();
         support.prependMatrix(child->transformationMatrix());
         child->render(support, alphaHere);
@@ -190,16 +172,13 @@ void DisplayObjectContainer::broadcastEvent(Event& event)
 {
     // Collect first: listeners may change the tree. Children are held so none dies mid-way.
     std::vector<Ptr> descendants;
-    for (const auto& child : _children)
-        descendants.push_back(child);
+    for (const auto& child : _children) descendants.push_back(child);
     for (size_t i = 0; i < descendants.size(); ++i)
         if (auto* container = dynamic_cast<DisplayObjectContainer*>(descendants[i].get()))
-            for (const auto& child : container->_children)
-                descendants.push_back(child);
+            for (const auto& child : container->_children) descendants.push_back(child);
     Ptr self = weak_from_this().lock();
     dispatchEvent(event);
-    for (const auto& target : descendants)
-        target->dispatchEvent(event);
+    for (const auto& target : descendants) target->dispatchEvent(event);
 }
 
 }  // namespace platform::display

@@ -9,8 +9,7 @@ namespace platform::display {
 namespace {
 const Image::TexturePtr& checked(const Image::TexturePtr& texture)
 {
-    if (!texture)
-        throw std::invalid_argument("Texture cannot be null");
+    if (!texture) throw std::invalid_argument("Texture cannot be null");
     return texture;
 }
 }  // namespace

@@ -6,15 +6,14 @@ namespace platform::display {
 
 Matrix Matrix::concat(const Matrix& m) const
 {
-    return {a * m.a + b * m.c,       a * m.b + b * m.d,       c * m.a + d * m.c,
-            c * m.b + d * m.d,       tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
+    return {a * m.a + b * m.c, a * m.b + b * m.d,          c * m.a + d * m.c,
+            c * m.b + d * m.d, tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
 }
 
 Matrix Matrix::inverted() const
 {
     double det = a * d - b * c;
-    if (det == 0)
-        return {0, 0, 0, 0, -tx, -ty};
+    if (det == 0) return {0, 0, 0, 0, -tx, -ty};
     return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
 }
 

@@ -13,7 +13,7 @@ struct Matrix {
     // This transform followed by other.
     Matrix concat(const Matrix& other) const;
     Matrix inverted() const;
-    Point  transformPoint(const Point& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Point transformPoint(const Point& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 
     static Matrix translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
     static Matrix scaling(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }

@@ -9,13 +9,13 @@ namespace platform::display {
 namespace {
 const MovieClip::Frames& checkedFrames(const MovieClip::Frames& frames)
 {
-    if (frames.empty())
-        throw std::invalid_argument("A movie clip needs at least one frame");
+    if (frames.empty()) throw std::invalid_argument("A movie clip needs at least one frame");
     return frames;
 }
 }  // namespace
 
-MovieClip::MovieClip(Frames frames, double fps) : Image(checkedFrames(frames).front()), _frames(std::move(frames)), _fps(1)
+MovieClip::MovieClip(Frames frames, double fps)
+    : Image(checkedFrames(frames).front()), _frames(std::move(frames)), _fps(1)
 {
     setFps(fps);
 }
@@ -34,8 +34,7 @@ void MovieClip::setCurrentFrame(int frame)
 
 void MovieClip::setFps(double fps)
 {
-    if (!(fps > 0))
-        throw std::invalid_argument("A movie clip's frame rate must be positive");
+    if (!(fps > 0)) throw std::invalid_argument("A movie clip's frame rate must be positive");
     _currentTime = _currentTime / _fps * fps;
     _fps = fps;
 }
@@ -48,26 +47,22 @@ void MovieClip::stop()
 
 void MovieClip::showFrame(int frame)
 {
-    if (frame == _currentFrame)
-        return;
+    if (frame == _currentFrame) return;
     _currentFrame = frame;
     setTexture(_frames[frame]);
 }
 
 void MovieClip::advanceTime(double seconds)
 {
-    if (!_playing || seconds <= 0)
-        return;
+    if (!_playing || seconds <= 0) return;
     const double total = totalTime();
     if (_currentTime >= total) {
-        if (!_loop)
-            return;
+        if (!_loop) return;
         _currentTime = 0;
     }
     _currentTime += seconds;
     const bool passedEnd = _currentTime >= total;
-    if (passedEnd)
-        _currentTime = _loop ? std::fmod(_currentTime, total) : total;
+    if (passedEnd) _currentTime = _loop ? std::fmod(_currentTime, total) : total;
     showFrame(std::min(int(_currentTime * _fps), numFrames() - 1));
     if (passedEnd) {
         auto keepAlive = weak_from_this().lock();  // a listener may drop the clip

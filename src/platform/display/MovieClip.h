@@ -17,20 +17,20 @@ public:
     // Throws std::invalid_argument for an empty list or a rate that is not positive.
     MovieClip(Frames frames, double fps = 12);
 
-    int    numFrames() const    { return int(_frames.size()); }
-    int    currentFrame() const { return _currentFrame; }
-    double fps() const          { return _fps; }
-    bool   loop() const         { return _loop; }
-    bool   isPlaying() const    { return _playing; }
-    double totalTime() const    { return numFrames() / _fps; }
-    double currentTime() const  { return _currentTime; }
-    bool   isComplete() const override;
+    int numFrames() const { return int(_frames.size()); }
+    int currentFrame() const { return _currentFrame; }
+    double fps() const { return _fps; }
+    bool loop() const { return _loop; }
+    bool isPlaying() const { return _playing; }
+    double totalTime() const { return numFrames() / _fps; }
+    double currentTime() const { return _currentTime; }
+    bool isComplete() const override;
 
     void setCurrentFrame(int frame);
     void setFps(double fps);
     void setLoop(bool value) { _loop = value; }
-    void play()              { _playing = true; }
-    void pause()             { _playing = false; }
+    void play() { _playing = true; }
+    void pause() { _playing = false; }
     // Pauses and goes back to the first frame.
     void stop();
 
@@ -42,9 +42,9 @@ private:
     Frames _frames;
     double _fps;
     double _currentTime = 0;
-    int    _currentFrame = 0;
-    bool   _loop = true;
-    bool   _playing = true;
+    int _currentFrame = 0;
+    bool _loop = true;
+    bool _playing = true;
 };
 
 }  // namespace platform::display

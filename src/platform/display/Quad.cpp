@@ -4,9 +4,9 @@
 
 namespace platform::display {
 
-Quad::Quad(double width, double height, uint32_t color) : _quadWidth(width), _quadHeight(height), _color(color & 0xFFFFFF)
-{
-}
+Quad::Quad(double width, double height, uint32_t color)
+    : _quadWidth(width), _quadHeight(height), _color(color & 0xFFFFFF)
+{}
 
 void Quad::setQuadSize(double width, double height)
 {

@@ -18,7 +18,7 @@ struct Rectangle {
     double top() const { return y; }
     double right() const { return x + width; }
     double bottom() const { return y + height; }
-    bool   isEmpty() const { return width <= 0 || height <= 0; }
+    bool isEmpty() const { return width <= 0 || height <= 0; }
 
     // Half-open, so a point on the seam of two neighbours belongs to one of them.
     bool contains(const Point& p) const { return p.x >= x && p.y >= y && p.x < right() && p.y < bottom(); }

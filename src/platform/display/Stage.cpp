@@ -6,10 +6,8 @@ Stage::Stage(int width, int height, uint32_t color) : _stageWidth(width), _stage
 
 DisplayObject* Stage::hitTest(const Point& local, bool forTouch)
 {
-    if (forTouch && (!visible() || !touchable()))
-        return nullptr;
-    if (!Rectangle{0, 0, double(_stageWidth), double(_stageHeight)}.contains(local))
-        return nullptr;
+    if (forTouch && (!visible() || !touchable())) return nullptr;
+    if (!Rectangle{0, 0, double(_stageWidth), double(_stageHeight)}.contains(local)) return nullptr;
     DisplayObject* hit = DisplayObjectContainer::hitTest(local, forTouch);
     return hit ? hit : this;
 }

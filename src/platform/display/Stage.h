@@ -12,19 +12,19 @@ class Stage : public DisplayObjectContainer {
 public:
     Stage(int width, int height, uint32_t color = 0x000000);
 
-    int      stageWidth() const  { return _stageWidth; }
-    int      stageHeight() const { return _stageHeight; }
-    uint32_t color() const       { return _color; }
+    int stageWidth() const { return _stageWidth; }
+    int stageHeight() const { return _stageHeight; }
+    uint32_t color() const { return _color; }
 
-    void setStageWidth(int value)  { _stageWidth = value; }
+    void setStageWidth(int value) { _stageWidth = value; }
     void setStageHeight(int value) { _stageHeight = value; }
-    void setColor(uint32_t value)  { _color = value; }
+    void setColor(uint32_t value) { _color = value; }
 
     DisplayObject* hitTest(const Point& local, bool forTouch = false) override;
 
 private:
-    int      _stageWidth;
-    int      _stageHeight;
+    int _stageWidth;
+    int _stageHeight;
     uint32_t _color;
 };
 

@@ -22,32 +22,27 @@ public:
     ~FontCache()
     {
         for (auto& [key, font] : _fonts)
-            if (font)
-                TTF_CloseFont(font);
-        if (_ownsLibrary)
-            TTF_Quit();
+            if (font) TTF_CloseFont(font);
+        if (_ownsLibrary) TTF_Quit();
     }
 
     TTF_Font* get(bool bold, int size)
     {
-        if (size < 1 || !ready())
-            return nullptr;
+        if (size < 1 || !ready()) return nullptr;
         auto& font = _fonts[{bold, size}];
-        if (!font)
-            font = TTF_OpenFont(bold ? BOLD_FONT : REGULAR_FONT, size);
+        if (!font) font = TTF_OpenFont(bold ? BOLD_FONT : REGULAR_FONT, size);
         return font;
     }
 
 private:
     bool ready()
     {
-        if (!TTF_WasInit())
-            _ownsLibrary = TTF_Init() == 0;
+        if (!TTF_WasInit()) _ownsLibrary = TTF_Init() == 0;
         return TTF_WasInit();
     }
 
     std::map<std::pair<bool, int>, TTF_Font*> _fonts;
-    bool                                      _ownsLibrary = false;
+    bool _ownsLibrary = false;
 };
 
 TTF_Font* fontFor(bool bold, int size)
@@ -85,13 +80,11 @@ TextField::TextField(double width, double height, std::string text, std::string 
       _bold(bold),
       _fieldWidth(width),
       _fieldHeight(height)
-{
-}
+{}
 
 Rectangle TextField::textBounds()
 {
-    if (_dirty)
-        redraw();
+    if (_dirty) redraw();
     return _textBounds;
 }
 
@@ -161,10 +154,9 @@ void TextField::redraw()
         _image.reset();
     }
     _textBounds = {};
-    if (_text.empty())
-        return;
+    if (_text.empty()) return;
 
-    const int align = _hAlign == "right" ? TTF_WRAPPED_ALIGN_RIGHT
+    const int align = _hAlign == "right"  ? TTF_WRAPPED_ALIGN_RIGHT
                       : _hAlign == "left" ? TTF_WRAPPED_ALIGN_LEFT
                                           : TTF_WRAPPED_ALIGN_CENTER;
     const int wrapWidth = int(_fieldWidth);
@@ -172,14 +164,11 @@ void TextField::redraw()
     SDL_Surface* surface = nullptr;
     for (;;) {
         TTF_Font* font = fontFor(_bold, size);
-        if (!font)
-            return;
+        if (!font) return;
         surface = renderLines(font, _text, _color, wrapWidth, align);
-        if (!surface)
-            return;
+        if (!surface) return;
         const bool fits = surface->w <= _fieldWidth && surface->h <= _fieldHeight;
-        if (!_autoScale || fits || size == 1)
-            break;
+        if (!_autoScale || fits || size == 1) break;
         SDL_FreeSurface(surface);
         --size;
     }
@@ -209,15 +198,13 @@ DisplayObject* TextField::hitTest(const Point& local, bool forTouch)
 
 void TextField::render(render::RenderSupport& support, double parentAlpha)
 {
-    if (_dirty)
-        redraw();
+    if (_dirty) redraw();
     DisplayObjectContainer::render(support, parentAlpha);
 }
 
 void TextField::dispose()
 {
-    if (_image)
-        _image->texture()->dispose();
+    if (_image) _image->texture()->dispose();
     DisplayObjectContainer::dispose();
 }
 

@@ -38,8 +38,7 @@ Point Touch::getPreviousLocation(const DisplayObject* space) const
 bool Touch::isTouching(const DisplayObject* object) const
 {
     for (const auto& link : _bubbleChain)
-        if (link.lock().get() == object)
-            return object != nullptr;
+        if (link.lock().get() == object) return object != nullptr;
     return false;
 }
 

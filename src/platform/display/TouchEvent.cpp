@@ -8,24 +8,21 @@ std::vector<const Touch*> TouchEvent::getTouches(const DisplayObject* target, st
 {
     std::vector<const Touch*> result;
     for (const Touch& touch : _touches)
-        if (touch.isTouching(target) && (!phase || touch.phase() == *phase))
-            result.push_back(&touch);
+        if (touch.isTouching(target) && (!phase || touch.phase() == *phase)) result.push_back(&touch);
     return result;
 }
 
 const Touch* TouchEvent::getTouch(const DisplayObject* target, std::optional<TouchPhase> phase) const
 {
     for (const Touch& touch : _touches)
-        if (touch.isTouching(target) && (!phase || touch.phase() == *phase))
-            return &touch;
+        if (touch.isTouching(target) && (!phase || touch.phase() == *phase)) return &touch;
     return nullptr;
 }
 
 bool TouchEvent::interactsWith(const DisplayObject* target) const
 {
     for (const Touch& touch : _touches)
-        if (touch.isTouching(target) && touch.phase() != TouchPhase::Ended)
-            return true;
+        if (touch.isTouching(target) && touch.phase() != TouchPhase::Ended) return true;
     return false;
 }
 

@@ -26,7 +26,7 @@ void TouchProcessor::process(int id, TouchPhase phase, double globalX, double gl
         return;  // a move or end of a touch that never began
 
     std::shared_ptr<DisplayObject> hoveredBefore;
-    Chain                          hoverChain;
+    Chain hoverChain;
     if (found != _touches.end() && found->phase() == TouchPhase::Hover && found->target()) {
         hoveredBefore = found->target();
         hoverChain = found->bubbleChain();
@@ -39,15 +39,12 @@ void TouchProcessor::process(int id, TouchPhase phase, double globalX, double gl
         found->moveTo(globalX, globalY);
         found->setPhase(phase);
     }
-    if (phase == TouchPhase::Hover || phase == TouchPhase::Began)
-        found->setTarget(objectAt(globalX, globalY));
+    if (phase == TouchPhase::Hover || phase == TouchPhase::Began) found->setTarget(objectAt(globalX, globalY));
 
     const std::shared_ptr<DisplayObject> target = found->target();
     const Chain chain = found->bubbleChain();
-    if (hoveredBefore && hoveredBefore != target)
-        dispatchAlong(hoverChain);
-    if (target)
-        dispatchAlong(chain);
+    if (hoveredBefore && hoveredBefore != target) dispatchAlong(hoverChain);
+    if (target) dispatchAlong(chain);
 
     std::erase_if(_touches, [](const Touch& t) { return t.phase() == TouchPhase::Ended; });
 }
@@ -55,7 +52,7 @@ void TouchProcessor::process(int id, TouchPhase phase, double globalX, double gl
 void TouchProcessor::dispatchAlong(const Chain& chain)
 {
     std::vector<std::shared_ptr<DisplayObject>> alive;
-    std::vector<events::EventDispatcher*>       dispatchers;
+    std::vector<events::EventDispatcher*> dispatchers;
     for (const auto& link : chain)
         if (auto object = link.lock()) {
             dispatchers.push_back(object.get());

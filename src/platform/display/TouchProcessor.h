@@ -26,7 +26,7 @@ private:
     void dispatchAlong(const Chain& chain);
     std::shared_ptr<DisplayObject> objectAt(double globalX, double globalY);
 
-    Stage&             _stage;
+    Stage& _stage;
     std::vector<Touch> _touches;
 };
 

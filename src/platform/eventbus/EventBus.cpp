@@ -16,15 +16,16 @@ template <typename F>
 struct EventBus::Hooks {
     struct Entry {
         ListenerToken token;
-        std::string   type;
-        std::string   topic;
-        F             function;
+        std::string type;
+        std::string topic;
+        F function;
     };
 
     ListenerToken add(ListenerToken& nextToken, const std::string& type, const Topic& topic, F function)
     {
         auto token = nextToken++;
-        entries.push_back(std::make_shared<Entry>(Entry{token, type, std::string(topicKey(topic)), std::move(function)}));
+        entries.push_back(
+            std::make_shared<Entry>(Entry{token, type, std::string(topicKey(topic)), std::move(function)}));
         return token;
     }
     void remove(ListenerToken token)
@@ -40,8 +41,7 @@ struct EventBus::Hooks {
     {
         std::vector<std::shared_ptr<Entry>> found;
         for (const auto& entry : entries)
-            if (entry->type == type && entry->topic == topicKey(topic))
-                found.push_back(entry);
+            if (entry->type == type && entry->topic == topicKey(topic)) found.push_back(entry);
         return found;
     }
 
@@ -50,8 +50,7 @@ struct EventBus::Hooks {
 
 EventBus::EventBus()
     : _interceptors(std::make_unique<Hooks<Interceptor>>()), _postProcessors(std::make_unique<Hooks<PostProcessor>>())
-{
-}
+{}
 
 EventBus::~EventBus() = default;
 
@@ -63,26 +62,24 @@ EventBus::Channel* EventBus::channel(const Topic& topic) const
 
 EventBus::Channel& EventBus::channelFor(const Topic& topic)
 {
-    if (auto* existing = channel(topic))
-        return *existing;
+    if (auto* existing = channel(topic)) return *existing;
     auto& made = _channels[std::string(topicKey(topic))];
     made = std::make_unique<Channel>();
     return *made;
 }
 
-bool EventBus::addListenerWithKey(const std::string& type, const ListenerKey& key, Callback callback, const Topic& topic)
+bool EventBus::addListenerWithKey(const std::string& type, const ListenerKey& key, Callback callback,
+                                  const Topic& topic)
 {
     auto& target = channelFor(topic);
-    if (target.has(type, key))
-        return false;
+    if (target.has(type, key)) return false;
     target.add(type, key, std::move(callback));
     return true;
 }
 
 void EventBus::removeListenerWithKey(const std::string& type, const ListenerKey& key, const Topic& topic)
 {
-    if (auto* target = channel(topic))
-        target->remove(type, key);
+    if (auto* target = channel(topic)) target->remove(type, key);
 }
 
 bool EventBus::hasListenerWithKey(const std::string& type, const ListenerKey& key, const Topic& topic) const
@@ -112,12 +109,9 @@ bool EventBus::hasEventListener(const std::string& type, const Topic& topic) con
 bool EventBus::dispatchEvent(Event& event, const Topic& topic)
 {
     for (const auto& interceptor : _interceptors->matching(event.type(), topic))
-        if (!interceptor->function(event))
-            return false;
-    if (auto* target = channel(topic))
-        target->dispatchEvent(event);
-    for (const auto& postProcessor : _postProcessors->matching(event.type(), topic))
-        postProcessor->function(event);
+        if (!interceptor->function(event)) return false;
+    if (auto* target = channel(topic)) target->dispatchEvent(event);
+    for (const auto& postProcessor : _postProcessors->matching(event.type(), topic)) postProcessor->function(event);
     return true;
 }
 
@@ -150,8 +144,7 @@ void EventBus::removePostProcessor(ListenerToken token)
 void EventBus::removeAllListeners(const Topic& topic)
 {
     // Marks rather than frees: the channel may be dispatching right now.
-    if (auto* target = channel(topic))
-        target->removeEventListeners();
+    if (auto* target = channel(topic)) target->removeEventListeners();
 }
 
 void EventBus::removeAllInterceptors(const Topic& topic)
@@ -161,8 +154,7 @@ void EventBus::removeAllInterceptors(const Topic& topic)
 
 void EventBus::clear()
 {
-    for (auto& [_, target] : _channels)
-        target->removeEventListeners();
+    for (auto& [_, target] : _channels) target->removeEventListeners();
     _interceptors->entries.clear();
     _postProcessors->entries.clear();
 }

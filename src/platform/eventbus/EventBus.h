@@ -20,21 +20,23 @@ public:
     EventBus();
     ~EventBus() override;
 
-    bool addListenerWithKey(const std::string& type, const ListenerKey& key, Callback callback, const Topic& topic) override;
+    bool addListenerWithKey(const std::string& type, const ListenerKey& key, Callback callback,
+                            const Topic& topic) override;
     void removeListenerWithKey(const std::string& type, const ListenerKey& key, const Topic& topic) override;
     bool hasListenerWithKey(const std::string& type, const ListenerKey& key, const Topic& topic) const override;
 
     ListenerToken addEventListener(const std::string& type, Callback callback, const Topic& topic = {}) override;
-    void          removeEventListener(const std::string& type, ListenerToken token, const Topic& topic = {}) override;
-    bool          hasEventListener(const std::string& type, const Topic& topic = {}) const override;
+    void removeEventListener(const std::string& type, ListenerToken token, const Topic& topic = {}) override;
+    bool hasEventListener(const std::string& type, const Topic& topic = {}) const override;
 
     bool dispatchEvent(Event& event, const Topic& topic = {}) override;
     bool dispatch(const std::string& type, const Topic& topic = {}) override;
 
     ListenerToken addInterceptor(const std::string& type, Interceptor interceptor, const Topic& topic = {}) override;
-    void          removeInterceptor(ListenerToken token) override;
-    ListenerToken addPostProcessor(const std::string& type, PostProcessor postProcessor, const Topic& topic = {}) override;
-    void          removePostProcessor(ListenerToken token) override;
+    void removeInterceptor(ListenerToken token) override;
+    ListenerToken addPostProcessor(const std::string& type, PostProcessor postProcessor,
+                                   const Topic& topic = {}) override;
+    void removePostProcessor(ListenerToken token) override;
 
     void removeAllListeners(const Topic& topic = {}) override;
     void removeAllInterceptors(const Topic& topic = {}) override;
@@ -49,9 +51,9 @@ private:
     Channel& channelFor(const Topic& topic);
 
     std::unordered_map<std::string, std::unique_ptr<Channel>, StringHash, std::equal_to<>> _channels;
-    std::unique_ptr<Hooks<Interceptor>>   _interceptors;
+    std::unique_ptr<Hooks<Interceptor>> _interceptors;
     std::unique_ptr<Hooks<PostProcessor>> _postProcessors;
-    ListenerToken                         _nextToken = 1;
+    ListenerToken _nextToken = 1;
 };
 
 }  // namespace platform::eventbus

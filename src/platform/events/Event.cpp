@@ -6,8 +6,7 @@ namespace platform::events {
 
 Event::Event(std::string type, bool bubbles, std::any data)
     : _type(std::move(type)), _bubbles(bubbles), _data(std::move(data))
-{
-}
+{}
 
 void Event::reset(const std::string& type, bool bubbles, std::any data)
 {

@@ -28,14 +28,17 @@ public:
     virtual ~Event() = default;
 
     const std::string& type() const { return _type; }
-    bool               bubbles() const { return _bubbles; }
-    const std::any&    data() const { return _data; }
-    EventDispatcher*   target() const { return _target; }
-    EventDispatcher*   currentTarget() const { return _currentTarget; }
+    bool bubbles() const { return _bubbles; }
+    const std::any& data() const { return _data; }
+    EventDispatcher* target() const { return _target; }
+    EventDispatcher* currentTarget() const { return _currentTarget; }
 
     // The data as T, or null when it holds something else.
     template <typename T>
-    const T* data() const { return std::any_cast<T>(&_data); }
+    const T* data() const
+    {
+        return std::any_cast<T>(&_data);
+    }
 
     void stopPropagation() { _stopsPropagation = true; }
     void stopImmediatePropagation() { _stopsPropagation = _stopsImmediatePropagation = true; }
@@ -49,13 +52,13 @@ public:
 private:
     friend class EventDispatcher;
 
-    std::string      _type;
-    bool             _bubbles;
-    std::any         _data;
+    std::string _type;
+    bool _bubbles;
+    std::any _data;
     EventDispatcher* _target = nullptr;
     EventDispatcher* _currentTarget = nullptr;
-    bool             _stopsPropagation = false;
-    bool             _stopsImmediatePropagation = false;
+    bool _stopsPropagation = false;
+    bool _stopsImmediatePropagation = false;
 };
 
 }  // namespace platform::events

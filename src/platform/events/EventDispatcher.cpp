@@ -6,7 +6,10 @@
 
 namespace platform::events {
 
-EventDispatcher::~EventDispatcher() { removeEventListeners(); }
+EventDispatcher::~EventDispatcher()
+{
+    removeEventListeners();
+}
 
 ListenerToken EventDispatcher::addEventListener(const std::string& type, Callback callback)
 {
@@ -24,44 +27,36 @@ void EventDispatcher::add(const std::string& type, const ListenerKey& key, Callb
 {
     auto& list = _listeners[type];
     for (const auto& entry : list)
-        if (entry->key == key)
-            return;
+        if (entry->key == key) return;
     list.push_back(std::make_shared<Entry>(Entry{key, std::move(callback)}));
 }
 
 void EventDispatcher::remove(const std::string& type, const ListenerKey& key)
 {
     auto found = _listeners.find(type);
-    if (found == _listeners.end())
-        return;
+    if (found == _listeners.end()) return;
     auto& list = found->second;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e->key == key; });
-    if (it == list.end())
-        return;
+    if (it == list.end()) return;
     (*it)->removed = true;
     list.erase(it);  // a running dispatch holds its own snapshot
-    if (list.empty())
-        _listeners.erase(found);
+    if (list.empty()) _listeners.erase(found);
 }
 
 bool EventDispatcher::has(const std::string& type, const ListenerKey& key) const
 {
     auto found = _listeners.find(type);
-    if (found == _listeners.end())
-        return false;
-    return std::any_of(found->second.begin(), found->second.end(),
-                       [&](const auto& e) { return e->key == key; });
+    if (found == _listeners.end()) return false;
+    return std::any_of(found->second.begin(), found->second.end(), [&](const auto& e) { return e->key == key; });
 }
 
 void EventDispatcher::removeEventListeners(const std::string& type)
 {
     auto mark = [](EntryList& list) {
-        for (auto& entry : list)
-            entry->removed = true;
+        for (auto& entry : list) entry->removed = true;
     };
     if (type.empty()) {
-        for (auto& [_, list] : _listeners)
-            mark(list);
+        for (auto& [_, list] : _listeners) mark(list);
         _listeners.clear();
         return;
     }
@@ -82,16 +77,13 @@ void EventDispatcher::invoke(Event& event)
 {
     event._currentTarget = this;
     auto found = _listeners.find(event.type());
-    if (found == _listeners.end())
-        return;
+    if (found == _listeners.end()) return;
     const EntryList snapshot = found->second;
     // Nothing of this object is touched after a callback: a listener may have destroyed it.
     for (const auto& entry : snapshot) {
-        if (entry->removed)
-            continue;
+        if (entry->removed) continue;
         runtime::CallbackFence::run([&] { entry->callback(event); });
-        if (event.stopsImmediatePropagation())
-            break;
+        if (event.stopsImmediatePropagation()) break;
     }
 }
 
@@ -99,21 +91,18 @@ void EventDispatcher::dispatchEvent(Event& event)
 {
     std::vector<EventDispatcher*> chain{this};
     if (event.bubbles())
-        for (auto* parent = bubbleParent(); parent; parent = parent->bubbleParent())
-            chain.push_back(parent);
+        for (auto* parent = bubbleParent(); parent; parent = parent->bubbleParent()) chain.push_back(parent);
 
     dispatchAlong(event, chain);
 }
 
 void EventDispatcher::dispatchAlong(Event& event, const std::vector<EventDispatcher*>& chain)
 {
-    if (chain.empty())
-        return;
+    if (chain.empty()) return;
     event._target = chain.front();
     for (auto* dispatcher : chain) {
         dispatcher->invoke(event);
-        if (event.stopsPropagation())
-            break;
+        if (event.stopsPropagation()) break;
     }
 }
 

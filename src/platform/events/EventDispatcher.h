@@ -17,9 +17,9 @@ namespace platform::events {
 // Who a listener is: an (owner, member function) pair, or a token handed out for a plain callback.
 // Adding the same one twice registers it once; removing finds it again.
 struct ListenerKey {
-    const void*                    owner = nullptr;
-    std::array<unsigned char, 16>  method{};
-    uint64_t                       token = 0;
+    const void* owner = nullptr;
+    std::array<unsigned char, 16> method{};
+    uint64_t token = 0;
 
     bool operator==(const ListenerKey&) const = default;
 
@@ -78,7 +78,7 @@ public:
 
     // A plain callback; keep the token to remove it.
     ListenerToken addEventListener(const std::string& type, Callback callback);
-    void          removeEventListener(const std::string& type, ListenerToken token);
+    void removeEventListener(const std::string& type, ListenerToken token);
 
     // Removes every listener of the type, or of every type when type is empty.
     void removeEventListeners(const std::string& type = {});
@@ -103,15 +103,15 @@ protected:
 private:
     struct Entry {
         ListenerKey key;
-        Callback    callback;
-        bool        removed = false;
+        Callback callback;
+        bool removed = false;
     };
     using EntryList = std::vector<std::shared_ptr<Entry>>;
 
     void invoke(Event& event);
 
     std::unordered_map<std::string, EntryList> _listeners;
-    static inline uint64_t                     _nextToken = 1;
+    static inline uint64_t _nextToken = 1;
 };
 
 }  // namespace platform::events

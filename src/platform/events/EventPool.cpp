@@ -13,8 +13,7 @@ EventPool& EventPool::shared()
 
 std::unique_ptr<Event> EventPool::take(const std::string& type, bool bubbles, std::any data)
 {
-    if (_free.empty())
-        return std::make_unique<Event>(type, bubbles, std::move(data));
+    if (_free.empty()) return std::make_unique<Event>(type, bubbles, std::move(data));
     auto event = std::move(_free.back());
     _free.pop_back();
     event->reset(type, bubbles, std::move(data));
@@ -23,8 +22,7 @@ std::unique_ptr<Event> EventPool::take(const std::string& type, bool bubbles, st
 
 void EventPool::giveBack(std::unique_ptr<Event> event)
 {
-    if (!event)
-        return;
+    if (!event) return;
     const Event& given = *event;
     if (typeid(given) != typeid(Event))  // subclasses carry state the pool would not reset
         return;

@@ -17,7 +17,7 @@ public:
     static EventPool& shared();
 
     std::unique_ptr<Event> take(const std::string& type, bool bubbles = false, std::any data = {});
-    void                   giveBack(std::unique_ptr<Event> event);  // events of a subclass are just freed
+    void giveBack(std::unique_ptr<Event> event);  // events of a subclass are just freed
 
     size_t size() const { return _free.size(); }
 

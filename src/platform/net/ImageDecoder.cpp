@@ -10,18 +10,14 @@ namespace platform::net {
 
 std::optional<textures::BitmapData> ImageDecoder::decode(const uint8_t* data, size_t size)
 {
-    if (!data || size == 0 || size > INT_MAX)
-        return std::nullopt;
+    if (!data || size == 0 || size > INT_MAX) return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
-    if (!stream)
-        return std::nullopt;
+    if (!stream) return std::nullopt;
     SDL_Surface* decoded = IMG_Load_RW(stream, 1);
-    if (!decoded)
-        return std::nullopt;
+    if (!decoded) return std::nullopt;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
-    if (!rgba)
-        return std::nullopt;
+    if (!rgba) return std::nullopt;
 
     textures::BitmapData bitmap;
     bitmap.width = rgba->w;

@@ -33,13 +33,15 @@ void ImageLoader::load(const std::string& url)
     _loader->load(UrlRequest(url));
 }
 
-ImageLoader::~ImageLoader() { *_alive = false; }
+ImageLoader::~ImageLoader()
+{
+    *_alive = false;
+}
 
 void ImageLoader::close()
 {
     ++_generation;
-    if (_loader)
-        _loader->close();
+    if (_loader) _loader->close();
     _loader.reset();
     _content.reset();
 }
@@ -55,8 +57,14 @@ void ImageLoader::onComplete(events::Event&)
     dispatchEventWith(COMPLETE);
 }
 
-void ImageLoader::onFailure(events::Event& event) { dispatchEventWith(event.type(), false, event.data()); }
+void ImageLoader::onFailure(events::Event& event)
+{
+    dispatchEventWith(event.type(), false, event.data());
+}
 
-void ImageLoader::onProgress(events::Event& event) { dispatchEventWith(PROGRESS, false, event.data()); }
+void ImageLoader::onProgress(events::Event& event)
+{
+    dispatchEventWith(PROGRESS, false, event.data());
+}
 
 }  // namespace platform::net

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/events/EventDispatcher.h"
-#include "platform/net/UrlLoader.h"
 #include "platform/net/ImageDecoder.h"
+#include "platform/net/UrlLoader.h"
 
 #include <memory>
 #include <string>
@@ -37,10 +37,10 @@ private:
     void onFailure(events::Event& event);
     void onProgress(events::Event& event);
 
-    std::string                                 _url;
-    uint64_t                                    _generation = 0;
-    std::shared_ptr<bool>                       _alive = std::make_shared<bool>(true);
-    std::unique_ptr<UrlLoader>                  _loader;
+    std::string _url;
+    uint64_t _generation = 0;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    std::unique_ptr<UrlLoader> _loader;
     std::shared_ptr<const textures::BitmapData> _content;
 };
 

@@ -20,13 +20,18 @@ void NetPump::pollAll(int waitMs)
     // Calls posted while these run wait for the next pass.
     auto calls = std::move(posted());
     posted().clear();
-    for (auto& call : calls)
-        runtime::CallbackFence::run(call);
+    for (auto& call : calls) runtime::CallbackFence::run(call);
     UrlLoader::pumpTransfers(calls.empty() ? waitMs : 0);
 }
 
-void NetPump::post(std::function<void()> fn) { posted().push_back(std::move(fn)); }
+void NetPump::post(std::function<void()> fn)
+{
+    posted().push_back(std::move(fn));
+}
 
-bool NetPump::busy() { return !posted().empty() || UrlLoader::transfersRunning(); }
+bool NetPump::busy()
+{
+    return !posted().empty() || UrlLoader::transfersRunning();
+}
 
 }  // namespace platform::net

@@ -16,14 +16,14 @@ namespace platform::net {
 namespace {
 
 constexpr long CONNECT_TIMEOUT_MS = 10000;
-constexpr long LOW_SPEED_BYTES = 1;  // below this many bytes a second ...
+constexpr long LOW_SPEED_BYTES = 1;     // below this many bytes a second ...
 constexpr long LOW_SPEED_SECONDS = 30;  // ... for this long, a transfer is given up
 constexpr long MAX_REDIRECTS = 5;
 
 struct Transfers {
-    CURLM*                                   multi = nullptr;
+    CURLM* multi = nullptr;
     std::unordered_map<uint64_t, UrlLoader*> live;
-    uint64_t                                 nextId = 1;
+    uint64_t nextId = 1;
 
     Transfers()
     {
@@ -43,21 +43,25 @@ Transfers& transfers()
 std::string schemeOf(const std::string& url)
 {
     const auto colon = url.find("://");
-    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(url[0])))
-        return {};
+    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(url[0]))) return {};
     std::string scheme = url.substr(0, colon);
     for (char& c : scheme) {
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.')
-            return {};
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return {};
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return scheme;
 }
 
-std::string withoutQuery(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
+std::string withoutQuery(const std::string& url)
+{
+    return url.substr(0, url.find_first_of("?#"));
+}
 
 // A plain path has no fragment: a "#" is part of a file or folder name.
-std::string pathWithoutQuery(const std::string& path) { return path.substr(0, path.find('?')); }
+std::string pathWithoutQuery(const std::string& path)
+{
+    return path.substr(0, path.find('?'));
+}
 
 std::string fileUrlOf(const std::string& path)
 {
@@ -105,7 +109,8 @@ void UrlLoader::load(const UrlRequest& request)
     const std::string scheme = schemeOf(request.url);
     _http = scheme == "http" || scheme == "https";
     if (scheme.empty() || scheme == "file") {
-        const std::string fileUrl = scheme.empty() ? fileUrlOf(pathWithoutQuery(request.url)) : withoutQuery(request.url);
+        const std::string fileUrl =
+            scheme.empty() ? fileUrlOf(pathWithoutQuery(request.url)) : withoutQuery(request.url);
         std::error_code ignored;
         if (std::filesystem::is_directory(pathOfFileUrl(fileUrl), ignored))
             failLater(IO_ERROR, "Error: a folder is not a file. URL: " + request.url);
@@ -145,13 +150,11 @@ void UrlLoader::start(const std::string& curlUrl, const UrlRequest& request)
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.data.size()));
             curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.data.c_str());
         }
-        if (method != "GET" && method != "POST")
-            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+        if (method != "GET" && method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
         curl_slist* list = nullptr;
         if (!request.contentType.empty())
             list = curl_slist_append(list, ("Content-Type: " + request.contentType).c_str());
-        for (const auto& [name, value] : request.headers)
-            list = curl_slist_append(list, (name + ": " + value).c_str());
+        for (const auto& [name, value] : request.headers) list = curl_slist_append(list, (name + ": " + value).c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
         _headerList = list;
     }
@@ -162,8 +165,7 @@ void UrlLoader::start(const std::string& curlUrl, const UrlRequest& request)
 void UrlLoader::failLater(const std::string& type, const std::string& text)
 {
     NetPump::post([this, alive = _alive, generation = _generation, type, text] {
-        if (!*alive || _generation != generation)
-            return;
+        if (!*alive || _generation != generation) return;
         dispatchEventWith(type, false, ErrorData{text});
     });
 }
@@ -201,29 +203,26 @@ bool UrlLoader::transfersRunning()
 void UrlLoader::pumpTransfers(int waitMs)
 {
     auto& state = transfers();
-    if (waitMs > 0 && transfersRunning())
-        curl_multi_poll(state.multi, nullptr, 0, waitMs, nullptr);
+    if (waitMs > 0 && transfersRunning()) curl_multi_poll(state.multi, nullptr, 0, waitMs, nullptr);
     int running = 0;
     curl_multi_perform(state.multi, &running);
 
     // Collect first: listeners may close, start or destroy any loader.
     std::vector<uint64_t> moved;
     for (const auto& [id, loader] : state.live)
-        if (loader->_easy && static_cast<int64_t>(loader->_received.size()) != loader->_reported)
-            moved.push_back(id);
+        if (loader->_easy && static_cast<int64_t>(loader->_received.size()) != loader->_reported) moved.push_back(id);
     // An outcome belongs to the load that was running when it was collected: a listener may
     // reload a loader before its turn, and the new transfer may reuse the old handle's address.
     struct Done {
         uint64_t id;
         uint64_t generation;
-        void*    easy;
+        void* easy;
         CURLcode result;
     };
     std::vector<Done> done;
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(state.multi, &left)) {
-        if (msg->msg != CURLMSG_DONE)
-            continue;
+        if (msg->msg != CURLMSG_DONE) continue;
         char* id = nullptr;
         curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &id);
         const auto loaderId = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(id));
@@ -240,7 +239,8 @@ void UrlLoader::pumpTransfers(int waitMs)
         if (auto* loader = find(id); loader && loader->_easy)
             runtime::CallbackFence::run([loader] { loader->reportProgress(); });
     for (const auto& outcome : done)
-        if (auto* loader = find(outcome.id); loader && loader->_easy == outcome.easy && loader->_generation == outcome.generation)
+        if (auto* loader = find(outcome.id);
+            loader && loader->_easy == outcome.easy && loader->_generation == outcome.generation)
             runtime::CallbackFence::run([loader, &outcome] { loader->finish(outcome.easy, outcome.result); });
 }
 
@@ -265,8 +265,7 @@ void UrlLoader::finish(void* easy, int code)
     auto stillOurs = [&] { return *alive && _generation == generation; };
     if (_http) {
         dispatchEventWith(HTTP_STATUS, false, HttpStatusData{_status});
-        if (!stillOurs())
-            return;
+        if (!stillOurs()) return;
     }
     const auto result = static_cast<CURLcode>(code);
     if (result == CURLE_OK && (!_http || _status < 400)) {
@@ -285,8 +284,8 @@ void UrlLoader::finish(void* easy, int code)
         dispatchEventWith(SECURITY_ERROR, false, ErrorData{"Error: the URL is not allowed. URL: " + _url});
         return;
     }
-    const std::string reason = result == CURLE_OK ? "HTTP status " + std::to_string(_status)
-                                                  : std::string(curl_easy_strerror(result));
+    const std::string reason =
+        result == CURLE_OK ? "HTTP status " + std::to_string(_status) : std::string(curl_easy_strerror(result));
     dispatchEventWith(IO_ERROR, false, ErrorData{"Error: " + reason + ". URL: " + _url});
 }
 

@@ -29,13 +29,13 @@ public:
     explicit UrlLoader(DataFormat format = DataFormat::TEXT);
     ~UrlLoader() override;
 
-    DataFormat                  dataFormat() const { return _format; }
-    const std::string&          text() const { return _text; }    // after "complete", TEXT format
+    DataFormat dataFormat() const { return _format; }
+    const std::string& text() const { return _text; }             // after "complete", TEXT format
     const std::vector<uint8_t>& bytes() const { return _bytes; }  // after "complete", BINARY format
-    int64_t                     bytesLoaded() const { return _bytesLoaded; }
-    int64_t                     bytesTotal() const { return _bytesTotal; }
-    int                         status() const { return _status; }
-    bool                        loading() const { return _easy != nullptr; }
+    int64_t bytesLoaded() const { return _bytesLoaded; }
+    int64_t bytesTotal() const { return _bytesTotal; }
+    int status() const { return _status; }
+    bool loading() const { return _easy != nullptr; }
 
     void setDataFormat(DataFormat format) { _format = format; }
 
@@ -44,8 +44,8 @@ public:
 
 private:
     friend class NetPump;
-    static void   pumpTransfers(int waitMs);
-    static bool   transfersRunning();
+    static void pumpTransfers(int waitMs);
+    static bool transfersRunning();
     static size_t onWrite(char* data, size_t size, size_t count, void* self);
 
     void start(const std::string& curlUrl, const UrlRequest& request);
@@ -54,21 +54,21 @@ private:
     void finish(void* easy, int code);
     void release();
 
-    DataFormat            _format;
-    uint64_t              _id;
-    uint64_t              _generation = 0;  // posted outcomes of an older load are dropped
+    DataFormat _format;
+    uint64_t _id;
+    uint64_t _generation = 0;  // posted outcomes of an older load are dropped
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    void*                 _easy = nullptr;
-    void*                 _headerList = nullptr;
-    bool                  _http = false;
-    std::string           _url;
-    std::vector<uint8_t>  _received;
-    int64_t               _reported = 0;
-    std::string           _text;
-    std::vector<uint8_t>  _bytes;
-    int64_t               _bytesLoaded = 0;
-    int64_t               _bytesTotal = 0;
-    int                   _status = 0;
+    void* _easy = nullptr;
+    void* _headerList = nullptr;
+    bool _http = false;
+    std::string _url;
+    std::vector<uint8_t> _received;
+    int64_t _reported = 0;
+    std::string _text;
+    std::vector<uint8_t> _bytes;
+    int64_t _bytesLoaded = 0;
+    int64_t _bytesTotal = 0;
+    int _status = 0;
 };
 
 }  // namespace platform::net

@@ -19,7 +19,7 @@ struct ProgressData {
 // Data of "ioError" and "securityError" events, and of the "error" events the asset layers send.
 struct ErrorData {
     std::string text;
-    int         errorID = 0;
+    int errorID = 0;
 };
 
 }  // namespace platform::net

@@ -9,8 +9,7 @@ namespace platform::render {
 namespace {
 std::unique_ptr<RenderTarget> targetFor(runtime::Stage& stage)
 {
-    if (auto* window = dynamic_cast<runtime::WindowStage*>(&stage))
-        return RenderTarget::forWindow(window->window());
+    if (auto* window = dynamic_cast<runtime::WindowStage*>(&stage)) return RenderTarget::forWindow(window->window());
     return RenderTarget::headless(std::max(stage.stageWidth(), 1), std::max(stage.stageHeight(), 1));
 }
 }  // namespace
@@ -26,8 +25,7 @@ GpuLayer::GpuLayer(runtime::Stage& nativeStage, const display::Rectangle& viewpo
 {
     _renderer->setViewport(viewport);
     _nativeStage->setPointerListener([this](const runtime::PointerEvent& event) { onPointer(event); });
-    if (auto* runtime = runtime::Runtime::current())
-        runtime->setRenderHook([this] { nextFrame(); });
+    if (auto* runtime = runtime::Runtime::current()) runtime->setRenderHook([this] { nextFrame(); });
 }
 
 GpuLayer::~GpuLayer()
@@ -43,21 +41,18 @@ void GpuLayer::setViewport(const display::Rectangle& viewport)
 
 void GpuLayer::nextFrame()
 {
-    if (!_stage)
-        return;
+    if (!_stage) return;
     if (!_root) {
         _root = std::make_shared<display::Sprite>();
         _stage->addChild(_root);
         dispatchEventWith(ROOT_CREATED);
     }
-    if (_started && _stage)
-        _renderer->renderFrame(*_stage);
+    if (_started && _stage) _renderer->renderFrame(*_stage);
 }
 
 void GpuLayer::onPointer(const runtime::PointerEvent& event)
 {
-    if (!_stage || _viewport.isEmpty() || (event.id != 0 && !_multitouch))
-        return;
+    if (!_stage || _viewport.isEmpty() || (event.id != 0 && !_multitouch)) return;
     const double x = (event.x - _viewport.x) * _stage->stageWidth() / _viewport.width;
     const double y = (event.y - _viewport.y) * _stage->stageHeight() / _viewport.height;
     using Phase = runtime::PointerEvent::Phase;
@@ -66,8 +61,7 @@ void GpuLayer::onPointer(const runtime::PointerEvent& event)
         _pressed.insert(event.id);
         phase = display::TouchPhase::Began;
     } else if (event.phase == Phase::Up) {
-        if (!_pressed.erase(event.id))
-            return;
+        if (!_pressed.erase(event.id)) return;
         phase = display::TouchPhase::Ended;
     } else if (_pressed.count(event.id)) {
         phase = display::TouchPhase::Moved;
@@ -77,11 +71,9 @@ void GpuLayer::onPointer(const runtime::PointerEvent& event)
 
 void GpuLayer::unhook()
 {
-    if (!_nativeStage)
-        return;
+    if (!_nativeStage) return;
     _nativeStage->setPointerListener(nullptr);
-    if (auto* runtime = runtime::Runtime::current())
-        runtime->setRenderHook(nullptr);
+    if (auto* runtime = runtime::Runtime::current()) runtime->setRenderHook(nullptr);
     _nativeStage = nullptr;
 }
 

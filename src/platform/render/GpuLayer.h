@@ -33,23 +33,23 @@ public:
     GpuLayer& operator=(const GpuLayer&) = delete;
     ~GpuLayer() override;
 
-    display::Stage&                         stage()          { return *_stage; }
-    const std::shared_ptr<display::Sprite>& root() const     { return _root; }
-    const display::Rectangle&               viewport() const { return _viewport; }
-    bool                                    isStarted() const { return _started; }
-    bool                                    multitouchEnabled() const { return _multitouch; }
-    int                                     antiAliasing() const { return _antiAliasing; }
-    textures::GpuContext&                   context()        { return *_context; }
-    RenderTarget&                           target()         { return *_target; }
-    display::TouchProcessor&                touchProcessor() { return *_touches; }
+    display::Stage& stage() { return *_stage; }
+    const std::shared_ptr<display::Sprite>& root() const { return _root; }
+    const display::Rectangle& viewport() const { return _viewport; }
+    bool isStarted() const { return _started; }
+    bool multitouchEnabled() const { return _multitouch; }
+    int antiAliasing() const { return _antiAliasing; }
+    textures::GpuContext& context() { return *_context; }
+    RenderTarget& target() { return *_target; }
+    display::TouchProcessor& touchProcessor() { return *_touches; }
 
     void setViewport(const display::Rectangle& viewport);
     void setMultitouchEnabled(bool value) { _multitouch = value; }
     // Kept for the window target's renderer; the software target draws without it.
-    void setAntiAliasing(int level)       { _antiAliasing = level; }
+    void setAntiAliasing(int level) { _antiAliasing = level; }
     void setHandleLostContext(bool value) { _context->setHandleLostContext(value); }
-    void start()                          { _started = true; }
-    void stop()                           { _started = false; }
+    void start() { _started = true; }
+    void stop() { _started = false; }
 
     // One frame: makes the root on the first, then draws when started.
     void nextFrame();
@@ -60,18 +60,18 @@ private:
     void onPointer(const runtime::PointerEvent& event);
     void unhook();
 
-    runtime::Stage*                          _nativeStage;
-    std::unique_ptr<RenderTarget>            _target;
-    std::unique_ptr<textures::GpuContext>    _context;
-    std::shared_ptr<display::Stage>          _stage;
+    runtime::Stage* _nativeStage;
+    std::unique_ptr<RenderTarget> _target;
+    std::unique_ptr<textures::GpuContext> _context;
+    std::shared_ptr<display::Stage> _stage;
     std::unique_ptr<display::TouchProcessor> _touches;
-    std::unique_ptr<StageRenderer>           _renderer;
-    std::shared_ptr<display::Sprite>         _root;
-    display::Rectangle                       _viewport;
-    std::set<int>                            _pressed;
-    bool                                     _started = false;
-    bool                                     _multitouch = false;
-    int                                      _antiAliasing = 0;
+    std::unique_ptr<StageRenderer> _renderer;
+    std::shared_ptr<display::Sprite> _root;
+    display::Rectangle _viewport;
+    std::set<int> _pressed;
+    bool _started = false;
+    bool _multitouch = false;
+    int _antiAliasing = 0;
 };
 
 }  // namespace platform::render

@@ -26,8 +26,7 @@ void RenderSupport::pushMatrix()
 
 void RenderSupport::popMatrix()
 {
-    if (_matrices.size() > 1)
-        _matrices.pop_back();
+    if (_matrices.size() > 1) _matrices.pop_back();
 }
 
 void RenderSupport::prependMatrix(const Matrix& matrix)
@@ -38,10 +37,8 @@ void RenderSupport::prependMatrix(const Matrix& matrix)
 void RenderSupport::drawQuad(const display::Rectangle& area, uint32_t color, double alpha, textures::Texture* texture)
 {
     SDL_Texture* native = texture ? texture->native() : nullptr;
-    if (texture && !native)
-        return;  // lost with its context and not restored
-    if (native != _batchTexture)
-        finishQuadBatch();
+    if (texture && !native) return;  // lost with its context and not restored
+    if (native != _batchTexture) finishQuadBatch();
     _batchTexture = native;
 
     const SDL_Color tint{Uint8(color >> 16), Uint8(color >> 8), Uint8(color), Uint8(std::lround(alpha * 255))};
@@ -56,14 +53,12 @@ void RenderSupport::drawQuad(const display::Rectangle& area, uint32_t color, dou
     corner(area.right(), area.top(), uv.right(), uv.top());
     corner(area.left(), area.bottom(), uv.left(), uv.bottom());
     corner(area.right(), area.bottom(), uv.right(), uv.bottom());
-    for (int i : {0, 1, 2, 2, 1, 3})
-        _indices.push_back(first + i);
+    for (int i : {0, 1, 2, 2, 1, 3}) _indices.push_back(first + i);
 }
 
 void RenderSupport::finishQuadBatch()
 {
-    if (_vertices.empty())
-        return;
+    if (_vertices.empty()) return;
     SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), int(_vertices.size()), _indices.data(),
                        int(_indices.size()));
     ++_drawCount;

@@ -10,7 +10,7 @@
 
 namespace platform::textures {
 class Texture;
-}
+}  // namespace platform::textures
 
 namespace platform::render {
 
@@ -20,10 +20,10 @@ class RenderSupport {
 public:
     explicit RenderSupport(SDL_Renderer* renderer);
 
-    SDL_Renderer*           renderer() const        { return _renderer; }
-    const display::Matrix&  modelViewMatrix() const { return _matrices.back(); }
+    SDL_Renderer* renderer() const { return _renderer; }
+    const display::Matrix& modelViewMatrix() const { return _matrices.back(); }
     // Geometry calls made since the last resetDrawCount.
-    int                     drawCount() const       { return _drawCount; }
+    int drawCount() const { return _drawCount; }
 
     // The transform from stage points to target pixels, under everything else.
     void setProjection(const display::Matrix& projection);
@@ -39,12 +39,12 @@ public:
     void resetDrawCount() { _drawCount = 0; }
 
 private:
-    SDL_Renderer*                _renderer;
+    SDL_Renderer* _renderer;
     std::vector<display::Matrix> _matrices;
-    std::vector<SDL_Vertex>      _vertices;
-    std::vector<int>             _indices;
-    SDL_Texture*                 _batchTexture = nullptr;
-    int                          _drawCount = 0;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    SDL_Texture* _batchTexture = nullptr;
+    int _drawCount = 0;
 };
 
 }  // namespace platform::render

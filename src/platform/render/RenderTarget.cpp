@@ -14,8 +14,7 @@ RenderTarget::RenderTarget(SDL_Renderer* renderer, SDL_Surface* surface) : _rend
 std::unique_ptr<RenderTarget> RenderTarget::headless(int width, int height)
 {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface)
-        throw std::runtime_error(std::string("Cannot make the headless surface: ") + SDL_GetError());
+    if (!surface) throw std::runtime_error(std::string("Cannot make the headless surface: ") + SDL_GetError());
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {
         SDL_FreeSurface(surface);
@@ -28,18 +27,15 @@ std::unique_ptr<RenderTarget> RenderTarget::forWindow(SDL_Window* window)
 {
     // No vsync: the runtime paces the frames, and two pacers would fight.
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer)
-        throw std::runtime_error(std::string("Cannot make the window renderer: ") + SDL_GetError());
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) throw std::runtime_error(std::string("Cannot make the window renderer: ") + SDL_GetError());
     return std::unique_ptr<RenderTarget>(new RenderTarget(renderer, nullptr));
 }
 
 RenderTarget::~RenderTarget()
 {
     SDL_DestroyRenderer(_renderer);
-    if (_surface)
-        SDL_FreeSurface(_surface);
+    if (_surface) SDL_FreeSurface(_surface);
 }
 
 int RenderTarget::width() const
@@ -90,8 +86,7 @@ bool RenderTarget::savePng(const std::string& path) const
     textures::BitmapData data = readPixels();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(data.pixels.data(), data.width, data.height, 32,
                                                               data.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface)
-        return false;
+    if (!surface) return false;
     const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     return saved;

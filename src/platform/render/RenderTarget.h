@@ -23,24 +23,24 @@ public:
     ~RenderTarget();
 
     SDL_Renderer* renderer() const { return _renderer; }
-    int           width() const;
-    int           height() const;
-    bool          isHeadless() const { return _surface != nullptr; }
+    int width() const;
+    int height() const;
+    bool isHeadless() const { return _surface != nullptr; }
 
     void clear(uint32_t rgb);
     void present();
     // The pixels of the last frame drawn.
     textures::BitmapData readPixels() const;
     // 0xAARRGGBB of one pixel.
-    uint32_t             pixel(int x, int y) const;
+    uint32_t pixel(int x, int y) const;
     // False when the file cannot be written.
-    bool                 savePng(const std::string& path) const;
+    bool savePng(const std::string& path) const;
 
 private:
     RenderTarget(SDL_Renderer* renderer, SDL_Surface* surface);
 
     SDL_Renderer* _renderer;
-    SDL_Surface*  _surface;
+    SDL_Surface* _surface;
 };
 
 }  // namespace platform::render

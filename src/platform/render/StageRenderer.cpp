@@ -10,8 +10,7 @@ StageRenderer::StageRenderer(RenderTarget& target) : _target(target), _support(t
 void StageRenderer::renderFrame(display::Stage& stage)
 {
     display::Rectangle viewport = _viewport;
-    if (viewport.isEmpty())
-        viewport = {0, 0, double(_target.width()), double(_target.height())};
+    if (viewport.isEmpty()) viewport = {0, 0, double(_target.width()), double(_target.height())};
     const double sx = stage.stageWidth() > 0 ? viewport.width / stage.stageWidth() : 1;
     const double sy = stage.stageHeight() > 0 ? viewport.height / stage.stageHeight() : 1;
 

@@ -5,7 +5,7 @@
 
 namespace platform::display {
 class Stage;
-}
+}  // namespace platform::display
 
 namespace platform::render {
 
@@ -24,8 +24,8 @@ public:
     void renderFrame(display::Stage& stage);
 
 private:
-    RenderTarget&      _target;
-    RenderSupport      _support;
+    RenderTarget& _target;
+    RenderSupport _support;
     display::Rectangle _viewport;
 };
 

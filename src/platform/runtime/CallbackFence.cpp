@@ -21,6 +21,9 @@ std::string CallbackFence::describe(std::exception_ptr error)
     }
 }
 
-void CallbackFence::report(std::exception_ptr error) { traceLine("Error :: " + describe(error)); }
+void CallbackFence::report(std::exception_ptr error)
+{
+    traceLine("Error :: " + describe(error));
+}
 
 }  // namespace platform::runtime

@@ -28,7 +28,7 @@ public:
         }
     }
 
-    static void        report(std::exception_ptr error);
+    static void report(std::exception_ptr error);
     static std::string describe(std::exception_ptr error);  // "<type>: <message>"
 
     // Raises the fence for the lifetime of the object; the pump holds one per pass.

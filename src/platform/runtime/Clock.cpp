@@ -14,6 +14,9 @@ int64_t steadyMs()
 
 SystemClock::SystemClock() : _origin(steadyMs()) {}
 
-int64_t SystemClock::now() const { return steadyMs() - _origin; }
+int64_t SystemClock::now() const
+{
+    return steadyMs() - _origin;
+}
 
 }  // namespace platform::runtime

@@ -26,8 +26,8 @@ public:
     explicit ManualClock(int64_t start = 0) : _now(start) {}
 
     int64_t now() const override { return _now; }
-    void    advance(int64_t ms) { _now += ms; }
-    void    set(int64_t ms) { _now = ms; }
+    void advance(int64_t ms) { _now += ms; }
+    void set(int64_t ms) { _now = ms; }
 
 private:
     int64_t _now;

@@ -26,8 +26,7 @@ std::string& storageOverride()
 
 std::string executablePath()
 {
-    if (!locationOverride().empty())
-        return locationOverride();
+    if (!locationOverride().empty()) return locationOverride();
     std::error_code error;
     auto path = fs::read_symlink("/proc/self/exe", error);
     return error ? std::string() : path.string();
@@ -43,8 +42,7 @@ std::string homeDir()
 {
     std::string home = envDir("HOME");
     if (home.empty())
-        if (const passwd* user = getpwuid(getuid()); user && user->pw_dir)
-            home = user->pw_dir;
+        if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) home = user->pw_dir;
     return home;
 }
 }  // namespace
@@ -54,8 +52,8 @@ std::string Paths::percentEncode(const std::string& path)
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : path) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                           c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                           c == '-' || c == '_' || c == '.' || c == '~';
         if (plain) {
             out += static_cast<char>(c);
         } else {
@@ -67,7 +65,10 @@ std::string Paths::percentEncode(const std::string& path)
     return out;
 }
 
-std::string Paths::applicationLocation() { return percentEncode(executablePath()); }
+std::string Paths::applicationLocation()
+{
+    return percentEncode(executablePath());
+}
 
 std::string Paths::basePath()
 {
@@ -76,13 +77,15 @@ std::string Paths::basePath()
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-void Paths::setApplicationLocation(const std::string& executablePath) { locationOverride() = executablePath; }
+void Paths::setApplicationLocation(const std::string& executablePath)
+{
+    locationOverride() = executablePath;
+}
 
 std::string Paths::appStorageDirectory()
 {
     std::string dir = storageOverride();
-    if (dir.empty())
-        dir = envDir("TAVVIX_STORAGE_DIR");
+    if (dir.empty()) dir = envDir("TAVVIX_STORAGE_DIR");
     if (dir.empty()) {
         // A relative XDG_DATA_HOME is invalid and must be ignored.
         const std::string xdg = envDir("XDG_DATA_HOME");
@@ -91,13 +94,15 @@ std::string Paths::appStorageDirectory()
         else
             dir = homeDir() + "/.local/share/tavvix";
     }
-    while (dir.size() > 1 && dir.back() == '/')
-        dir.pop_back();
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     std::error_code ignored;  // a folder that cannot be made shows up as failed writes, which callers report
     fs::create_directories(dir, ignored);
     return dir;
 }
 
-void Paths::setAppStorageDirectory(const std::string& path) { storageOverride() = path; }
+void Paths::setAppStorageDirectory(const std::string& path)
+{
+    storageOverride() = path;
+}
 
 }  // namespace platform::runtime

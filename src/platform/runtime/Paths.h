@@ -18,7 +18,7 @@ public:
     // The app storage folder, created when missing: the override, else $TAVVIX_STORAGE_DIR, else
     // $XDG_DATA_HOME/tavvix, else ~/.local/share/tavvix. No trailing "/".
     static std::string appStorageDirectory();
-    static void        setAppStorageDirectory(const std::string& path);  // empty restores the default
+    static void setAppStorageDirectory(const std::string& path);  // empty restores the default
 
     static std::string percentEncode(const std::string& path);
 };

@@ -31,7 +31,10 @@ Runtime::~Runtime()
     Scheduler::setCurrent(_previous ? &_previous->_scheduler : nullptr);
 }
 
-Runtime* Runtime::current() { return live(); }
+Runtime* Runtime::current()
+{
+    return live();
+}
 
 events::ListenerToken Runtime::addPollTask(std::function<void()> task)
 {
@@ -52,8 +55,7 @@ void Runtime::stepFrame()
 
     CallbackFence::run([] { net::NetPump::pollAll(); });
     const auto tasks = _pollTasks;  // a task may remove itself or add others
-    for (const auto& task : tasks)
-        CallbackFence::run(task.run);
+    for (const auto& task : tasks) CallbackFence::run(task.run);
 
     CallbackFence::run([&] { _scheduler.fireDueTimers(); });
 
@@ -63,8 +65,7 @@ void Runtime::stepFrame()
     CallbackFence::run([&] { animation::Juggler::main().advanceTime(elapsed); });
 
     _stage.dispatchEventWith(events::Event::ENTER_FRAME);
-    if (_renderHook)
-        CallbackFence::run(_renderHook);
+    if (_renderHook) CallbackFence::run(_renderHook);
     ++_frameCount;
 }
 
@@ -77,8 +78,7 @@ void Runtime::run()
         stepFrame();
         next += period;
         const auto now = steady_clock::now();
-        if (next < now)
-            next = now;  // a slow frame is not made up with a burst
+        if (next < now) next = now;  // a slow frame is not made up with a burst
         std::this_thread::sleep_until(next);
     }
 }

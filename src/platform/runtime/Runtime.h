@@ -13,8 +13,8 @@ namespace platform::runtime {
 
 // The frame pump. Each pass: poll the stage's input, move the network and file transfers on
 // (NetPump) and run the poll tasks, fire the due timers, advance Juggler::main() by the clock's
-// time since the last pass, send "enterFrame" on the stage, then call the render hook. Every callback of a pass is fenced (CallbackFence):
-// an exception becomes an "Error :: " trace line and the pass goes on.
+// time since the last pass, send "enterFrame" on the stage, then call the render hook. Every callback of a pass is
+// fenced (CallbackFence): an exception becomes an "Error :: " trace line and the pass goes on.
 //
 // The runtime owns the scheduler that timers use and makes it Scheduler::current() while it lives;
 // Runtime::current() is the live runtime. Tests build one over a ManualClock and a headless
@@ -31,15 +31,15 @@ public:
     static Runtime* current();  // null when no runtime lives
 
     const Clock& clock() const { return _clock; }
-    Scheduler&   scheduler() { return _scheduler; }
-    Stage&       stage() { return _stage; }
-    int64_t      frameCount() const { return _frameCount; }
+    Scheduler& scheduler() { return _scheduler; }
+    Stage& stage() { return _stage; }
+    int64_t frameCount() const { return _frameCount; }
 
     // The display layer draws here, once at the end of every pass.
     void setRenderHook(std::function<void()> hook) { _renderHook = std::move(hook); }
     // Work polled every pass before the timers.
     events::ListenerToken addPollTask(std::function<void()> task);
-    void                  removePollTask(events::ListenerToken token);
+    void removePollTask(events::ListenerToken token);
 
     void stepFrame();
     // Runs passes at FRAME_RATE until quit() or the stage asks to close; for a real clock only.
@@ -52,13 +52,13 @@ private:
         std::function<void()> run;
     };
 
-    const Clock&          _clock;
-    Stage&                _stage;
-    Scheduler             _scheduler;
-    Runtime*              _previous;
-    int64_t               _lastFrame;
-    int64_t               _frameCount = 0;
-    bool                  _quit = false;
+    const Clock& _clock;
+    Stage& _stage;
+    Scheduler _scheduler;
+    Runtime* _previous;
+    int64_t _lastFrame;
+    int64_t _frameCount = 0;
+    bool _quit = false;
     std::function<void()> _renderHook;
     std::vector<PollTask> _pollTasks;
     events::ListenerToken _nextTask = 1;

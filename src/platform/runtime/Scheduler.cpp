@@ -20,20 +20,21 @@ Scheduler::~Scheduler()
         timer->_running = false;
         timer->_scheduler = nullptr;
     }
-    if (overridden() == this)
-        overridden() = nullptr;
+    if (overridden() == this) overridden() = nullptr;
 }
 
 Scheduler& Scheduler::current()
 {
-    if (overridden())
-        return *overridden();
+    if (overridden()) return *overridden();
     static SystemClock clock;
     static Scheduler fallback(clock);
     return fallback;
 }
 
-void Scheduler::setCurrent(Scheduler* scheduler) { overridden() = scheduler; }
+void Scheduler::setCurrent(Scheduler* scheduler)
+{
+    overridden() = scheduler;
+}
 
 void Scheduler::withdraw(Timer* timer)
 {
@@ -43,11 +44,13 @@ void Scheduler::withdraw(Timer* timer)
 
 void Scheduler::attach(Timer* timer)
 {
-    if (std::find(_timers.begin(), _timers.end(), timer) == _timers.end())
-        _timers.push_back(timer);
+    if (std::find(_timers.begin(), _timers.end(), timer) == _timers.end()) _timers.push_back(timer);
 }
 
-void Scheduler::detach(Timer* timer) { std::erase(_timers, timer); }
+void Scheduler::detach(Timer* timer)
+{
+    std::erase(_timers, timer);
+}
 
 void Scheduler::fireDueTimers()
 {
@@ -56,10 +59,8 @@ void Scheduler::fireDueTimers()
     for (;;) {
         Timer* next = nullptr;
         for (auto* timer : _timers)
-            if (timer->dueAt() <= now && (!next || timer->dueAt() < next->dueAt()))
-                next = timer;
-        if (!next)
-            return;
+            if (timer->dueAt() <= now && (!next || timer->dueAt() < next->dueAt())) next = timer;
+        if (!next) return;
         next->fire();
     }
 }

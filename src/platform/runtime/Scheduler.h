@@ -17,7 +17,7 @@ public:
     ~Scheduler();
 
     const Clock& clock() const { return _clock; }
-    int64_t      now() const { return _clock.now(); }
+    int64_t now() const { return _clock.now(); }
 
     // Fires every timer whose due time has come, earliest first (a lagging timer catches up).
     void fireDueTimers();
@@ -25,7 +25,7 @@ public:
 
     // The scheduler timers use by default; a process-wide one over a SystemClock unless set.
     static Scheduler& current();
-    static void       setCurrent(Scheduler* scheduler);  // null restores the default
+    static void setCurrent(Scheduler* scheduler);  // null restores the default
 
 private:
     friend class Timer;
@@ -34,7 +34,7 @@ private:
     void attach(Timer* timer);
     void detach(Timer* timer);
 
-    const Clock&        _clock;
+    const Clock& _clock;
     std::vector<Timer*> _members;  // every timer made on it, so none outlives it holding a dangling pointer
     std::vector<Timer*> _timers;   // the running ones
 };

@@ -5,17 +5,14 @@
 
 namespace platform::runtime {
 
-Stage::Stage(int width, int height)
-    : _width(width), _height(height), _fullScreenWidth(width), _fullScreenHeight(height)
-{
-}
+Stage::Stage(int width, int height) : _width(width), _height(height), _fullScreenWidth(width), _fullScreenHeight(height)
+{}
 
 Stage::~Stage() = default;
 
 void Stage::resize(int width, int height)
 {
-    if (width == _width && height == _height)
-        return;
+    if (width == _width && height == _height) return;
     _width = width;
     _height = height;
     dispatchEventWith(events::Event::RESIZE);
@@ -29,15 +26,20 @@ void Stage::setFullScreenSize(int width, int height)
 
 void Stage::setActive(bool active)
 {
-    if (active == _active)
-        return;
+    if (active == _active) return;
     _active = active;
     dispatchEventWith(active ? events::Event::ACTIVATE : events::Event::DEACTIVATE);
 }
 
-void Stage::startTextInput(TextListener listener, SDL_Rect) { _textListener = std::move(listener); }
+void Stage::startTextInput(TextListener listener, SDL_Rect)
+{
+    _textListener = std::move(listener);
+}
 
-void Stage::stopTextInput() { _textListener = nullptr; }
+void Stage::stopTextInput()
+{
+    _textListener = nullptr;
+}
 
 void Stage::keyUp(uint32_t keyCode)
 {
@@ -47,8 +49,7 @@ void Stage::keyUp(uint32_t keyCode)
 
 void Stage::pointer(const PointerEvent& event)
 {
-    if (_pointerListener)
-        CallbackFence::run([&] { _pointerListener(event); });
+    if (_pointerListener) CallbackFence::run([&] { _pointerListener(event); });
 }
 
 void Stage::typeText(const std::string& utf8)
@@ -62,19 +63,12 @@ void Stage::typeText(const std::string& utf8)
 void Stage::handleEvent(const SDL_Event& event)
 {
     switch (event.type) {
-    case SDL_QUIT:
-        requestClose();
-        break;
-    case SDL_WINDOWEVENT:
-        handleWindowEvent(event.window);
-        break;
+    case SDL_QUIT: requestClose(); break;
+    case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
     case SDL_KEYUP:
-        if (uint32_t code = keyCodeOf(event.key.keysym.sym))
-            keyUp(code);
+        if (uint32_t code = keyCodeOf(event.key.keysym.sym)) keyUp(code);
         break;
-    case SDL_TEXTINPUT:
-        typeText(event.text.text);
-        break;
+    case SDL_TEXTINPUT: typeText(event.text.text); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
@@ -84,24 +78,18 @@ void Stage::handleEvent(const SDL_Event& event)
     case SDL_MOUSEMOTION:
         pointer({PointerEvent::Phase::Move, static_cast<double>(event.motion.x), static_cast<double>(event.motion.y)});
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 void Stage::handleWindowEvent(const SDL_WindowEvent& event)
 {
     switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        resize(event.data1, event.data2);
-        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: resize(event.data1, event.data2); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        if (!_minimised)
-            setActive(true);
+        if (!_minimised) setActive(true);
         break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        setActive(false);
-        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
     case SDL_WINDOWEVENT_MINIMIZED:
         _minimised = true;
         setActive(false);
@@ -110,24 +98,17 @@ void Stage::handleWindowEvent(const SDL_WindowEvent& event)
         _minimised = false;
         setActive(true);
         break;
-    case SDL_WINDOWEVENT_CLOSE:
-        requestClose();
-        break;
-    default:
-        break;
+    case SDL_WINDOWEVENT_CLOSE: requestClose(); break;
+    default: break;
     }
 }
 
 uint32_t Stage::keyCodeOf(SDL_Keycode key)
 {
-    if (key >= SDLK_a && key <= SDLK_z)
-        return static_cast<uint32_t>('A' + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9)
-        return static_cast<uint32_t>(key);
-    if (key >= SDLK_F1 && key <= SDLK_F12)
-        return 112 + static_cast<uint32_t>(key - SDLK_F1);
-    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
-        return 97 + static_cast<uint32_t>(key - SDLK_KP_1);
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<uint32_t>('A' + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<uint32_t>(key);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return 112 + static_cast<uint32_t>(key - SDLK_F1);
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return 97 + static_cast<uint32_t>(key - SDLK_KP_1);
     switch (key) {
     case SDLK_BACKSPACE: return KeyboardEvent::BACKSPACE;
     case SDLK_TAB: return KeyboardEvent::TAB;

@@ -15,10 +15,10 @@ namespace platform::runtime {
 struct PointerEvent {
     enum class Phase { Down, Move, Up };
 
-    Phase  phase;
+    Phase phase;
     double x;
     double y;
-    int    id = 0;
+    int id = 0;
 };
 
 enum class MouseCursor { Auto, Arrow, Button, Hand, IBeam };
@@ -39,21 +39,21 @@ public:
     Stage(int width, int height);
     ~Stage() override;
 
-    int         stageWidth() const { return _width; }
-    int         stageHeight() const { return _height; }
-    int         fullScreenWidth() const { return _fullScreenWidth; }   // the whole display's size
-    int         fullScreenHeight() const { return _fullScreenHeight; }
-    bool        active() const { return _active; }
+    int stageWidth() const { return _width; }
+    int stageHeight() const { return _height; }
+    int fullScreenWidth() const { return _fullScreenWidth; }  // the whole display's size
+    int fullScreenHeight() const { return _fullScreenHeight; }
+    bool active() const { return _active; }
     MouseCursor cursor() const { return _cursor; }
-    bool        textInputActive() const { return static_cast<bool>(_textListener); }
-    bool        closeRequested() const { return _closeRequested; }
+    bool textInputActive() const { return static_cast<bool>(_textListener); }
+    bool closeRequested() const { return _closeRequested; }
 
     // Changes the size; "resize" follows when it really changed.
     virtual void resize(int width, int height);
-    void         setFullScreenSize(int width, int height);
+    void setFullScreenSize(int width, int height);
     virtual void setCursor(MouseCursor cursor) { _cursor = cursor; }
-    void         setActive(bool active);  // sends "activate" or "deactivate" on a change
-    void         requestClose() { _closeRequested = true; }
+    void setActive(bool active);  // sends "activate" or "deactivate" on a change
+    void requestClose() { _closeRequested = true; }
 
     void setPointerListener(PointerListener listener) { _pointerListener = std::move(listener); }
     // The hidden text input: typed text goes to the listener until stopTextInput(). The area is
@@ -67,7 +67,7 @@ public:
 
     // Reads pending input; the headless stage has none of its own.
     virtual void pollEvents() {}
-    void         handleEvent(const SDL_Event& event);
+    void handleEvent(const SDL_Event& event);
 
     // The runtime's key code of an SDL key; 0 for keys it has no code for.
     static uint32_t keyCodeOf(SDL_Keycode key);
@@ -75,16 +75,16 @@ public:
 private:
     void handleWindowEvent(const SDL_WindowEvent& event);
 
-    int             _width;
-    int             _height;
-    int             _fullScreenWidth;
-    int             _fullScreenHeight;
-    bool            _active = true;
-    bool            _minimised = false;
-    bool            _closeRequested = false;
-    MouseCursor     _cursor = MouseCursor::Auto;
+    int _width;
+    int _height;
+    int _fullScreenWidth;
+    int _fullScreenHeight;
+    bool _active = true;
+    bool _minimised = false;
+    bool _closeRequested = false;
+    MouseCursor _cursor = MouseCursor::Auto;
     PointerListener _pointerListener;
-    TextListener    _textListener;
+    TextListener _textListener;
 };
 
 }  // namespace platform::runtime

@@ -8,7 +8,10 @@
 namespace platform::runtime {
 
 namespace {
-int64_t periodOf(double delay) { return std::max<int64_t>(1, static_cast<int64_t>(std::llround(delay))); }
+int64_t periodOf(double delay)
+{
+    return std::max<int64_t>(1, static_cast<int64_t>(std::llround(delay)));
+}
 }  // namespace
 
 Timer::Timer(double delayMs, int repeatCount) : Timer(delayMs, repeatCount, Scheduler::current()) {}
@@ -21,21 +24,18 @@ Timer::Timer(double delayMs, int repeatCount, Scheduler& scheduler)
 
 Timer::~Timer()
 {
-    if (_scheduler)
-        _scheduler->withdraw(this);
+    if (_scheduler) _scheduler->withdraw(this);
 }
 
 void Timer::setDelay(double delayMs)
 {
     _delay = delayMs;
-    if (_running)
-        _dueAt = _scheduler->now() + periodOf(_delay);
+    if (_running) _dueAt = _scheduler->now() + periodOf(_delay);
 }
 
 void Timer::start()
 {
-    if (_running || !_scheduler)
-        return;
+    if (_running || !_scheduler) return;
     _running = true;
     _dueAt = _scheduler->now() + periodOf(_delay);
     _scheduler->attach(this);
@@ -44,8 +44,7 @@ void Timer::start()
 void Timer::stop()
 {
     _running = false;
-    if (_scheduler)
-        _scheduler->detach(this);
+    if (_scheduler) _scheduler->detach(this);
 }
 
 void Timer::reset()
@@ -59,14 +58,11 @@ void Timer::fire()
     ++_currentCount;
     _dueAt += periodOf(_delay);
     const bool finished = _repeatCount > 0 && _currentCount >= _repeatCount;
-    if (finished)
-        stop();
+    if (finished) stop();
     const std::weak_ptr<bool> alive = _alive;
     dispatchEventWith(TIMER);
-    if (alive.expired())
-        return;
-    if (finished && !_running)
-        dispatchEventWith(TIMER_COMPLETE);
+    if (alive.expired()) return;
+    if (finished && !_running) dispatchEventWith(TIMER_COMPLETE);
 }
 
 }  // namespace platform::runtime

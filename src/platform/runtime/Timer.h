@@ -22,9 +22,9 @@ public:
     ~Timer() override;
 
     double delay() const { return _delay; }
-    int    repeatCount() const { return _repeatCount; }
-    int    currentCount() const { return _currentCount; }
-    bool   running() const { return _running; }
+    int repeatCount() const { return _repeatCount; }
+    int currentCount() const { return _currentCount; }
+    bool running() const { return _running; }
 
     void setDelay(double delayMs);
     void setRepeatCount(int count) { _repeatCount = count; }
@@ -36,15 +36,15 @@ public:
 private:
     friend class Scheduler;
     int64_t dueAt() const { return _dueAt; }
-    void    fire();
+    void fire();
 
-    Scheduler*            _scheduler;  // null once the scheduler is gone
+    Scheduler* _scheduler;  // null once the scheduler is gone
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    double     _delay;
-    int        _repeatCount;
-    int        _currentCount = 0;
-    bool       _running = false;
-    int64_t    _dueAt = 0;
+    double _delay;
+    int _repeatCount;
+    int _currentCount = 0;
+    bool _running = false;
+    int64_t _dueAt = 0;
 };
 
 }  // namespace platform::runtime

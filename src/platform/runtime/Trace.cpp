@@ -24,6 +24,9 @@ void traceLine(const std::string& line)
     std::fflush(stdout);
 }
 
-TraceSink setTraceSink(TraceSink next) { return std::exchange(sink(), std::move(next)); }
+TraceSink setTraceSink(TraceSink next)
+{
+    return std::exchange(sink(), std::move(next));
+}
 
 }  // namespace platform::runtime

@@ -9,7 +9,7 @@ namespace platform::runtime {
 // The runtime's debug output: one line per call. Tests swap the sink to read the lines.
 using TraceSink = std::function<void(const std::string&)>;
 
-void      traceLine(const std::string& line);
+void traceLine(const std::string& line);
 TraceSink setTraceSink(TraceSink sink);  // returns the previous sink; an empty sink restores stdout
 
 // trace(a, b, c) writes the arguments joined by one blank, as the runtime's trace did.

@@ -13,8 +13,7 @@ namespace {
 std::string demangle(const std::type_info& type)
 {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && text ? std::string(text.get()) : std::string(type.name());
 #ifndef __clang__
     // Spelled as qualifiedName<T>() spells it under this compiler.
@@ -31,8 +30,7 @@ const std::string& qualifiedNameOf(const std::type_info& type)
     // Pools look types up on every return; demangle each type once.
     static std::unordered_map<std::type_index, std::string> names;
     auto found = names.find(type);
-    if (found == names.end())
-        found = names.emplace(type, demangle(type)).first;
+    if (found == names.end()) found = names.emplace(type, demangle(type)).first;
     return found->second;
 }
 

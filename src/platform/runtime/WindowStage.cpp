@@ -31,8 +31,7 @@ WindowStage::WindowStage(const std::string& title, int width, int height) : Stag
     // Text input starts on with SDL's video system; the game opens it only for its input field.
     SDL_StopTextInput();
     SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode) == 0)
-        setFullScreenSize(mode.w, mode.h);
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode) == 0) setFullScreenSize(mode.w, mode.h);
     int w = width, h = height;
     SDL_GetWindowSize(_window, &w, &h);
     Stage::resize(w, h);
@@ -40,8 +39,7 @@ WindowStage::WindowStage(const std::string& title, int width, int height) : Stag
 
 WindowStage::~WindowStage()
 {
-    if (_systemCursor)
-        SDL_FreeCursor(_systemCursor);
+    if (_systemCursor) SDL_FreeCursor(_systemCursor);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -55,15 +53,12 @@ void WindowStage::resize(int width, int height)
 
 void WindowStage::setCursor(MouseCursor cursor)
 {
-    if (cursor == this->cursor() && _systemCursor)
-        return;
+    if (cursor == this->cursor() && _systemCursor) return;
     Stage::setCursor(cursor);
     SDL_Cursor* next = SDL_CreateSystemCursor(systemCursorOf(cursor));
-    if (!next)
-        return;
+    if (!next) return;
     SDL_SetCursor(next);
-    if (_systemCursor)
-        SDL_FreeCursor(_systemCursor);
+    if (_systemCursor) SDL_FreeCursor(_systemCursor);
     _systemCursor = next;
 }
 
@@ -83,8 +78,7 @@ void WindowStage::stopTextInput()
 void WindowStage::pollEvents()
 {
     SDL_Event event;
-    while (SDL_PollEvent(&event))
-        CallbackFence::run([&] { handleEvent(event); });
+    while (SDL_PollEvent(&event)) CallbackFence::run([&] { handleEvent(event); });
 }
 
 }  // namespace platform::runtime

@@ -31,7 +31,7 @@ private:
     void syncFolder() const;
 
     std::filesystem::path _target;
-    Rename                _rename;
+    Rename _rename;
 };
 
 }  // namespace platform::storage

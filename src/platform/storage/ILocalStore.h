@@ -29,16 +29,16 @@ public:
     static inline const std::string FLUSH_FAILED = "SharedObject.Flush.Failed";
 
     // The value under the key; null when there is none.
-    virtual StoreValue        get(const std::string& key) const = 0;
+    virtual StoreValue get(const std::string& key) const = 0;
     // Null removes the key.
-    virtual void              set(const std::string& key, StoreValue value) = 0;
+    virtual void set(const std::string& key, StoreValue value) = 0;
     // The whole record, an object.
     virtual const StoreValue& data() const = 0;
 
     // Throws StorageError when the record cannot be written.
     virtual FlushStatus flush() = 0;
     // Removes every key, in memory and on disk.
-    virtual void        clear() = 0;
+    virtual void clear() = 0;
 };
 
 }  // namespace platform::storage

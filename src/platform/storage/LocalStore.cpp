@@ -16,8 +16,7 @@ namespace {
 
 void makeOwnerFolder(const std::filesystem::path& folder)
 {
-    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST)
-        return;
+    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) return;
     throw StorageError("cannot create folder " + folder.string() + ": " + std::strerror(errno));
 }
 
@@ -30,10 +29,8 @@ std::vector<std::string> pathParts(const std::string& path)
         size_t end = std::min(path.find('/', start), path.size());
         std::string part = path.substr(start, end - start);
         start = end + 1;
-        if (part.empty())
-            continue;
-        if (!LocalStore::isPlainName(part))
-            throw StorageError("bad local store path: " + path);
+        if (part.empty()) continue;
+        if (!LocalStore::isPlainName(part)) throw StorageError("bad local store path: " + path);
         parts.push_back(std::move(part));
     }
     return parts;
@@ -56,22 +53,22 @@ std::filesystem::path makeFolder(const std::filesystem::path& base, const std::s
 
 std::filesystem::path storeFile(const std::string& name, const std::string& path, const std::filesystem::path& folder)
 {
-    if (!LocalStore::isPlainName(name))
-        throw StorageError("bad local store name: " + name);
+    if (!LocalStore::isPlainName(name)) throw StorageError("bad local store name: " + name);
     return makeFolder(folder, path) / (name + LocalStore::FILE_SUFFIX);
 }
 
 }  // namespace
 
-std::filesystem::path LocalStore::defaultFolder() { return runtime::Paths::appStorageDirectory(); }
+std::filesystem::path LocalStore::defaultFolder()
+{
+    return runtime::Paths::appStorageDirectory();
+}
 
 bool LocalStore::isPlainName(const std::string& name)
 {
-    if (name.empty() || name == "." || name == "..")
-        return false;
+    if (name.empty() || name == "." || name == "..") return false;
     for (unsigned char c : name)
-        if (c == '/' || c < 0x20 || c == 0x7f)
-            return false;
+        if (c == '/' || c < 0x20 || c == 0x7f) return false;
     return true;
 }
 
@@ -80,8 +77,7 @@ LocalStore::LocalStore(const std::string& name, const std::string& path, const s
     : _file(storeFile(name, path, folder), std::move(rename))
 {
     auto bytes = _file.read();
-    if (!bytes)
-        return;
+    if (!bytes) return;
     auto record = StoreValue::parse(*bytes, nullptr, false);
     if (record.is_discarded())
         moveAside("it is not JSON");
@@ -123,12 +119,10 @@ void LocalStore::moveAside(const std::string& reason)
 {
     const std::string base = file().string() + CORRUPT_SUFFIX;
     std::filesystem::path aside = base;
-    for (int n = 1; std::filesystem::exists(aside); ++n)
-        aside = base + "-" + std::to_string(n);
+    for (int n = 1; std::filesystem::exists(aside); ++n) aside = base + "-" + std::to_string(n);
     std::error_code error;
     std::filesystem::rename(file(), aside, error);
-    if (error)
-        throw StorageError("cannot move aside " + file().string() + ": " + error.message());
+    if (error) throw StorageError("cannot move aside " + file().string() + ": " + error.message());
     runtime::trace("Warning :: local store", file().string(), "could not be read (" + reason + "); kept as",
                    aside.string(), "and started empty");
 }

@@ -18,7 +18,7 @@ public:
     // The app storage folder.
     static std::filesystem::path defaultFolder();
     // Not empty, not "." or "..", no "/", no control characters.
-    static bool                  isPlainName(const std::string& name);
+    static bool isPlainName(const std::string& name);
 
     // Reads the record; a file that is not a JSON object is moved aside (name + ".corrupt-N")
     // and the store starts empty. Throws StorageError for a bad name or path, or an unreadable
@@ -28,12 +28,12 @@ public:
 
     const std::filesystem::path& file() const { return _file.path(); }
 
-    StoreValue        get(const std::string& key) const override;
-    void              set(const std::string& key, StoreValue value) override;
+    StoreValue get(const std::string& key) const override;
+    void set(const std::string& key, StoreValue value) override;
     const StoreValue& data() const override { return _data; }
 
     FlushStatus flush() override;
-    void        clear() override;
+    void clear() override;
 
 private:
     void moveAside(const std::string& reason);

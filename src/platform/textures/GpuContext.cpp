@@ -9,7 +9,7 @@ namespace platform::textures {
 
 namespace {
 GpuContext* g_current = nullptr;
-}
+}  // namespace
 
 GpuContext::GpuContext(SDL_Renderer* renderer)
     : _renderer(renderer), _ownedDevice(std::make_unique<SdlGpuDevice>(renderer)), _device(_ownedDevice.get())
@@ -24,10 +24,8 @@ GpuContext::GpuContext(GpuDevice& device) : _device(&device)
 
 GpuContext::~GpuContext()
 {
-    for (auto* root : std::vector<RootTexture*>(_roots))
-        root->orphan();
-    if (g_current == this)
-        g_current = nullptr;
+    for (auto* root : std::vector<RootTexture*>(_roots)) root->orphan();
+    if (g_current == this) g_current = nullptr;
 }
 
 GpuContext* GpuContext::current()
@@ -42,33 +40,27 @@ SDL_Texture* GpuContext::createNative(int width, int height)
 
 void GpuContext::uploadNative(SDL_Texture* native, const BitmapData& data)
 {
-    if (native)
-        _device->upload(native, data);
+    if (native) _device->upload(native, data);
 }
 
 void GpuContext::fillNative(SDL_Texture* native, int width, int height, uint32_t argb)
 {
-    if (native)
-        _device->fill(native, width, height, argb);
+    if (native) _device->fill(native, width, height, argb);
 }
 
 void GpuContext::destroyNative(SDL_Texture* native)
 {
-    if (native)
-        _device->destroy(native);
+    if (native) _device->destroy(native);
 }
 
 void GpuContext::simulateContextLoss()
 {
     const auto roots = _roots;
-    for (auto* root : roots)
-        root->loseContext();
-    for (auto* root : roots)
-        root->recreate();
+    for (auto* root : roots) root->loseContext();
+    for (auto* root : roots) root->recreate();
     // A handler may make or free textures; only call those still alive.
     for (auto* root : roots)
-        if (std::find(_roots.begin(), _roots.end(), root) != _roots.end())
-            root->restore();
+        if (std::find(_roots.begin(), _roots.end(), root) != _roots.end()) root->restore();
 }
 
 void GpuContext::attach(RootTexture* root)

@@ -28,23 +28,23 @@ public:
 
     static GpuContext* current();
 
-    SDL_Renderer* renderer() const                  { return _renderer; }
-    bool          handleLostContext() const         { return _handleLostContext; }
-    double        contentScaleFactor() const        { return _contentScaleFactor; }
-    bool          supportsRectangleTextures() const { return _device->supportsRectangleTextures(); }
-    int           maxTextureSize() const            { return _device->maxTextureSize(); }
-    GpuDevice&    device()                          { return *_device; }
-    size_t        rootCount() const                 { return _roots.size(); }
+    SDL_Renderer* renderer() const { return _renderer; }
+    bool handleLostContext() const { return _handleLostContext; }
+    double contentScaleFactor() const { return _contentScaleFactor; }
+    bool supportsRectangleTextures() const { return _device->supportsRectangleTextures(); }
+    int maxTextureSize() const { return _device->maxTextureSize(); }
+    GpuDevice& device() { return *_device; }
+    size_t rootCount() const { return _roots.size(); }
 
     // Textures made afterwards keep what they need to come back after a lost context.
-    void setHandleLostContext(bool value)      { _handleLostContext = value; }
-    void setContentScaleFactor(double value)   { _contentScaleFactor = value; }
+    void setHandleLostContext(bool value) { _handleLostContext = value; }
+    void setContentScaleFactor(double value) { _contentScaleFactor = value; }
 
     // Null when the device cannot make a texture of that size.
     SDL_Texture* createNative(int width, int height);
-    void         uploadNative(SDL_Texture* native, const BitmapData& data);
-    void         fillNative(SDL_Texture* native, int width, int height, uint32_t argb);
-    void         destroyNative(SDL_Texture* native);
+    void uploadNative(SDL_Texture* native, const BitmapData& data);
+    void fillNative(SDL_Texture* native, int width, int height, uint32_t argb);
+    void destroyNative(SDL_Texture* native);
 
     // Drops every native texture as a lost device would, makes new cleared ones and then calls
     // each root's restore handler.
@@ -54,12 +54,12 @@ public:
     void detach(RootTexture* root);
 
 private:
-    SDL_Renderer*              _renderer = nullptr;
+    SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<GpuDevice> _ownedDevice;
-    GpuDevice*                 _device;
+    GpuDevice* _device;
     std::vector<RootTexture*> _roots;
-    bool                      _handleLostContext = false;
-    double                    _contentScaleFactor = 1;
+    bool _handleLostContext = false;
+    double _contentScaleFactor = 1;
 };
 
 }  // namespace platform::textures

@@ -32,20 +32,17 @@ RootTexture::~RootTexture()
 
 void RootTexture::uploadBitmapData(const BitmapData& data)
 {
-    if (_context)
-        _context->uploadNative(_native, data);
+    if (_context) _context->uploadNative(_native, data);
 }
 
 void RootTexture::clear(uint32_t argb)
 {
-    if (_context)
-        _context->fillNative(_native, std::max(_nativeWidth, 1), std::max(_nativeHeight, 1), argb);
+    if (_context) _context->fillNative(_native, std::max(_nativeWidth, 1), std::max(_nativeHeight, 1), argb);
 }
 
 void RootTexture::dispose()
 {
-    if (_disposed)
-        return;
+    if (_disposed) return;
     _disposed = true;
     _onRestore = nullptr;
     if (_context) {

@@ -12,16 +12,16 @@ class GpuContext;
 // handler puts the pixels back.
 class RootTexture : public Texture {
 public:
-    RootTexture(GpuContext& context, int nativeWidth, int nativeHeight, double scale,
-                bool mipMapping = false, bool premultipliedAlpha = true, bool optimizeForRenderToTexture = false);
+    RootTexture(GpuContext& context, int nativeWidth, int nativeHeight, double scale, bool mipMapping = false,
+                bool premultipliedAlpha = true, bool optimizeForRenderToTexture = false);
     ~RootTexture() override;
 
-    int          nativeWidth() const   { return _nativeWidth; }
-    int          nativeHeight() const  { return _nativeHeight; }
-    bool         mipMapping() const    { return _mipMapping; }
-    bool         premultipliedAlpha() const { return _premultipliedAlpha; }
-    bool         optimizedForRenderToTexture() const { return _optimizeForRenderToTexture; }
-    bool         isDisposed() const    { return _disposed; }
+    int nativeWidth() const { return _nativeWidth; }
+    int nativeHeight() const { return _nativeHeight; }
+    bool mipMapping() const { return _mipMapping; }
+    bool premultipliedAlpha() const { return _premultipliedAlpha; }
+    bool optimizedForRenderToTexture() const { return _optimizeForRenderToTexture; }
+    bool isDisposed() const { return _disposed; }
     SDL_Texture* nativeTexture() const { return _native; }
     const std::function<void()>& onRestore() const { return _onRestore; }
 
@@ -31,12 +31,12 @@ public:
     void uploadBitmapData(const BitmapData& data);
     void clear(uint32_t argb = 0);
 
-    double       contentWidth() const override  { return _nativeWidth / _scale; }
-    double       contentHeight() const override { return _nativeHeight / _scale; }
-    double       scale() const override         { return _scale; }
-    RootTexture* root() override                { return this; }
-    Rectangle    uvRect() const override        { return {0, 0, 1, 1}; }
-    void         dispose() override;
+    double contentWidth() const override { return _nativeWidth / _scale; }
+    double contentHeight() const override { return _nativeHeight / _scale; }
+    double scale() const override { return _scale; }
+    RootTexture* root() override { return this; }
+    Rectangle uvRect() const override { return {0, 0, 1, 1}; }
+    void dispose() override;
 
 private:
     friend class GpuContext;
@@ -45,15 +45,15 @@ private:
     void restore();
     void orphan();
 
-    GpuContext*           _context;
-    SDL_Texture*          _native = nullptr;
-    int                   _nativeWidth;
-    int                   _nativeHeight;
-    double                _scale;
-    bool                  _mipMapping;
-    bool                  _premultipliedAlpha;
-    bool                  _optimizeForRenderToTexture;
-    bool                  _disposed = false;
+    GpuContext* _context;
+    SDL_Texture* _native = nullptr;
+    int _nativeWidth;
+    int _nativeHeight;
+    double _scale;
+    bool _mipMapping;
+    bool _premultipliedAlpha;
+    bool _optimizeForRenderToTexture;
+    bool _disposed = false;
     std::function<void()> _onRestore;
 };
 

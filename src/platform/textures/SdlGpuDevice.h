@@ -14,16 +14,16 @@ public:
 
     SDL_Renderer* renderer() const { return _renderer; }
 
-    int          maxTextureSize() const override { return _maxTextureSize; }
-    bool         supportsRectangleTextures() const override { return true; }
+    int maxTextureSize() const override { return _maxTextureSize; }
+    bool supportsRectangleTextures() const override { return true; }
     SDL_Texture* createTexture(int width, int height) override;
-    void         upload(SDL_Texture* native, const BitmapData& data) override;
-    void         fill(SDL_Texture* native, int width, int height, uint32_t argb) override;
-    void         destroy(SDL_Texture* native) override;
+    void upload(SDL_Texture* native, const BitmapData& data) override;
+    void fill(SDL_Texture* native, int width, int height, uint32_t argb) override;
+    void destroy(SDL_Texture* native) override;
 
 private:
     SDL_Renderer* _renderer;
-    int           _maxTextureSize;
+    int _maxTextureSize;
 };
 
 }  // namespace platform::textures

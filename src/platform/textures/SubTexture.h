@@ -11,21 +11,21 @@ public:
                std::optional<Rectangle> frame = std::nullopt);
 
     const std::shared_ptr<Texture>& parent() const { return _parent; }
-    const Rectangle&                region() const { return _region; }
-    bool                            ownsParent() const { return _ownsParent; }
+    const Rectangle& region() const { return _region; }
+    bool ownsParent() const { return _ownsParent; }
 
-    double       contentWidth() const override  { return _region.width; }
-    double       contentHeight() const override { return _region.height; }
-    double       scale() const override         { return _parent->scale(); }
-    RootTexture* root() override                { return _parent->root(); }
-    Rectangle    uvRect() const override;
+    double contentWidth() const override { return _region.width; }
+    double contentHeight() const override { return _region.height; }
+    double scale() const override { return _parent->scale(); }
+    RootTexture* root() override { return _parent->root(); }
+    Rectangle uvRect() const override;
     // Disposes the parent only when this texture owns it.
-    void         dispose() override;
+    void dispose() override;
 
 private:
     std::shared_ptr<Texture> _parent;
-    Rectangle                _region;
-    bool                     _ownsParent;
+    Rectangle _region;
+    bool _ownsParent;
 };
 
 }  // namespace platform::textures

@@ -17,9 +17,9 @@ SDL_Texture* Texture::native()
 std::shared_ptr<Texture> Texture::fromBitmapData(const BitmapData& data, bool generateMipMaps,
                                                  bool optimizeForRenderToTexture, double scale)
 {
-    if (scale <= 0)
-        scale = 1;
-    auto texture = empty(data.width / scale, data.height / scale, true, generateMipMaps, optimizeForRenderToTexture, scale);
+    if (scale <= 0) scale = 1;
+    auto texture =
+        empty(data.width / scale, data.height / scale, true, generateMipMaps, optimizeForRenderToTexture, scale);
     RootTexture* root = texture->root();
     root->uploadBitmapData(data);
     if (GpuContext::current()->handleLostContext())
@@ -27,14 +27,13 @@ std::shared_ptr<Texture> Texture::fromBitmapData(const BitmapData& data, bool ge
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::fromColor(double width, double height, uint32_t argb,
-                                            bool optimizeForRenderToTexture, double scale)
+std::shared_ptr<Texture> Texture::fromColor(double width, double height, uint32_t argb, bool optimizeForRenderToTexture,
+                                            double scale)
 {
     auto texture = empty(width, height, true, false, optimizeForRenderToTexture, scale);
     RootTexture* root = texture->root();
     root->clear(argb);
-    if (GpuContext::current()->handleLostContext())
-        root->setOnRestore([root, argb] { root->clear(argb); });
+    if (GpuContext::current()->handleLostContext()) root->setOnRestore([root, argb] { root->clear(argb); });
     return texture;
 }
 
@@ -42,10 +41,8 @@ std::shared_ptr<Texture> Texture::empty(double width, double height, bool premul
                                         bool optimizeForRenderToTexture, double scale)
 {
     GpuContext* context = GpuContext::current();
-    if (!context)
-        throw MissingContextError();
-    if (scale <= 0)
-        scale = context->contentScaleFactor();
+    if (!context) throw MissingContextError();
+    if (scale <= 0) scale = context->contentScaleFactor();
 
     const auto pixelWidth = unsigned(std::max(0.0, width * scale));
     const auto pixelHeight = unsigned(std::max(0.0, height * scale));
@@ -58,10 +55,8 @@ std::shared_ptr<Texture> Texture::empty(double width, double height, bool premul
     const int nativeHeight = int(useRectangle ? pixelHeight : potHeight);
     auto root = std::make_shared<RootTexture>(*context, nativeWidth, nativeHeight, scale, mipMapping,
                                               premultipliedAlpha, optimizeForRenderToTexture);
-    if (context->handleLostContext())
-        root->setOnRestore([raw = root.get()] { raw->clear(); });
-    if (isPot || useRectangle)
-        return root;
+    if (context->handleLostContext()) root->setOnRestore([raw = root.get()] { raw->clear(); });
+    if (isPot || useRectangle) return root;
     return std::make_shared<SubTexture>(root, Texture::Rectangle{0, 0, width, height}, true);
 }
 

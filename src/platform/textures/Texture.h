@@ -22,16 +22,16 @@ public:
     virtual ~Texture() = default;
 
     // The size an image of it takes: the frame's when it has one, else the drawn area's.
-    double width() const  { return _frame ? _frame->width : contentWidth(); }
+    double width() const { return _frame ? _frame->width : contentWidth(); }
     double height() const { return _frame ? _frame->height : contentHeight(); }
 
-    virtual double       contentWidth() const = 0;
-    virtual double       contentHeight() const = 0;
-    virtual double       scale() const = 0;
+    virtual double contentWidth() const = 0;
+    virtual double contentHeight() const = 0;
+    virtual double scale() const = 0;
     virtual RootTexture* root() = 0;
     // Where the drawn area lies in the root's native texture, in 0..1 units.
-    virtual Rectangle    uvRect() const = 0;
-    virtual void         dispose() = 0;
+    virtual Rectangle uvRect() const = 0;
+    virtual void dispose() = 0;
 
     SDL_Texture* native();
     // Trim offsets: where the drawn area sits inside the full picture (x, y are zero or negative).

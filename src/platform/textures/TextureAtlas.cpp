@@ -12,18 +12,15 @@ TextureAtlas::TextureAtlas(std::shared_ptr<Texture> texture, const std::string& 
     : TextureAtlas(std::move(texture))
 {
     pugi::xml_document doc;
-    if (!doc.load_string(atlasXml.c_str()))
-        throw std::invalid_argument("Texture atlas XML does not parse");
+    if (!doc.load_string(atlasXml.c_str())) throw std::invalid_argument("Texture atlas XML does not parse");
     pugi::xml_node atlas = doc.child("TextureAtlas");
-    if (!atlas)
-        throw std::invalid_argument("Texture atlas XML has no TextureAtlas element");
+    if (!atlas) throw std::invalid_argument("Texture atlas XML has no TextureAtlas element");
     _imagePath = atlas.attribute("imagePath").as_string();
 
     const double scale = _texture->scale();
     for (pugi::xml_node sub : atlas.children("SubTexture")) {
         const std::string name = sub.attribute("name").as_string();
-        if (name.empty())
-            continue;
+        if (name.empty()) continue;
         auto number = [&](const char* key) { return sub.attribute(key).as_double() / scale; };
         Texture::Rectangle region{number("x"), number("y"), number("width"), number("height")};
         std::optional<Texture::Rectangle> frame;
@@ -72,8 +69,7 @@ void TextureAtlas::removeRegion(const std::string& name)
 
 void TextureAtlas::dispose()
 {
-    if (_texture)
-        _texture->dispose();
+    if (_texture) _texture->dispose();
 }
 
 }  // namespace platform::textures

@@ -20,13 +20,13 @@ public:
     TextureAtlas(std::shared_ptr<Texture> texture, const std::string& atlasXml);
     explicit TextureAtlas(std::shared_ptr<Texture> texture);
 
-    const std::shared_ptr<Texture>& texture() const   { return _texture; }
-    const std::string&              imagePath() const { return _imagePath; }
+    const std::shared_ptr<Texture>& texture() const { return _texture; }
+    const std::string& imagePath() const { return _imagePath; }
 
     // The region of that name, or null.
     std::shared_ptr<Texture> getTexture(const std::string& name) const;
     // Appends the regions whose names begin with the prefix, in name order; gives result.
-    TextureList&             getTextures(const std::string& prefix, TextureList& result) const;
+    TextureList& getTextures(const std::string& prefix, TextureList& result) const;
     std::vector<std::string> getNames(const std::string& prefix = {}) const;
 
     void addRegion(const std::string& name, const Texture::Rectangle& region,
@@ -39,8 +39,8 @@ private:
     template <typename Visit>
     void forEachWithPrefix(const std::string& prefix, Visit visit) const;
 
-    std::shared_ptr<Texture>                           _texture;
-    std::string                                        _imagePath;
+    std::shared_ptr<Texture> _texture;
+    std::string _imagePath;
     std::map<std::string, std::shared_ptr<SubTexture>> _regions;
 };
 

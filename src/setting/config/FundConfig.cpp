@@ -22,25 +22,20 @@ std::vector<std::string_view> split(std::string_view text, char separator)
 
 FundConfig::FundConfig(const nlohmann::json& bag)
 {
-    if (!bag.is_array())
-        return;
+    if (!bag.is_array()) return;
     for (const auto& group : bag) {
-        if (!group.is_object())
-            continue;
+        if (!group.is_object()) continue;
         const std::string symbolsText = JsonValues::toText(group.value("symbols", nlohmann::json()));
-        if (!symbolsText.empty())
-            addGroup(symbolsText, JsonValues::toInt(group.value("points", nlohmann::json())));
+        if (!symbolsText.empty()) addGroup(symbolsText, JsonValues::toInt(group.value("points", nlohmann::json())));
     }
 }
 
 void FundConfig::addGroup(const std::string& symbolsText, int points)
 {
     for (std::string_view piece : split(symbolsText, ';')) {
-        if (piece.empty())
-            continue;
+        if (piece.empty()) continue;
         const auto parts = split(piece, ',');
-        if (parts.size() < 2)
-            continue;
+        if (parts.size() < 2) continue;
         FundSymbolConfig config(std::string(parts[0]), JsonValues::toInt(std::string(parts[1])), points);
         _symbolsCost[config.symbol()] = config.points();
         _configBySymbol[config.symbol()] = _symbolsConfigs.size();

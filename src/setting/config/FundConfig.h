@@ -15,8 +15,8 @@ class FundConfig {
 public:
     explicit FundConfig(const nlohmann::json& bag);
 
-    const std::vector<FundSymbolConfig>&        symbolsConfigs() const { return _symbolsConfigs; }
-    const std::vector<std::string>&             symbols() const { return _symbols; }
+    const std::vector<FundSymbolConfig>& symbolsConfigs() const { return _symbolsConfigs; }
+    const std::vector<std::string>& symbols() const { return _symbols; }
     const std::unordered_map<std::string, int>& symbolsCost() const { return _symbolsCost; }
     // Null for a letter no entry lists.
     const FundSymbolConfig* getSymbolConfigBySymbol(const std::string& symbol) const;
@@ -24,10 +24,10 @@ public:
 private:
     void addGroup(const std::string& symbolsText, int points);
 
-    std::vector<FundSymbolConfig>                _symbolsConfigs;
-    std::vector<std::string>                     _symbols;
+    std::vector<FundSymbolConfig> _symbolsConfigs;
+    std::vector<std::string> _symbols;
     std::unordered_map<std::string, std::size_t> _configBySymbol;  // index of the letter's last entry
-    std::unordered_map<std::string, int>         _symbolsCost;
+    std::unordered_map<std::string, int> _symbolsCost;
 };
 
 }  // namespace setting::config

@@ -18,7 +18,6 @@ std::string lowerCase(std::string text)
 
 FundSymbolConfig::FundSymbolConfig(const std::string& symbol, int quantity, int points)
     : _symbol(lowerCase(symbol)), _points(points), _quantity(quantity)
-{
-}
+{}
 
 }  // namespace setting::config

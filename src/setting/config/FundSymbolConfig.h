@@ -11,13 +11,13 @@ public:
 
     const std::string& symbol() const { return _symbol; }
     const std::string& id() const { return _symbol; }
-    int                points() const { return _points; }
-    int                quantity() const { return _quantity; }
+    int points() const { return _points; }
+    int quantity() const { return _quantity; }
 
 private:
     std::string _symbol;
-    int         _points;
-    int         _quantity;
+    int _points;
+    int _quantity;
 };
 
 }  // namespace setting::config

@@ -21,8 +21,7 @@ json parseRoot(const std::string& text)
     } catch (const json::exception& error) {  // a syntax error, or a number out of range
         throw GameSettingsError(std::string("the file is not JSON (") + error.what() + ")");
     }
-    if (!root.is_object())
-        throw GameSettingsError("the file is not a JSON object");
+    if (!root.is_object()) throw GameSettingsError("the file is not a JSON object");
     return root;
 }
 
@@ -36,10 +35,8 @@ const json& member(const json& object, const char* name)
 MultiplierSchemeEntry readEntry(const json& cell)
 {
     MultiplierSchemeEntry entry;
-    if (!cell.is_object())
-        return entry;
-    if (const json& type = member(cell, "t"); type.is_string())
-        entry.type = type.get<std::string>();
+    if (!cell.is_object()) return entry;
+    if (const json& type = member(cell, "t"); type.is_string()) entry.type = type.get<std::string>();
     entry.valueText = JsonValues::toText(member(cell, "v"));
     entry.value = JsonValues::toInt(member(cell, "v"));
     entry.rotation = JsonValues::toReal(member(cell, "r"));
@@ -49,27 +46,22 @@ MultiplierSchemeEntry readEntry(const json& cell)
 MultiplierScheme readScheme(const json& rows)
 {
     MultiplierScheme scheme;
-    if (!rows.is_array())
-        return scheme;
+    if (!rows.is_array()) return scheme;
     for (const auto& row : rows) {
         auto& cells = scheme.emplace_back();
         if (row.is_array())
-            for (const auto& cell : row)
-                cells.push_back(readEntry(cell));
+            for (const auto& cell : row) cells.push_back(readEntry(cell));
     }
     return scheme;
 }
 
 bool isBoardShaped(const json& rows)
 {
-    if (!rows.is_array() || rows.size() != GameSettings::ROWS)
-        return false;
+    if (!rows.is_array() || rows.size() != GameSettings::ROWS) return false;
     for (const auto& row : rows) {
-        if (!row.is_array() || row.size() != GameSettings::COLUMNS)
-            return false;
+        if (!row.is_array() || row.size() != GameSettings::COLUMNS) return false;
         for (const auto& cell : row)
-            if (!cell.is_object())
-                return false;
+            if (!cell.is_object()) return false;
     }
     return true;
 }
@@ -99,8 +91,7 @@ GameSettings::GameSettings(const json& root)
 {
     if (const json& records = member(root, "multipliers"); records.is_array()) {
         for (const auto& record : records) {
-            if (!record.is_object() || !record.contains("id"))
-                continue;
+            if (!record.is_object() || !record.contains("id")) continue;
             const std::string id = JsonValues::toText(record["id"]);
             const json& rows = member(record, "scheme");
             // Only the game's scheme is ever laid on the board; the others are kept unchecked.
@@ -109,16 +100,14 @@ GameSettings::GameSettings(const json& root)
             _multiplierSchemeById[id] = readScheme(rows);
         }
     }
-    if (!_multiplierSchemeById.contains(GAME_SCHEME_ID))
-        throw GameSettingsError("there is no multiplier scheme \"0\"");
+    if (!_multiplierSchemeById.contains(GAME_SCHEME_ID)) throw GameSettingsError("there is no multiplier scheme \"0\"");
 
     const auto& configs = _bag.symbolsConfigs();
     if (std::none_of(configs.begin(), configs.end(), [](const FundSymbolConfig& c) { return c.quantity() > 0; }))
         throw GameSettingsError("the tile fund (\"bag\") holds no tile");
 
     const json& strategies = member(root, "ai_strategies");
-    if (!strategies.is_object())
-        throw GameSettingsError("\"ai_strategies\" is missing");
+    if (!strategies.is_object()) throw GameSettingsError("\"ai_strategies\" is missing");
     _easy = readStrategies(strategies, "easy");
     _medium = readStrategies(strategies, "medium");
     _hard = readStrategies(strategies, "hard");
@@ -134,8 +123,8 @@ std::vector<AIStrategy> GameSettings::getStrategiesByDifficulty(int difficulty) 
 {
     switch (difficulty) {
     case DifficultyType::MEDIUM: return _medium;
-    case DifficultyType::HARD:   return _hard;
-    default:                     return _easy;
+    case DifficultyType::HARD: return _hard;
+    default: return _easy;
     }
 }
 

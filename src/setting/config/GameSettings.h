@@ -23,11 +23,11 @@ public:
     // Throws GameSettingsError when the text is no JSON or lacks what a game needs.
     explicit GameSettings(const std::string& json);
 
-    int               rows() const { return ROWS; }
-    int               columns() const { return COLUMNS; }
+    int rows() const { return ROWS; }
+    int columns() const { return COLUMNS; }
     const FundConfig& bag() const { return _bag; }
-    int               tileWidth() const { return _tileWidth; }
-    int               tileHeight() const { return _tileHeight; }
+    int tileWidth() const { return _tileWidth; }
+    int tileHeight() const { return _tileHeight; }
 
     // Null for an id the file does not hold.
     const MultiplierScheme* getMultiplierSchemeById(const std::string& id) const;
@@ -37,13 +37,13 @@ public:
 private:
     explicit GameSettings(const nlohmann::json& root);
 
-    FundConfig                              _bag;
+    FundConfig _bag;
     std::map<std::string, MultiplierScheme> _multiplierSchemeById;
-    std::vector<AIStrategy>                 _easy;
-    std::vector<AIStrategy>                 _medium;
-    std::vector<AIStrategy>                 _hard;
-    int                                     _tileWidth;
-    int                                     _tileHeight;
+    std::vector<AIStrategy> _easy;
+    std::vector<AIStrategy> _medium;
+    std::vector<AIStrategy> _hard;
+    int _tileWidth;
+    int _tileHeight;
 };
 
 }  // namespace setting::config

@@ -15,8 +15,7 @@ double JsonValues::toReal(const nlohmann::json& value)
         const std::string& text = value.get_ref<const std::string&>();
         char* end = nullptr;
         number = std::strtod(text.c_str(), &end);
-        if (end == text.c_str())
-            number = 0;
+        if (end == text.c_str()) number = 0;
     }
     return std::isfinite(number) ? number : 0;
 }
@@ -31,10 +30,8 @@ int JsonValues::toInt(const nlohmann::json& value)
 
 std::string JsonValues::toText(const nlohmann::json& value)
 {
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_number() || value.is_boolean())
-        return value.dump();
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number() || value.is_boolean()) return value.dump();
     return {};
 }
 

@@ -4,7 +4,6 @@ namespace setting::config {
 
 MultiplierConfig::MultiplierConfig(const MultiplierSchemeEntry& entry)
     : _type(entry.type), _value(entry.value), _viewRotation(entry.rotation)
-{
-}
+{}
 
 }  // namespace setting::config

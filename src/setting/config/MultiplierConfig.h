@@ -12,13 +12,13 @@ public:
     explicit MultiplierConfig(const MultiplierSchemeEntry& entry);
 
     const std::string& type() const { return _type; }
-    int                value() const { return _value; }
-    double             viewRotation() const { return _viewRotation; }
+    int value() const { return _value; }
+    double viewRotation() const { return _viewRotation; }
 
 private:
     std::string _type;
-    int         _value;
-    double      _viewRotation;
+    int _value;
+    double _viewRotation;
 };
 
 }  // namespace setting::config

@@ -37,7 +37,8 @@ public:
                          const std::any& configAtlas, const nlohmann::json& configAnimation) override
     {
         ++created;
-        SkeletalAnimationManager::createAnimation(libraryId, std::move(atlas), textureName, configAtlas, configAnimation);
+        SkeletalAnimationManager::createAnimation(libraryId, std::move(atlas), textureName, configAtlas,
+                                                  configAnimation);
     }
 
     int created = 0;
@@ -74,15 +75,14 @@ protected:
     }
     void pumpFiles()
     {
-        for (int pass = 0; pass < 200; ++pass)
-            platform::net::NetPump::pollAll(1);
+        for (int pass = 0; pass < 200; ++pass) platform::net::NetPump::pollAll(1);
     }
 
-    support::textures::TexturesFakeGpu           gpu;
-    support::textures::TexturesManagerRig        rig;
-    platform::runtime::Stage                     stage{100, 100};
+    support::textures::TexturesFakeGpu gpu;
+    support::textures::TexturesManagerRig rig;
+    platform::runtime::Stage stage{100, 100};
     platform::animation::skeletal::SkeletalClock skeletalClock;
-    std::shared_ptr<CountingManager>             manager =
+    std::shared_ptr<CountingManager> manager =
         std::make_shared<CountingManager>(&stage, rig.files, rig.resources, rig.manager, skeletalClock);
 };
 
@@ -224,8 +224,8 @@ TEST_F(SkeletalLibraryTest, ASecondLibraryOnTheSameAtlasReadsNoImageAndRemovalRe
 TEST(AnimationModule, StartsAfterTheAssetsModuleAndPublishesTheManager)
 {
     support::textures::TexturesFakeGpu gpu;
-    platform::runtime::Stage           stage{10, 10};
-    auto                               params = std::make_shared<core::modules::ModuleParameters>();
+    platform::runtime::Stage stage{10, 10};
+    auto params = std::make_shared<core::modules::ModuleParameters>();
     params->set(core::animation::AnimationModule::PARAM_STAGE, &stage);
     core::ApplicationContext context;
     context.addModule(std::make_shared<core::animation::AnimationModule>());

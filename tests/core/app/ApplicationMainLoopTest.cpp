@@ -12,16 +12,15 @@ using platform::runtime::ManualClock;
 namespace {
 
 struct Recorder : core::app::IMainLoopTarget {
-    bool                paused = false;
+    bool paused = false;
     std::vector<double> updates;
     std::vector<double> renders;
-    int                 throwAtUpdate = -1;
+    int throwAtUpdate = -1;
 
     bool isGamePaused() const override { return paused; }
     void updateGameObjectsLogic(double dT) override
     {
-        if (int(updates.size()) == throwAtUpdate)
-            throw std::runtime_error("logic failed");
+        if (int(updates.size()) == throwAtUpdate) throw std::runtime_error("logic failed");
         updates.push_back(dT);
     }
     void renderGameObjects(double phase) override { renders.push_back(phase); }
@@ -30,7 +29,7 @@ struct Recorder : core::app::IMainLoopTarget {
 class MainLoopTest : public ::testing::Test {
 protected:
     ManualClock clock{1000};
-    Recorder    game;
+    Recorder game;
 
     ApplicationMainLoop started(const ApplicationMainLoopParameters& params = ApplicationMainLoopParameters())
     {
@@ -42,10 +41,14 @@ protected:
 
 TEST_F(MainLoopTest, TicksAndPhaseFollowTheLagBehindTheNextTick)
 {
-    struct Case { int diff; size_t ticks; double phase; };
-    const Case cases[] = {{-33, 0, 0},        {-10, 0, 23.0 / 33}, {0, 0, 1},           {1, 1, 1.0 / 33},
-                          {32, 1, 32.0 / 33}, {33, 2, 0},          {100, 4, 1.0 / 33},  {165, 6, 0},
-                          {197, 6, 32.0 / 33}, {198, 6, 1},        {500, 6, 335.0 / 33}};
+    struct Case {
+        int diff;
+        size_t ticks;
+        double phase;
+    };
+    const Case cases[] = {{-33, 0, 0},         {-10, 0, 23.0 / 33}, {0, 0, 1},           {1, 1, 1.0 / 33},
+                          {32, 1, 32.0 / 33},  {33, 2, 0},          {100, 4, 1.0 / 33},  {165, 6, 0},
+                          {197, 6, 32.0 / 33}, {198, 6, 1},         {500, 6, 335.0 / 33}};
     for (const Case& c : cases) {
         clock.set(1000);
         game = Recorder();
@@ -136,8 +139,7 @@ TEST(ApplicationMainLoopParameters, TickLengthIsTruncatedAndOutOfRangeRatesAreRe
     EXPECT_EQ(ApplicationMainLoopParameters(60).skipTime(), 16);
     EXPECT_EQ(ApplicationMainLoopParameters(7).skipTime(), 142);
     EXPECT_EQ(ApplicationMainLoopParameters(1000).skipTime(), 1);
-    for (int bad : {0, -5, 1001})
-        EXPECT_THROW(ApplicationMainLoopParameters{bad}, std::invalid_argument) << bad;
+    for (int bad : {0, -5, 1001}) EXPECT_THROW(ApplicationMainLoopParameters{bad}, std::invalid_argument) << bad;
 }
 
 }  // namespace

@@ -32,8 +32,14 @@ protected:
 
 TEST_F(ApplicationViewTest, FitsTheDesignAreaIntoEveryStageCentred)
 {
-    struct Case { int width, height; double factor; const char* folder; int baseWidth; double baseHeight;
-                  double coefficient, rootX, rootY; };
+    struct Case {
+        int width, height;
+        double factor;
+        const char* folder;
+        int baseWidth;
+        double baseHeight;
+        double coefficient, rootX, rootY;
+    };
     const Case cases[] = {
         {720, 1280, 1, "1", 682, 1024, 720.0 / 682, 0, 99.472},
         {480, 800, 1, "1", 682, 1024, 480.0 / 682, 0, 39.648},

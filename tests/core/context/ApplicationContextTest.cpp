@@ -24,7 +24,7 @@ using testsupport::StubModule;
 // Answers fixed keys, as the configurator does for what no module publishes.
 class MapProvider : public core::IRealizationProvider {
 public:
-    void     init(core::IApplicationContext&) override {}
+    void init(core::IApplicationContext&) override {}
     std::any getRealizationByName(const std::string& name) const override
     {
         auto found = entries.find(name);
@@ -68,14 +68,14 @@ protected:
     }
 
     platform::runtime::ManualClock clock;
-    platform::runtime::Scheduler   scheduler;
-    platform::runtime::TraceSink   previousSink;
-    core::ApplicationContext       context;
+    platform::runtime::Scheduler scheduler;
+    platform::runtime::TraceSink previousSink;
+    core::ApplicationContext context;
     std::shared_ptr<ModuleParameters> params = std::make_shared<ModuleParameters>();
-    std::vector<std::string>       traces;
-    std::vector<std::string>       started;
-    std::vector<std::string>       destroyed;
-    int                            initializedEvents = 0;
+    std::vector<std::string> traces;
+    std::vector<std::string> started;
+    std::vector<std::string> destroyed;
+    int initializedEvents = 0;
 };
 
 TEST_F(ApplicationContextTest, TheGamesTwelveModulesStartInDependencyOrderAroundTheAsynchronousOne)
@@ -96,10 +96,9 @@ TEST_F(ApplicationContextTest, TheGamesTwelveModulesStartInDependencyOrderAround
 
     context.initialize(params);
 
-    const std::vector<std::string> firstTen{"AssetsModule",      "PoolManagerModule", "EncryptionModule",
-                                            "StorageModule",     "AnalyticModule",    "AnimationModule",
-                                            "EventBusModule",    "SoundManagerModule", "FSMModule",
-                                            "LocalizationModule"};
+    const std::vector<std::string> firstTen{
+        "AssetsModule",    "PoolManagerModule", "EncryptionModule",   "StorageModule", "AnalyticModule",
+        "AnimationModule", "EventBusModule",    "SoundManagerModule", "FSMModule",     "LocalizationModule"};
     EXPECT_EQ(started, firstTen);
     EXPECT_TRUE(context.isInitialized());
     EXPECT_EQ(initializedEvents, 0);

@@ -21,8 +21,7 @@ std::string makeKey(size_t length = 32)
 {
     std::random_device device;
     Bytes key(length);
-    for (auto& byte : key)
-        byte = static_cast<uint8_t>(device());
+    for (auto& byte : key) byte = static_cast<uint8_t>(device());
     return Base64::encode(key);
 }
 
@@ -33,15 +32,15 @@ TEST(EcryptionManager, CipherTextIsWholeBlocksWithAtLeastOneZeroBytePadded)
     EcryptionManager manager;
     manager.setKey(makeKey());
     const std::pair<size_t, size_t> lengths[] = {{0, 24}, {1, 24}, {15, 24}, {16, 44}, {31, 44}, {32, 64}};
-    for (auto [plain, encoded] : lengths)
-        EXPECT_EQ(manager.encrypt(std::string(plain, 'a')).size(), encoded) << plain;
+    for (auto [plain, encoded] : lengths) EXPECT_EQ(manager.encrypt(std::string(plain, 'a')).size(), encoded) << plain;
 }
 
 TEST(EcryptionManager, DecryptGivesTheTextBack)
 {
     EcryptionManager manager;
     manager.setKey(makeKey());
-    for (const std::string& text : std::vector<std::string>{"", "a", "exactly16bytes!!", "Dr.Lee is thinking... \xc3\xa9", std::string(100, 'x')})
+    for (const std::string& text :
+         std::vector<std::string>{"", "a", "exactly16bytes!!", "Dr.Lee is thinking... \xc3\xa9", std::string(100, 'x')})
         EXPECT_EQ(manager.decrypt(manager.encrypt(text)), text);
 
     EcryptionManager other;

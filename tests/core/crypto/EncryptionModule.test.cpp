@@ -1,5 +1,5 @@
-#include "core/ApplicationContext.h"
 #include "core/crypto/EncryptionModule.h"
+#include "core/ApplicationContext.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/CryptoError.h"
 
@@ -12,7 +12,8 @@ using core::crypto::IEncryptionManager;
 
 namespace {
 
-std::shared_ptr<IEncryptionManager> startWith(core::ApplicationContext& context, std::shared_ptr<core::modules::ModuleParameters> params)
+std::shared_ptr<IEncryptionManager> startWith(core::ApplicationContext& context,
+                                              std::shared_ptr<core::modules::ModuleParameters> params)
 {
     context.addModule(std::make_shared<EncryptionModule>());
     context.initialize(std::move(params));
@@ -25,8 +26,7 @@ TEST(EncryptionModule, TakesTheKeyFromItsParameter)
 {
     std::random_device device;
     platform::crypto::Bytes key(32);
-    for (auto& byte : key)
-        byte = static_cast<uint8_t>(device());
+    for (auto& byte : key) byte = static_cast<uint8_t>(device());
     auto params = std::make_shared<core::modules::ModuleParameters>();
     params->set(EncryptionModule::PARAM_KEY, platform::crypto::Base64::encode(key));
 

@@ -1,6 +1,6 @@
+#include "core/eventbus/EventBusProxy.h"
 #include "core/ApplicationContext.h"
 #include "core/eventbus/EventBusModule.h"
-#include "core/eventbus/EventBusProxy.h"
 #include "core/poolmanager/PoolManagerModule.h"
 #include "platform/events/EventPool.h"
 
@@ -25,8 +25,8 @@ struct Recorder {
             next();
     }
     std::vector<std::string>& log;
-    std::string               name;
-    std::function<void()>     then;
+    std::string name;
+    std::function<void()> then;
 };
 
 class EventBusProxyTest : public ::testing::Test {
@@ -49,8 +49,8 @@ protected:
         return log;
     }
 
-    EventBusProxy                          bus{nullptr, nullptr};
-    std::vector<std::string>               log;
+    EventBusProxy bus{nullptr, nullptr};
+    std::vector<std::string> log;
     std::vector<std::unique_ptr<Recorder>> recorders;
 };
 
@@ -68,20 +68,17 @@ TEST_F(EventBusProxyTest, ListenersAndDispatchesMeetOnlyUnderEqualTopicKeys)
     struct Case {
         platform::eventbus::Topic listenedUnder;
         platform::eventbus::Topic sentUnder;
-        bool                      heard;
+        bool heard;
     };
     const std::vector<Case> cases{
-        {GUI, GUI, true},
-        {GUI, {}, false},
-        {GUI, "eventBus.topic.gameplay", false},
-        {{}, {}, true},
-        {{}, GUI, false},
-        {{}, "null", true},  // no topic is the key "null"
+        {GUI, GUI, true}, {GUI, {}, false}, {GUI, "eventBus.topic.gameplay", false},
+        {{}, {}, true},   {{}, GUI, false}, {{}, "null", true},  // no topic is the key "null"
     };
     for (const auto& c : cases) {
         EventBusProxy fresh(nullptr, nullptr);
         int calls = 0;
-        fresh.addBusEventListener(TAP, [&](Event&) { ++calls; }, c.listenedUnder);
+        fresh.addBusEventListener(
+            TAP, [&](Event&) { ++calls; }, c.listenedUnder);
         fresh.dispatchBusEventWith(TAP, {}, c.sentUnder);
         EXPECT_EQ(calls, c.heard ? 1 : 0) << std::string(platform::eventbus::topicKey(c.listenedUnder)) << " / "
                                           << std::string(platform::eventbus::topicKey(c.sentUnder));
@@ -153,10 +150,10 @@ TEST_F(EventBusProxyTest, ANestedDispatchCallsTheCurrentListAndThePurgeWaitsForT
 TEST_F(EventBusProxyTest, ThePooledEventGoesBackClearedAndCarriesTheData)
 {
     auto& pool = platform::events::EventPool::shared();
-    auto  data = std::make_shared<int>(42);
+    auto data = std::make_shared<int>(42);
     const Event* seen = nullptr;
-    int          value = 0;
-    bool         dataWasNull = false;
+    int value = 0;
+    bool dataWasNull = false;
     bus.addBusEventListener(TAP, [&](Event& event) {
         seen = &event;
         auto* carried = event.data<std::shared_ptr<int>>();
@@ -219,7 +216,8 @@ struct PooledEvent : Event, core::poolmanager::IPoolable {
 };
 
 struct PooledEventFactory : core::poolmanager::IObjectFactory {
-    std::shared_ptr<core::poolmanager::IPoolable> createObject(const std::string&, const std::optional<std::string>&) override
+    std::shared_ptr<core::poolmanager::IPoolable> createObject(const std::string&,
+                                                               const std::optional<std::string>&) override
     {
         return std::make_shared<PooledEvent>();
     }
@@ -238,8 +236,7 @@ TEST(EventBusPooling, OnlyTheBooleanTrueGivesPoolableEventsBack)
         context.addModule(std::make_shared<core::poolmanager::PoolManagerModule>());
         context.addModule(std::make_shared<core::eventbus::EventBusModule>());
         auto params = std::make_shared<core::modules::ModuleParameters>();
-        if (setting)
-            params->set(core::eventbus::EventBusModule::PARAM_USE_POOLMANAGER, *setting);
+        if (setting) params->set(core::eventbus::EventBusModule::PARAM_USE_POOLMANAGER, *setting);
         context.initialize(params);
         auto pools = context.getRealization<core::poolmanager::IPoolManager>();
         auto bus = context.getRealization<IVelEventBus>();

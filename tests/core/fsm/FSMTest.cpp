@@ -30,14 +30,12 @@ public:
     void enter() override
     {
         _log.push_back("enter " + name());
-        if (auto step = onEnter)
-            step();
+        if (auto step = onEnter) step();
     }
     void exit() override
     {
         _log.push_back("exit " + name());
-        if (auto step = onExit)
-            step();
+        if (auto step = onExit) step();
     }
     std::function<void()> onEnter, onExit;
 
@@ -49,17 +47,17 @@ private:
 class ForeignState : public IState {
 public:
     const std::string& name() const override { return _name; }
-    const std::any&    data() const override { return _data; }
-    void               setData(std::any) override {}
-    IFSM*              fsm() const override { return nullptr; }
-    void               setFsm(IFSM*) override {}
-    void               enter() override {}
-    void               exit() override {}
-    void               dispose() override {}
+    const std::any& data() const override { return _data; }
+    void setData(std::any) override {}
+    IFSM* fsm() const override { return nullptr; }
+    void setFsm(IFSM*) override {}
+    void enter() override {}
+    void exit() override {}
+    void dispose() override {}
 
 private:
     std::string _name = "F";
-    std::any    _data;
+    std::any _data;
 };
 
 // A configuration put together by the test.
@@ -97,19 +95,22 @@ protected:
     void logEvents(const platform::eventbus::Topic& topic = {})
     {
         for (const auto* type : {&FSMEvent::BEFORE_STATE_CHANGE, &FSMEvent::AFTER_STATE_CHANGE})
-            bus->addEventListener(*type, [this](platform::events::Event& event) {
-                auto& change = dynamic_cast<FSMEvent&>(event);
-                log.push_back(change.type() + " " + change.fromState()->name() + ">" + change.toState()->name() + " " +
-                              change.fsmName());
-            }, topic);
+            bus->addEventListener(
+                *type,
+                [this](platform::events::Event& event) {
+                    auto& change = dynamic_cast<FSMEvent&>(event);
+                    log.push_back(change.type() + " " + change.fromState()->name() + ">" + change.toState()->name() +
+                                  " " + change.fsmName());
+                },
+                topic);
     }
 
-    core::ApplicationContext                 context;
-    std::shared_ptr<IFSMFactory>             factory;
+    core::ApplicationContext context;
+    std::shared_ptr<IFSMFactory> factory;
     std::shared_ptr<core::eventbus::IVelEventBus> bus;
-    std::vector<std::string>                 log;
-    std::shared_ptr<LoggingState>            p, q;
-    Configuration                            config;
+    std::vector<std::string> log;
+    std::shared_ptr<LoggingState> p, q;
+    Configuration config;
 };
 
 using Log = std::vector<std::string>;
@@ -122,22 +123,51 @@ TEST_F(FSMTest, ValidationNamesTheFirstFault)
     auto otherB = std::make_shared<LoggingState>("B", unused);
     struct Case {
         std::function<void(Configuration&)> build;
-        bool                                notFound;
-        std::string                         message;
+        bool notFound;
+        std::string message;
     };
     const std::vector<Case> cases{
         {[&](Configuration& c) { c.addState(a); }, true, "You need to add at least 2 states"},
-        {[&](Configuration& c) { c.addState(b); c.addState(a); c.addState(otherB); }, false, "Duplication of state B"},
-        {[&](Configuration& c) { c.addState(std::make_shared<ForeignState>()); c.addState(a); c.addState(a); }, false,
-         "State can't be null!"},
-        {[&](Configuration& c) { c.addState(a); c.addState(nullptr); }, false, "State can't be null!"},
-        {[&](Configuration& c) { c.addState(a); c.addState(b); }, false, "You need to add at least one transition"},
-        {[&](Configuration& c) { c.addState(a); c.addState(b); c.link(a, nullptr); }, false,
-         "Transition can't contain null as states"},
-        {[&](Configuration& c) { c.addState(a); c.addState(b); c.link(a, otherB); }, false,
-         "Transition from A state to B state contains unknown 'to'[object State]"},
-        {[&](Configuration& c) { c.addState(a); c.addState(otherB); c.link(b, a); }, false,
-         "Transition from B state to A state contains unknown 'from'[object LoggingState]"},
+        {[&](Configuration& c) {
+             c.addState(b);
+             c.addState(a);
+             c.addState(otherB);
+         },
+         false, "Duplication of state B"},
+        {[&](Configuration& c) {
+             c.addState(std::make_shared<ForeignState>());
+             c.addState(a);
+             c.addState(a);
+         },
+         false, "State can't be null!"},
+        {[&](Configuration& c) {
+             c.addState(a);
+             c.addState(nullptr);
+         },
+         false, "State can't be null!"},
+        {[&](Configuration& c) {
+             c.addState(a);
+             c.addState(b);
+         },
+         false, "You need to add at least one transition"},
+        {[&](Configuration& c) {
+             c.addState(a);
+             c.addState(b);
+             c.link(a, nullptr);
+         },
+         false, "Transition can't contain null as states"},
+        {[&](Configuration& c) {
+             c.addState(a);
+             c.addState(b);
+             c.link(a, otherB);
+         },
+         false, "Transition from A state to B state contains unknown 'to'[object State]"},
+        {[&](Configuration& c) {
+             c.addState(a);
+             c.addState(otherB);
+             c.link(b, a);
+         },
+         false, "Transition from B state to A state contains unknown 'from'[object LoggingState]"},
     };
     for (const auto& c : cases) {
         Configuration configuration;
@@ -228,7 +258,10 @@ TEST_F(FSMTest, AnInitialStateMayMoveTheMachineOnFromEnter)
 {
     logEvents();
     IFSM* machine = nullptr;
-    p->onEnter = [&] { machine = p->fsm(); p->fsm()->goToState("Q"); };
+    p->onEnter = [&] {
+        machine = p->fsm();
+        p->fsm()->goToState("Q");
+    };
 
     auto fsm = factory->createFSM("M", config);
 
@@ -243,9 +276,9 @@ TEST_F(FSMTest, AMoveAskedForInTheMiddleOfAMoveIsRefused)
     auto fsm = factory->createFSM("M", config);
     auto moveBack = [&](platform::events::Event&) { fsm->goToState("P"); };
     struct Case {
-        std::string           where;
+        std::string where;
         std::function<void()> arm;
-        std::string           stateAfter;
+        std::string stateAfter;
     };
     const std::vector<Case> cases{
         {"exit", [&] { p->onExit = [&] { fsm->goToState("P"); }; }, "P"},
@@ -255,8 +288,7 @@ TEST_F(FSMTest, AMoveAskedForInTheMiddleOfAMoveIsRefused)
     for (const auto& c : cases) {
         bus->clear();
         p->onExit = nullptr;
-        if (fsm->getCurrentState() != p)
-            fsm->goToState("P");
+        if (fsm->getCurrentState() != p) fsm->goToState("P");
         c.arm();
         EXPECT_THROW(fsm->goToState("Q"), WrongStateError) << c.where;
         EXPECT_EQ(fsm->getCurrentState()->name(), c.stateAfter) << c.where;

@@ -1,5 +1,5 @@
-#include "core/ApplicationContext.h"
 #include "core/game/BaseGame.h"
+#include "core/ApplicationContext.h"
 #include "platform/display/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +24,9 @@ TEST(BaseGame, PauseFlagFollowsStartPauseAndResume)
 }
 
 struct ExposedGame : BaseGame {
-    using BaseGame::BaseGame;
     using BaseGame::_context;
     using BaseGame::_gpuRoot;
+    using BaseGame::BaseGame;
 };
 
 TEST(BaseGame, TakesTheContextAndRootOnlyWhenTheyHaveTheirTypes)

@@ -1,5 +1,5 @@
-#include "core/localization/LocalizationError.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/localization/LocalizationError.h"
 #include "setting/TextConstants.h"
 #include "support/runtime/TraceLines.h"
 
@@ -23,7 +23,8 @@ pugi::xml_document parse(const std::string& xml)
 pugi::xml_document shippedFile()
 {
     pugi::xml_document document;
-    const std::string path = std::string(TAVVIX_SOURCE_DIR) + "/assetsPlatformSpecific/data/locale/en-US/localization.xml";
+    const std::string path =
+        std::string(TAVVIX_SOURCE_DIR) + "/assetsPlatformSpecific/data/locale/en-US/localization.xml";
     EXPECT_TRUE(document.load_file(path.c_str())) << path;
     return document;
 }
@@ -46,12 +47,13 @@ protected:
             <text key="empty"></text>
             <text key="only_english">Only English</text>
             <text key="two">a\n\nb\\n</text>
-        </Texts></Localization>)"), "en-US");
+        </Texts></Localization>)"),
+                                   "en-US");
         manager.addXMLLanguageData(parse(FRENCH), "fr-FR");
         manager.setInitialized(true);
     }
 
-    TraceLines          log;
+    TraceLines log;
     LocalizationManager manager{nullptr, "assetsPlatformSpecific/", "fr-FR"};
 };
 
@@ -60,22 +62,58 @@ std::vector<std::string> keysTheGameAsksFor()
 {
     using setting::TextConstants;
     std::vector<std::string> keys = {
-        TextConstants::INGAME_MSG_1, TextConstants::INGAME_MSG_2, TextConstants::INGAME_MSG_3, TextConstants::INGAME_MSG_4,
-        TextConstants::INGAME_MSG_5, TextConstants::INGAME_MSG_6, TextConstants::INGAME_MSG_7, TextConstants::INGAME_MSG_8,
-        TextConstants::DO_YOU_WANT_PLAY_RESTORED, TextConstants::INTRO_DESCRIPTION, TextConstants::INTRO_TITLE,
-        TextConstants::ARE_YOU_SURE_YOU_WANT_TO_QUIT, TextConstants::EXCHANGE, TextConstants::SUBMIT, TextConstants::PASS,
-        TextConstants::CANCEL, TextConstants::RECALL, TextConstants::WORD_LIST, TextConstants::EASY, TextConstants::MEDIUM,
-        TextConstants::HARD, TextConstants::PLAY_SOLO, TextConstants::CONTINUE, TextConstants::OPTIONS, TextConstants::YES,
-        TextConstants::NO, TextConstants::OK, TextConstants::MENU, TextConstants::PLAY_AGAIN, TextConstants::YOUR_SCORE,
-        TextConstants::USER_NAME, TextConstants::HELP_TAP, TextConstants::HELP_1_1, TextConstants::HELP_1_2,
-        TextConstants::HELP_2_1, TextConstants::HELP_2_2, TextConstants::HELP_2_3, TextConstants::HELP_2_4,
-        TextConstants::HELP_3_0, TextConstants::HELP_3_1, TextConstants::HELP_3_2, TextConstants::HELP_3_3,
-        TextConstants::HELP_4_0, TextConstants::HELP_4_1, TextConstants::HELP_4_2, TextConstants::HELP_4_3,
-        TextConstants::WEB_WORD_LIST_DESCRIPTION, TextConstants::WEB_WORD_LIST_YOUR, TextConstants::WEB_WORD_LIST_CLOSE,
+        TextConstants::INGAME_MSG_1,
+        TextConstants::INGAME_MSG_2,
+        TextConstants::INGAME_MSG_3,
+        TextConstants::INGAME_MSG_4,
+        TextConstants::INGAME_MSG_5,
+        TextConstants::INGAME_MSG_6,
+        TextConstants::INGAME_MSG_7,
+        TextConstants::INGAME_MSG_8,
+        TextConstants::DO_YOU_WANT_PLAY_RESTORED,
+        TextConstants::INTRO_DESCRIPTION,
+        TextConstants::INTRO_TITLE,
+        TextConstants::ARE_YOU_SURE_YOU_WANT_TO_QUIT,
+        TextConstants::EXCHANGE,
+        TextConstants::SUBMIT,
+        TextConstants::PASS,
+        TextConstants::CANCEL,
+        TextConstants::RECALL,
+        TextConstants::WORD_LIST,
+        TextConstants::EASY,
+        TextConstants::MEDIUM,
+        TextConstants::HARD,
+        TextConstants::PLAY_SOLO,
+        TextConstants::CONTINUE,
+        TextConstants::OPTIONS,
+        TextConstants::YES,
+        TextConstants::NO,
+        TextConstants::OK,
+        TextConstants::MENU,
+        TextConstants::PLAY_AGAIN,
+        TextConstants::YOUR_SCORE,
+        TextConstants::USER_NAME,
+        TextConstants::HELP_TAP,
+        TextConstants::HELP_1_1,
+        TextConstants::HELP_1_2,
+        TextConstants::HELP_2_1,
+        TextConstants::HELP_2_2,
+        TextConstants::HELP_2_3,
+        TextConstants::HELP_2_4,
+        TextConstants::HELP_3_0,
+        TextConstants::HELP_3_1,
+        TextConstants::HELP_3_2,
+        TextConstants::HELP_3_3,
+        TextConstants::HELP_4_0,
+        TextConstants::HELP_4_1,
+        TextConstants::HELP_4_2,
+        TextConstants::HELP_4_3,
+        TextConstants::WEB_WORD_LIST_DESCRIPTION,
+        TextConstants::WEB_WORD_LIST_YOUR,
+        TextConstants::WEB_WORD_LIST_CLOSE,
     };
     for (int reason : {0, 1, 3, 4, 6})
-        for (bool win : {true, false})
-            keys.push_back(TextConstants::getGameEndTextKeyByGameEndType(reason, win));
+        for (bool win : {true, false}) keys.push_back(TextConstants::getGameEndTextKeyByGameEndType(reason, win));
     for (int difficulty : {1, 2, 3}) {
         keys.push_back(TextConstants::getOpponentNameKeyByDifficulty(difficulty));
         keys.push_back(TextConstants::getOpponentScoreStringKeyByDifficulty(difficulty));
@@ -122,7 +160,8 @@ TEST_F(LocalizationManagerTest, SubstitutesOnlyWhenAsked)
     manager.addXMLLanguageData(parse(R"(<Localization><Texts>
         <text key="ingame_msg_7">%OPPONENT_NAME% is thinking...</text>
         <text key="twice">%A% and %A%, %UNDEFINED% and $1</text>
-    </Texts></Localization>)"), "en-US");
+    </Texts></Localization>)"),
+                               "en-US");
     manager.defineSubstitution("OPPONENT_NAME", "Lilly");
     manager.defineSubstitution("A", "$&");
     EXPECT_EQ(manager.getString("ingame_msg_7", "", true), "Lilly is thinking...");
@@ -147,7 +186,8 @@ TEST(LocalizationManager, OnlyLettersDashLettersIsALocale)
     for (const std::string good : {"en-US", "en-EN", "fr-FR", "zh-Hans"})
         EXPECT_TRUE(LocalizationManager::isLocale(good)) << good;
     EXPECT_FALSE(LocalizationManager::isLocale(""));
-    for (const std::string bad : {"en", "en-", "-US", "en-US-x", "en_US", "../../etc-passwd", "en-U/S", "e1-US", "en-US "}) {
+    for (const std::string bad :
+         {"en", "en-", "-US", "en-US-x", "en_US", "../../etc-passwd", "en-U/S", "e1-US", "en-US "}) {
         EXPECT_FALSE(LocalizationManager::isLocale(bad)) << bad;
         EXPECT_THROW(LocalizationManager(nullptr, "base", bad), LocalizationError) << bad;
     }

@@ -1,9 +1,9 @@
+#include "core/localization/LocalizationModule.h"
 #include "core/ApplicationContext.h"
 #include "core/assets/fileManager/FileManager.h"
 #include "core/assets/resourceManager/ResourceManager.h"
 #include "core/eventbus/EventBusModule.h"
 #include "core/localization/LocalizationError.h"
-#include "core/localization/LocalizationModule.h"
 #include "core/modules/BaseModuleInfo.h"
 #include "core/modules/events/ApplicationContextEvent.h"
 #include "core/poolmanager/PoolManagerModule.h"
@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    std::shared_ptr<fm::FileManager>     _files;
+    std::shared_ptr<fm::FileManager> _files;
     std::shared_ptr<rm::ResourceManager> _resources;
 };
 
@@ -105,12 +105,12 @@ protected:
     }
     std::shared_ptr<ILocalizationManager> manager() const { return context->getRealization<ILocalizationManager>(); }
 
-    support::net::TempDir                     folder;
-    tests::runtime::TraceLines                log;
+    support::net::TempDir folder;
+    tests::runtime::TraceLines log;
     std::shared_ptr<core::ApplicationContext> context = std::make_shared<core::ApplicationContext>();
-    bool                                      contextReady = false;
-    bool                                      startedAtOnce = false;
-    std::optional<int>                        exitCode;
+    bool contextReady = false;
+    bool startedAtOnce = false;
+    std::optional<int> exitCode;
 };
 
 }  // namespace
@@ -152,10 +152,10 @@ TEST_F(LocalizationModuleTest, AFallbackToAnythingButALocaleIsIgnored)
 
 TEST_F(LocalizationModuleTest, WithoutReadableEnglishTextsTheProgramStopsWithAFatalLine)
 {
-    for (const std::optional<std::string>& english : {std::optional<std::string>(), std::optional<std::string>("<Localization><Texts>")}) {
+    for (const std::optional<std::string>& english :
+         {std::optional<std::string>(), std::optional<std::string>("<Localization><Texts>")}) {
         support::net::TempDir other;
-        if (english)
-            other.write(BASE + "data/locale/en-US/localization.xml", *english);
+        if (english) other.write(BASE + "data/locale/en-US/localization.xml", *english);
         auto failing = std::make_shared<core::ApplicationContext>();
         std::optional<int> code;
         LocalizationModule::exitProgram = [&code](int exit) { code = exit; };
@@ -182,8 +182,7 @@ TEST_F(LocalizationModuleTest, RefusesToStartWithoutItsParameters)
         {LocalizationModule::PARAM_BASE_URL, "There are not supported locales defined!"},
     };
     for (const auto& [given, message] : cases) {
-        if (!given.empty())
-            params->set(given, BASE);
+        if (!given.empty()) params->set(given, BASE);
         try {
             LocalizationModule().initialize(bare, params);
             ADD_FAILURE() << message;

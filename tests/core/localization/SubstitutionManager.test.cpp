@@ -1,5 +1,5 @@
-#include "core/localization/LocalizationError.h"
 #include "core/localization/SubstitutionManager.h"
+#include "core/localization/LocalizationError.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,7 @@ TEST(SubstitutionManager, ReplacesDefinedTagsAndKeepsOthersAsWritten)
         {"%%", "%%"},
         {"", ""},
     };
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(substitutions.process(text), expected) << text;
+    for (const auto& [text, expected] : cases) EXPECT_EQ(substitutions.process(text), expected) << text;
 }
 
 TEST(SubstitutionManager, ReplacementsGoInLiterally)

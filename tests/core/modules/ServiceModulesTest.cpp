@@ -10,17 +10,26 @@ TEST(ServiceModules, CarryTheirNamesVersionsAndDependencies)
 {
     struct Case {
         std::shared_ptr<core::modules::IModule> module;
-        std::string                             name;
-        std::string                             version;
-        std::vector<std::string>                dependencies;
-        std::string                             interfaceName;
+        std::string name;
+        std::string version;
+        std::vector<std::string> dependencies;
+        std::string interfaceName;
     };
     const std::vector<Case> cases{
-        {std::make_shared<core::poolmanager::PoolManagerModule>(), "PoolManagerModule", "1.0.0", {},
+        {std::make_shared<core::poolmanager::PoolManagerModule>(),
+         "PoolManagerModule",
+         "1.0.0",
+         {},
          platform::runtime::qualifiedName<core::poolmanager::IPoolManager>()},
-        {std::make_shared<core::eventbus::EventBusModule>(), "EventBusModule", "1.0.3", {"PoolManagerModule"},
+        {std::make_shared<core::eventbus::EventBusModule>(),
+         "EventBusModule",
+         "1.0.3",
+         {"PoolManagerModule"},
          platform::runtime::qualifiedName<core::eventbus::IVelEventBus>()},
-        {std::make_shared<core::fsm::FSMModule>(), "FSMModule", "1.0.0 stable", {"EventBusModule", "PoolManagerModule"},
+        {std::make_shared<core::fsm::FSMModule>(),
+         "FSMModule",
+         "1.0.0 stable",
+         {"EventBusModule", "PoolManagerModule"},
          platform::runtime::qualifiedName<core::fsm::IFSMFactory>()},
     };
     for (const auto& c : cases) {

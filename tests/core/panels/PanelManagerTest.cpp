@@ -35,9 +35,10 @@ struct Fading {
 class Screen : public Panel {
 public:
     using Panel::Panel;
-    int  opens = 0;
+    int opens = 0;
     bool disposed = false;
-    void dispose() override {
+    void dispose() override
+    {
         disposed = true;
         Panel::dispose();
     }
@@ -51,8 +52,10 @@ public:
     using Screen::Screen;
 
 protected:
-    TransitionPtr createHideTransition() override {
-        auto fade = std::make_shared<UiFakeTransition>(PanelTransitionEvent(PanelTransitionEvent::PANEL_HIDE_TRANSITION_FINISHED), this);
+    TransitionPtr createHideTransition() override
+    {
+        auto fade = std::make_shared<UiFakeTransition>(
+            PanelTransitionEvent(PanelTransitionEvent::PANEL_HIDE_TRANSITION_FINISHED), this);
         Fading::hides.push_back(fade.get());
         return fade;
     }
@@ -62,7 +65,8 @@ class Broken : public Screen {
 public:
     using Screen::Screen;
     static inline int disposals = 0;
-    void dispose() override {
+    void dispose() override
+    {
         ++disposals;
         Screen::dispose();
     }
@@ -74,7 +78,7 @@ protected:
 class Popup : public Dialog {
 public:
     explicit Popup(core::IApplicationContext* context) : Dialog(context) { setAllowExitEsc(allowEsc); }
-    static inline bool                   allowEsc = true;
+    static inline bool allowEsc = true;
     static inline std::vector<std::string> keys;
 
 protected:
@@ -88,7 +92,8 @@ public:
     static inline PanelManager* manager = nullptr;
 
 protected:
-    void keyDown(uint32_t keyCode) override {
+    void keyDown(uint32_t keyCode) override
+    {
         Popup::keyDown(keyCode);
         manager->closeByName("dialogA");
     }
@@ -96,8 +101,11 @@ protected:
 
 class PanelManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ErrorLog::callback = [this](const std::string& report) { errors.push_back(report.substr(0, report.find('\n'))); };
+    void SetUp() override
+    {
+        ErrorLog::callback = [this](const std::string& report) {
+            errors.push_back(report.substr(0, report.find('\n')));
+        };
         previousSink = platform::runtime::setTraceSink([](const std::string&) {});
         manager.setDisplayContainer(*stage, 682, 1024);
         manager.registerPanel<Screen>("screen");
@@ -114,33 +122,37 @@ protected:
         Popup::keys.clear();
         Popup::allowEsc = true;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ErrorLog::callback = nullptr;
         platform::runtime::setTraceSink(previousSink);
     }
 
-    void log(const char* what, platform::events::Event& e) {
+    void log(const char* what, platform::events::Event& e)
+    {
         events.push_back(std::string(what) + " " + static_cast<PanelEvent&>(e).name());
     }
     void pressKey(uint32_t code) { nativeStage.keyUp(code); }
-    std::shared_ptr<Screen> openScreen(const std::string& name = "screen", bool reopen = true) {
+    std::shared_ptr<Screen> openScreen(const std::string& name = "screen", bool reopen = true)
+    {
         return std::dynamic_pointer_cast<Screen>(manager.open(name, {}, reopen));
     }
 
-    platform::runtime::ManualClock            clock;
-    platform::runtime::Stage                  nativeStage{682, 1024};
-    platform::runtime::Runtime                runtime{clock, nativeStage};
-    support::ui::UiFakeContext                context;
-    PanelManager                              manager{&context};
+    platform::runtime::ManualClock clock;
+    platform::runtime::Stage nativeStage{682, 1024};
+    platform::runtime::Runtime runtime{clock, nativeStage};
+    support::ui::UiFakeContext context;
+    PanelManager manager{&context};
     std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(682, 1024);
-    std::vector<std::string>                  errors;
-    std::vector<std::string>                  events;
-    platform::runtime::TraceSink              previousSink;
+    std::vector<std::string> errors;
+    std::vector<std::string> events;
+    platform::runtime::TraceSink previousSink;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(PanelManagerTest, RegistrationKeepsTheFirstClassAndUnknownNamesOpenNothing) {
+TEST_F(PanelManagerTest, RegistrationKeepsTheFirstClassAndUnknownNamesOpenNothing)
+{
     manager.registerPanel<Popup>("screen");
     EXPECT_EQ(errors, std::vector<std::string>{"panel screen has already been registered"});
     EXPECT_NE(std::dynamic_pointer_cast<Screen>(manager.open("screen")), nullptr);
@@ -150,7 +162,8 @@ TEST_F(PanelManagerTest, RegistrationKeepsTheFirstClassAndUnknownNamesOpenNothin
     EXPECT_TRUE(manager.getPanel("nothing").empty());
 }
 
-TEST_F(PanelManagerTest, OpeningBuildsTheScreenOnceAndPutsItOnTopOfItsLayer) {
+TEST_F(PanelManagerTest, OpeningBuildsTheScreenOnceAndPutsItOnTopOfItsLayer)
+{
     auto first = openScreen();
     auto second = openScreen();
     EXPECT_EQ(manager.getPanel("screen"), (IPanelManager::PanelList{first, second}));
@@ -167,7 +180,8 @@ TEST_F(PanelManagerTest, OpeningBuildsTheScreenOnceAndPutsItOnTopOfItsLayer) {
     EXPECT_EQ(events, (std::vector<std::string>{"open screen", "open screen"}));
 }
 
-TEST_F(PanelManagerTest, LayersStackInOrderAndPanelsMoveWithinTheirLayer) {
+TEST_F(PanelManagerTest, LayersStackInOrderAndPanelsMoveWithinTheirLayer)
+{
     ASSERT_EQ(stage->numChildren(), 6);
     for (int layer = PanelManager::BACKGROUND; layer <= PanelManager::TOP; ++layer)
         EXPECT_EQ(stage->getChildAt(layer - 1), manager.layerSprite(layer));
@@ -187,14 +201,16 @@ TEST_F(PanelManagerTest, LayersStackInOrderAndPanelsMoveWithinTheirLayer) {
     EXPECT_EQ(layer->getChildIndex(other.get()), layer->numChildren() - 1);
 }
 
-TEST_F(PanelManagerTest, ClosingReportsWhileThePanelIsStillListedAndDisposesItAfterwards) {
+TEST_F(PanelManagerTest, ClosingReportsWhileThePanelIsStillListedAndDisposesItAfterwards)
+{
     auto panel = openScreen();
     bool listedDuringClose = false, disposedDuringClose = true, onLayerDuringClose = true;
     manager.addEventListener(PanelEvent::CLOSE, [&](platform::events::Event&) {
         listedDuringClose = manager.getPanel("screen").size() == 1;
         onLayerDuringClose = panel->parent() != nullptr;
     });
-    panel->addEventListener(PanelEvent::CLOSE, [&](platform::events::Event&) { disposedDuringClose = panel->disposed; });
+    panel->addEventListener(PanelEvent::CLOSE,
+                            [&](platform::events::Event&) { disposedDuringClose = panel->disposed; });
     manager.closeByName("screen");
     EXPECT_TRUE(listedDuringClose);
     EXPECT_FALSE(onLayerDuringClose);
@@ -205,45 +221,49 @@ TEST_F(PanelManagerTest, ClosingReportsWhileThePanelIsStillListedAndDisposesItAf
     EXPECT_EQ(events, (std::vector<std::string>{"open screen", "close screen"}));
 }
 
-TEST_F(PanelManagerTest, CloseByNameTakesTheOldestOrEveryInstance) {
+TEST_F(PanelManagerTest, CloseByNameTakesTheOldestOrEveryInstance)
+{
     auto a = openScreen(), b = openScreen(), c = openScreen();
     manager.closeByName("screen");
     EXPECT_EQ(manager.getPanel("screen"), (IPanelManager::PanelList{b, c}));
     manager.closeByName("screen", true);
     EXPECT_TRUE(manager.getPanel("screen").empty());
     manager.close(nullptr);
-    manager.close(a); // no longer open
+    manager.close(a);  // no longer open
     EXPECT_EQ(std::count(events.begin(), events.end(), "close screen"), 3);
 }
 
-TEST_F(PanelManagerTest, ReopeningFadesTheOldInstanceOutBesideTheNewOne) {
+TEST_F(PanelManagerTest, ReopeningFadesTheOldInstanceOutBesideTheNewOne)
+{
     auto old = openScreen("fading");
     auto fresh = openScreen("fading", false);
     EXPECT_EQ(manager.getPanel("fading"), (IPanelManager::PanelList{old, fresh}));
     ASSERT_EQ(Fading::hides.size(), 2u);
     EXPECT_EQ(Fading::hides[0]->starts, 1);
-    manager.closeByName("fading"); // closing a fading panel starts its fade again
+    manager.closeByName("fading");  // closing a fading panel starts its fade again
     EXPECT_EQ(Fading::hides[0]->starts, 2);
     Fading::hides[0]->finish();
-    Fading::hides[0]->finish(); // a second end reports nothing more
+    Fading::hides[0]->finish();  // a second end reports nothing more
     EXPECT_EQ(manager.getPanel("fading"), IPanelManager::PanelList{fresh});
     EXPECT_EQ(std::count(events.begin(), events.end(), "close fading"), 1);
 }
 
-TEST_F(PanelManagerTest, QueuedDialogsOpenOneAtATime) {
-    EXPECT_EQ(manager.open("dialogA", {}, true, -1, true), nullptr); // queued, and opened at once
+TEST_F(PanelManagerTest, QueuedDialogsOpenOneAtATime)
+{
+    EXPECT_EQ(manager.open("dialogA", {}, true, -1, true), nullptr);  // queued, and opened at once
     EXPECT_EQ(manager.getPanel("dialogA").size(), 1u);
     EXPECT_EQ(manager.open("dialogB", {}, true, -1, true), nullptr);
     EXPECT_EQ(manager.open("dialogA", {}, true, -1, true), nullptr);
     EXPECT_TRUE(manager.getPanel("dialogB").empty());
-    manager.closeByName("dialogA"); // the queued dialogA goes with it
+    manager.closeByName("dialogA");  // the queued dialogA goes with it
     EXPECT_EQ(manager.getPanel("dialogB").size(), 1u);
     EXPECT_TRUE(manager.getPanel("dialogA").empty());
     manager.closeAllDialog();
     EXPECT_TRUE(manager.getPanel("dialogB").empty());
 }
 
-TEST_F(PanelManagerTest, EscapeClosesTheNewestDialogThatAllowsIt) {
+TEST_F(PanelManagerTest, EscapeClosesTheNewestDialogThatAllowsIt)
+{
     openScreen();
     pressKey(27);
     EXPECT_EQ(manager.getPanel("screen").size(), 1u);
@@ -255,7 +275,7 @@ TEST_F(PanelManagerTest, EscapeClosesTheNewestDialogThatAllowsIt) {
     pressKey(65);
     EXPECT_EQ(Popup::keys, (std::vector<std::string>{"dialogB:65", "dialogA:65"}));
     pressKey(27);
-    EXPECT_EQ(manager.getPanel("dialogA").size(), 1u); // the walk stopped at dialogB
+    EXPECT_EQ(manager.getPanel("dialogA").size(), 1u);  // the walk stopped at dialogB
     EXPECT_EQ(std::count(events.begin(), events.end(), "closeEsc "), 0);
 
     manager.closeByName("dialogB");
@@ -265,24 +285,27 @@ TEST_F(PanelManagerTest, EscapeClosesTheNewestDialogThatAllowsIt) {
     EXPECT_EQ(manager.getPanel("screen").size(), 1u);
 }
 
-TEST_F(PanelManagerTest, KeysSkipADialogThatANewerOneClosed) {
+TEST_F(PanelManagerTest, KeysSkipADialogThatANewerOneClosed)
+{
     manager.open("dialogA");
     manager.open("closer");
     pressKey(65);
     EXPECT_EQ(Popup::keys, std::vector<std::string>{"closer:65"});
     pressKey(27);
-    EXPECT_TRUE(manager.getPanel("closer").empty()); // Escape still closes the newest dialog
+    EXPECT_TRUE(manager.getPanel("closer").empty());  // Escape still closes the newest dialog
     EXPECT_EQ(std::count(events.begin(), events.end(), "closeEsc "), 1);
 }
 
-TEST_F(PanelManagerTest, APanelThatFailsToBuildIsNotLeftOpen) {
+TEST_F(PanelManagerTest, APanelThatFailsToBuildIsNotLeftOpen)
+{
     EXPECT_THROW(manager.open("broken"), std::runtime_error);
     EXPECT_TRUE(manager.getPanel("broken").empty());
     EXPECT_EQ(Broken::disposals, 1);
     EXPECT_EQ(manager.layerSprite(PanelManager::PANEL)->numChildren(), 0);
 }
 
-TEST_F(PanelManagerTest, APanelFadingOutAfterItsManagerIsGoneReportsToNoOne) {
+TEST_F(PanelManagerTest, APanelFadingOutAfterItsManagerIsGoneReportsToNoOne)
+{
     std::shared_ptr<Screen> panel;
     {
         PanelManager shortLived(&context);
@@ -294,14 +317,16 @@ TEST_F(PanelManagerTest, APanelFadingOutAfterItsManagerIsGoneReportsToNoOne) {
     EXPECT_FALSE(panel->isInitialized());
 }
 
-TEST_F(PanelManagerTest, UpdateSizeReachesEveryOpenPanelAndLaterOnes) {
+TEST_F(PanelManagerTest, UpdateSizeReachesEveryOpenPanelAndLaterOnes)
+{
     auto panel = openScreen();
     manager.updateSize(300, 400);
     EXPECT_EQ(panel->panelWidth(), 300);
     EXPECT_EQ(openScreen()->panelHeight(), 400);
 }
 
-TEST(PanelManagerModule, PublishesTheManagerAfterTheStateMachines) {
+TEST(PanelManagerModule, PublishesTheManagerAfterTheStateMachines)
+{
     panelManager::PanelManagerModule module;
     EXPECT_EQ(module.getModuleInfo()->getName(), "PanelManagerModule");
     EXPECT_EQ(module.getModuleInfo()->getVersion(), "1.0.1");

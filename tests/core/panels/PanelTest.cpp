@@ -21,18 +21,21 @@ class LatePanel : public Panel {
 public:
     using Panel::Panel;
     bool deferred = false;
-    int  positions = 0;
+    int positions = 0;
     UiFakeTransition* show = nullptr;
 
     void finishLoading() { assetsLoaded(); }
 
 protected:
-    void loadAssets() override {
+    void loadAssets() override
+    {
         if (!deferred) Panel::loadAssets();
     }
     void updatePosition(int, int) override { ++positions; }
-    TransitionPtr createShowTransition() override {
-        auto t = std::make_shared<UiFakeTransition>(PanelTransitionEvent(PanelTransitionEvent::PANEL_SHOW_TRANSITION_FINISHED), this);
+    TransitionPtr createShowTransition() override
+    {
+        auto t = std::make_shared<UiFakeTransition>(
+            PanelTransitionEvent(PanelTransitionEvent::PANEL_SHOW_TRANSITION_FINISHED), this);
         show = t.get();
         return t;
     }
@@ -40,15 +43,15 @@ protected:
 
 class PanelTest : public ::testing::Test {
 protected:
-
-    support::ui::UiFakeContext   context;
-    tests::runtime::TraceLines   capture;
-    std::vector<std::string>&    traces = capture.lines;
+    support::ui::UiFakeContext context;
+    tests::runtime::TraceLines capture;
+    std::vector<std::string>& traces = capture.lines;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(PanelTest, ABuiltAtOnceScreenNeverPlaysItsShowTransition) {
+TEST_F(PanelTest, ABuiltAtOnceScreenNeverPlaysItsShowTransition)
+{
     auto panel = std::make_shared<LatePanel>(&context);
     panel->initialize("p", {}, 10, 20);
     EXPECT_EQ(panel->positions, 1);
@@ -57,21 +60,24 @@ TEST_F(PanelTest, ABuiltAtOnceScreenNeverPlaysItsShowTransition) {
     EXPECT_TRUE(traces.empty());
 }
 
-TEST_F(PanelTest, AScreenThatLoadsLaterPlaysItsShowTransitionThenShows) {
+TEST_F(PanelTest, AScreenThatLoadsLaterPlaysItsShowTransitionThenShows)
+{
     auto panel = std::make_shared<LatePanel>(&context);
     panel->deferred = true;
     panel->initialize("p", {}, 10, 20);
     panel->finishLoading();
     ASSERT_EQ(panel->show->starts, 1);
     panel->show->finish();
-    EXPECT_EQ(traces, (std::vector<std::string>{"--- get panel event event.panel.showTransitionFinished", "--Show scene p"}));
+    EXPECT_EQ(traces,
+              (std::vector<std::string>{"--- get panel event event.panel.showTransitionFinished", "--Show scene p"}));
 }
 
-TEST_F(PanelTest, TheBaseHideTransitionReportsCloseBeforeCloseReturns) {
+TEST_F(PanelTest, TheBaseHideTransitionReportsCloseBeforeCloseReturns)
+{
     auto panel = std::make_shared<LatePanel>(&context);
     int closes = 0;
     panel->addEventListener(PanelEvent::CLOSE, [&](platform::events::Event&) { ++closes; });
-    panel->close(); // not initialised: nothing to close
+    panel->close();  // not initialised: nothing to close
     EXPECT_EQ(closes, 0);
     panel->initialize("p", {}, 10, 20);
     panel->close();
@@ -81,7 +87,8 @@ TEST_F(PanelTest, TheBaseHideTransitionReportsCloseBeforeCloseReturns) {
     EXPECT_EQ(closes, 1);
 }
 
-TEST_F(PanelTest, UpdateSizeInternalStoresTheSizeAndPlacesOnce) {
+TEST_F(PanelTest, UpdateSizeInternalStoresTheSizeAndPlacesOnce)
+{
     auto panel = std::make_shared<LatePanel>(&context);
     panel->initialize("p", {}, 10, 20);
     panel->updateSizeInternal(30, 40);

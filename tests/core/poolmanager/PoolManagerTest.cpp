@@ -32,8 +32,7 @@ struct ThingFactory : core::poolmanager::IObjectFactory {
     std::shared_ptr<IPoolable> createObject(const std::string& type, const std::optional<std::string>& info) override
     {
         calls.push_back(type + "/" + info.value_or("<null>"));
-        if (makesNothing)
-            return nullptr;
+        if (makesNothing) return nullptr;
         auto thing = std::make_shared<Thing>();
         thing->info = info;
         thing->serial = static_cast<int>(calls.size());
@@ -51,7 +50,7 @@ protected:
     }
 
     DefaultPoolManagerImplementation pools;
-    std::shared_ptr<ThingFactory>    factory = std::make_shared<ThingFactory>();
+    std::shared_ptr<ThingFactory> factory = std::make_shared<ThingFactory>();
 };
 
 TEST_F(PoolManagerTest, HandsOutTheLastObjectGivenBack)

@@ -42,9 +42,9 @@ const Range MUSIC{30000, 50000, 0.35};
 TEST(ShippedSounds, EverySoundOfTheSettingsLoadsAndIsMasteredInRange)
 {
     platform::runtime::ManualClock clock;
-    platform::runtime::Scheduler   scheduler(clock);
-    platform::audio::AudioEngine   engine(scheduler, platform::audio::AudioEngine::Output::Silent);
-    platform::animation::Juggler   juggler;
+    platform::runtime::Scheduler scheduler(clock);
+    platform::audio::AudioEngine engine(scheduler, platform::audio::AudioEngine::Output::Silent);
+    platform::animation::Juggler juggler;
 
     core::ApplicationContext context;
     auto params = std::make_shared<core::modules::ModuleParameters>();
@@ -71,11 +71,11 @@ TEST(ShippedSounds, EverySoundOfTheSettingsLoadsAndIsMasteredInRange)
         EXPECT_GE(clip->length(), range.shortestMs) << id;
         EXPECT_LE(clip->length(), range.longestMs) << id;
 
-        auto pcm = platform::audio::PcmDecoder::decodeMp3(readFile(TAVVIX_GAME_DIR "/" + std::string(sound.attribute("path").value())));
+        auto pcm = platform::audio::PcmDecoder::decodeMp3(
+            readFile(TAVVIX_GAME_DIR "/" + std::string(sound.attribute("path").value())));
         ASSERT_TRUE(pcm) << id;
         float peak = 0;
-        for (float s : pcm->samples)
-            peak = std::max(peak, std::fabs(s));
+        for (float s : pcm->samples) peak = std::max(peak, std::fabs(s));
         EXPECT_LE(peak, 1.0f) << id;
         EXPECT_GE(peak, range.lowestPeak) << id;
         // Faded edges, give or take what the encoding smears into them.

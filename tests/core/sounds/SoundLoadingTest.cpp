@@ -31,10 +31,10 @@ namespace {
 // A 16-bit mono RIFF WAVE file of the given rate holding dataBytes of silence.
 std::vector<uint8_t> wavFile(uint32_t rate, uint32_t dataBytes)
 {
-    std::vector<uint8_t> wav = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0};
+    std::vector<uint8_t> wav = {'R', 'I', 'F', 'F', 0,  0, 0, 0, 'W', 'A', 'V', 'E',
+                                'f', 'm', 't', ' ', 16, 0, 0, 0, 1,   0,   1,   0};
     auto put32 = [&](uint32_t v) {
-        for (int shift = 0; shift < 32; shift += 8)
-            wav.push_back(static_cast<uint8_t>(v >> shift));
+        for (int shift = 0; shift < 32; shift += 8) wav.push_back(static_cast<uint8_t>(v >> shift));
     };
     put32(rate);
     put32(rate * 2);
@@ -47,14 +47,14 @@ std::vector<uint8_t> wavFile(uint32_t rate, uint32_t dataBytes)
 // A context whose file manager reads a temporary folder, and a manager over the fake platform
 // whose "MP3" files say how long they are ("MP3:<ms>").
 struct Loading : ::testing::Test {
-    support::net::TempDir    dir;
+    support::net::TempDir dir;
     core::ApplicationContext context;
     sounds_test::FakePlatform platform;
     std::shared_ptr<sounds_test::FakeSoundFactory> factory = std::make_shared<sounds_test::FakeSoundFactory>(platform);
-    std::unique_ptr<SoundManager>                  manager;
-    int                                            initialized = 0;
-    std::vector<std::string>                       lines, errors;
-    platform::runtime::TraceSink                   previous;
+    std::unique_ptr<SoundManager> manager;
+    int initialized = 0;
+    std::vector<std::string> lines, errors;
+    platform::runtime::TraceSink previous;
 
     void SetUp() override
     {
@@ -62,7 +62,8 @@ struct Loading : ::testing::Test {
         params->set(core::assets::AssetsModule::PARAM_BASE_URL, dir.path());
         context.addModule(std::make_shared<core::assets::AssetsModule>());
         context.initialize(params);
-        manager = std::make_unique<SoundManager>(&context, &platform.juggler, [] { return 0.5; }, factory);
+        manager = std::make_unique<SoundManager>(
+            &context, &platform.juggler, [] { return 0.5; }, factory);
         manager->addEventListener(SoundManagerEvent::INITIALIZED, [this](Event&) { ++initialized; });
         previous = platform::runtime::setTraceSink([this](const std::string& line) { lines.push_back(line); });
         core::common::logger::ErrorLog::callback = [this](const std::string& text) { errors.push_back(text); };
@@ -81,7 +82,10 @@ struct Loading : ::testing::Test {
         doc.load_string(("<sounds>" + body + "</sounds>").c_str());
         manager->initialize(doc);
     }
-    bool waitForInitialized() { return pumpUntil([this] { return initialized > 0; }); }
+    bool waitForInitialized()
+    {
+        return pumpUntil([this] { return initialized > 0; });
+    }
     bool contains(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
 };
 
@@ -128,7 +132,8 @@ TEST_F(Loading, AFailedFileLeavesTheOthersOfItsBatchRegistered)
 TEST_F(Loading, TwoIdsOfOnePathShareOneLoadAndKeepTheirOwnSettings)
 {
     file("assets/sounds/a.mp3", 300);
-    start("<sound id=\"one\" path=\"assets/sounds/a.mp3\" preload=\"1\" maxPlaybacks=\"1\" maxPlaybacksBehavior=\"None\"/>"
+    start("<sound id=\"one\" path=\"assets/sounds/a.mp3\" preload=\"1\" maxPlaybacks=\"1\" "
+          "maxPlaybacksBehavior=\"None\"/>"
           "<sound id=\"two\" path=\"assets/sounds/a.mp3\" preload=\"1\"/>");
     ASSERT_TRUE(waitForInitialized());
     EXPECT_EQ(factory->decoded, 1);
@@ -159,7 +164,8 @@ TEST_F(Loading, AFailedOnDemandLoadIsReportedAndTriedAgain)
     start("<sound id=\"late\" path=\"assets/sounds/late.mp3\" preload=\"0\"/>");
     EXPECT_EQ(manager->playSound("late"), nullptr);
     ASSERT_TRUE(pumpUntil([&] {
-        return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Warning :: ", 0) == 0; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [](const std::string& l) { return l.rfind("Warning :: ", 0) == 0; });
     }));
     file("assets/sounds/late.mp3", 300);
     EXPECT_EQ(manager->playSound("late"), nullptr);
@@ -178,8 +184,9 @@ TEST_F(Loading, PacksLoadOnRequest)
           "<sound id=\"z\" path=\"assets/sounds/z.mp3\"/>");
     ASSERT_TRUE(waitForInitialized());
     std::vector<int> packs;
-    manager->addEventListener(SoundManagerEvent::SOUNDS_PACK_LOADED,
-                              [&](Event& e) { packs.push_back(e.data<SoundManagerEvent::SoundsPackLoaded>()->packNumber); });
+    manager->addEventListener(SoundManagerEvent::SOUNDS_PACK_LOADED, [&](Event& e) {
+        packs.push_back(e.data<SoundManagerEvent::SoundsPackLoaded>()->packNumber);
+    });
     EXPECT_EQ(manager->playSound("p"), nullptr);
     manager->loadSoundsPack(2);
     EXPECT_TRUE(manager->playSound("again")) << "its file was loaded already: decoded at once";
@@ -202,8 +209,9 @@ TEST_F(Loading, TwoPacksMayLoadAtOnce)
     start("<sound id=\"p\" path=\"assets/sounds/p.mp3\" preload=\"2\"/>"
           "<sound id=\"q\" path=\"assets/sounds/q.mp3\" preload=\"3\"/>");
     std::vector<int> packs;
-    manager->addEventListener(SoundManagerEvent::SOUNDS_PACK_LOADED,
-                              [&](Event& e) { packs.push_back(e.data<SoundManagerEvent::SoundsPackLoaded>()->packNumber); });
+    manager->addEventListener(SoundManagerEvent::SOUNDS_PACK_LOADED, [&](Event& e) {
+        packs.push_back(e.data<SoundManagerEvent::SoundsPackLoaded>()->packNumber);
+    });
     manager->loadSoundsPack(2);
     manager->loadSoundsPack(3);
     ASSERT_TRUE(pumpUntil([&] { return packs.size() == 2; }));
@@ -258,8 +266,8 @@ TEST_F(Loading, AWavAtARateThePlatformRefusesIsNamedAndStaysSilent)
 {
     platform::runtime::Scheduler scheduler(platform.clock);
     platform::audio::AudioEngine engine(scheduler, platform::audio::AudioEngine::Output::Silent);
-    manager = std::make_unique<SoundManager>(&context, &platform.juggler, [] { return 0.5; },
-                                             std::make_shared<platform::audio::SoundFactory>(engine));
+    manager = std::make_unique<SoundManager>(
+        &context, &platform.juggler, [] { return 0.5; }, std::make_shared<platform::audio::SoundFactory>(engine));
     manager->addEventListener(SoundManagerEvent::INITIALIZED, [this](Event&) { ++initialized; });
     dir.write("assets/sounds/hum.wav", wavFile(1, 20000));
     start("<sound id=\"hum\" path=\"assets/sounds/hum.wav\" preload=\"1\"/>");

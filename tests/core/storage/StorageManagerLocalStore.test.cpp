@@ -1,9 +1,9 @@
 #include "core/storage/StorageManagerLocalStore.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/StorageError.h"
+#include "support/runtime/TraceLines.h"
 #include "support/storage/FakeLocalStore.h"
 #include "support/storage/TempFolder.h"
-#include "support/runtime/TraceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 using core::storage::StorageManagerLocalStore;
 using core::storage::StorageValue;
 using platform::storage::LocalStore;
+using tests::runtime::TraceLines;
 using tests::storage::FakeLocalStore;
 using tests::storage::TempFolder;
-using tests::runtime::TraceLines;
 
 namespace {
 

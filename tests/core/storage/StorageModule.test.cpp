@@ -1,8 +1,8 @@
-#include "core/ApplicationContext.h"
 #include "core/storage/StorageModule.h"
+#include "core/ApplicationContext.h"
 #include "platform/storage/LocalStore.h"
-#include "support/storage/TempFolder.h"
 #include "support/runtime/TraceLines.h"
+#include "support/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ using platform::storage::LocalStore;
 namespace {
 
 struct Started {
-    std::shared_ptr<StorageModule>           module;
+    std::shared_ptr<StorageModule> module;
     std::shared_ptr<core::ApplicationContext> context = std::make_shared<core::ApplicationContext>();
 };
 

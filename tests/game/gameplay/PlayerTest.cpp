@@ -24,24 +24,29 @@ Word at(int row, int column, bool horizontal, int cost)
 
 struct PlayerTest : ::testing::Test {
     std::shared_ptr<game::testing::RecordingSymbolsBagView> view =
-        std::make_shared<game::testing::RecordingSymbolsBagView>(std::vector<std::string>{"a", "t", "e", "s", "o", "n"});
+        std::make_shared<game::testing::RecordingSymbolsBagView>(
+            std::vector<std::string>{"a", "t", "e", "s", "o", "n"});
     bag::SymbolsBag bag{view};
-    ScriptedBoard   board;
-    Player          player{bag, board, 0};
+    ScriptedBoard board;
+    Player player{bag, board, 0};
 };
 
 TEST_F(PlayerTest, MovesScoreOnlyWhenAcceptedAndTheFirstMustCoverTheCentre)
 {
     const struct {
-        const char*           name;
-        int                   scoreBefore;
+        const char* name;
+        int scoreBefore;
         BoardValidationResult result;
-        int                   scoreAfter;
+        int scoreAfter;
     } cases[] = {
-        {"first word off the centre", 0, BoardValidationResult(2, true, {at(6, 7, true, 4)}, {}, BoardValidationProblem::NO_PERMANENT_SYMBOLS), 0},
+        {"first word off the centre", 0,
+         BoardValidationResult(2, true, {at(6, 7, true, 4)}, {}, BoardValidationProblem::NO_PERMANENT_SYMBOLS), 0},
         {"first word over the centre", 0,
-         BoardValidationResult(2, true, {at(6, 6, true, 4), at(5, 7, false, 3)}, {}, BoardValidationProblem::NO_PERMANENT_SYMBOLS), 7},
-        {"later word not connected", 10, BoardValidationResult(2, true, {at(6, 6, true, 4)}, {}, BoardValidationProblem::NO_PERMANENT_SYMBOLS), 10},
+         BoardValidationResult(2, true, {at(6, 6, true, 4), at(5, 7, false, 3)}, {},
+                               BoardValidationProblem::NO_PERMANENT_SYMBOLS),
+         7},
+        {"later word not connected", 10,
+         BoardValidationResult(2, true, {at(6, 6, true, 4)}, {}, BoardValidationProblem::NO_PERMANENT_SYMBOLS), 10},
         {"later connected word", 10, BoardValidationResult(2, true, {at(2, 2, true, 4)}, {}), 14},
         {"a run that is not a word", 10, BoardValidationResult(2, true, {at(2, 2, true, 4)}, {at(3, 3, false, 0)}), 10},
         {"a pass", 10, BoardValidationResult(0, false, {}, {}, BoardValidationProblem::PASS), 10},

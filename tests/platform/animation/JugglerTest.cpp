@@ -81,10 +81,10 @@ TEST(JugglerTest, ChangesDuringAnAdvanceAreSafe)
         auto first = tweenOf(&a, &a, 10);
         self = first;
         first->onUpdate([&] {
-            juggler.remove(later.get());          // later in the list: not advanced now
-            juggler.remove(self.lock().get());    // itself: kept alive until its callback returns
+            juggler.remove(later.get());        // later in the list: not advanced now
+            juggler.remove(self.lock().get());  // itself: kept alive until its callback returns
             added = tweenOf(&c, &c, 10);
-            juggler.add(added);                   // waits for the next advance
+            juggler.add(added);  // waits for the next advance
         });
         juggler.add(first);
     }
@@ -154,8 +154,7 @@ TEST(JugglerTest, DelayedCallRepeatsAndNestedJugglersAdvance)
     int calls = 0, forever = 0;
     inner->delayCall([&] { ++calls; }, 0.1)->setRepeatCount(3);
     inner->delayCall([&] { ++forever; }, 0.1)->setRepeatCount(0);
-    for (int i = 0; i < 10; ++i)
-        outer.advanceTime(0.1);
+    for (int i = 0; i < 10; ++i) outer.advanceTime(0.1);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(forever, 10);
     EXPECT_EQ(inner->size(), 1u);

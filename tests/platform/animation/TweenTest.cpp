@@ -1,6 +1,6 @@
+#include "platform/animation/Tween.h"
 #include "platform/animation/Juggler.h"
 #include "platform/animation/Transitions.h"
-#include "platform/animation/Tween.h"
 
 #include <gtest/gtest.h>
 
@@ -103,8 +103,8 @@ TEST(TweenTest, CurvedPathStartsAndEndsAtItsEndPoints)
         s.x = 100;
         s.y = 200;
         auto t = linearTween(&s, 1);
-        t->moveAlong([&] { return s.x; }, [&](double v) { s.x = v; }, [&] { return s.y; },
-                     [&](double v) { s.y = v; }, {{50, -200}, {50, -50}}, curviness);
+        t->moveAlong([&] { return s.x; }, [&](double v) { s.x = v; }, [&] { return s.y; }, [&](double v) { s.y = v; },
+                     {{50, -200}, {50, -50}}, curviness);
         t->advanceTime(0.0001);
         EXPECT_NEAR(s.x, 100, 0.1) << curviness;
         EXPECT_NEAR(s.y, 200, 0.5) << curviness;
@@ -132,8 +132,8 @@ TEST(TransitionsTest, EveryEaseRunsFromZeroToOne)
         bool overshoots;
     };
     const Case cases[] = {
-        {"linear", Transitions::linear, false},       {"easeIn", Transitions::easeIn, false},
-        {"easeOut", Transitions::easeOut, false},     {"easeInOut", Transitions::easeInOut, false},
+        {"linear", Transitions::linear, false},        {"easeIn", Transitions::easeIn, false},
+        {"easeOut", Transitions::easeOut, false},      {"easeInOut", Transitions::easeInOut, false},
         {"easeInBack", Transitions::easeInBack, true}, {"easeOutBack", Transitions::easeOutBack, true},
     };
     for (const auto& c : cases) {

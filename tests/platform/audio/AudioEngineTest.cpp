@@ -12,7 +12,7 @@ namespace {
 
 struct SilentEngine : ::testing::Test {
     ManualClock clock{1000};
-    Scheduler   scheduler{clock};
+    Scheduler scheduler{clock};
     AudioEngine engine{scheduler, AudioEngine::Output::Silent, 2};
 
     std::shared_ptr<MixerSound> sound(double ms)
@@ -57,7 +57,7 @@ TEST_F(SilentEngine, PositionFollowsTheClockAndTheEndIsSignalledOnce)
 TEST_F(SilentEngine, AStoppedChannelKeepsItsPositionAndNeverCompletes)
 {
     auto channel = sound(1000)->play(0, {});
-    int  completes = 0;
+    int completes = 0;
     channel->addEventListener(SoundChannel::SOUND_COMPLETE, [&](platform::events::Event&) { ++completes; });
     advance(250);
     channel->stop();

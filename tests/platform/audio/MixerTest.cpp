@@ -44,9 +44,9 @@ TEST(Mixer, VolumeAndPanFollowTheBalanceLaw)
         double volume, pan, left, right;
     };
     const Case cases[] = {
-        {1.0, 0.0, 1.0, 1.0},   {0.5, 0.0, 0.5, 0.5},  {0.8, -1.0, 0.8, 0.0}, {0.8, 1.0, 0.0, 0.8},
-        {1.0, 0.5, 0.5, 1.0},   {1.0, -0.25, 1.0, 0.75}, {1.5, 0.0, 1.0, 1.0}, {-0.2, 0.0, 0.0, 0.0},
-        {1.0, 3.0, 0.0, 1.0},   {NAN, 0.0, 0.0, 0.0},
+        {1.0, 0.0, 1.0, 1.0}, {0.5, 0.0, 0.5, 0.5},    {0.8, -1.0, 0.8, 0.0}, {0.8, 1.0, 0.0, 0.8},
+        {1.0, 0.5, 0.5, 1.0}, {1.0, -0.25, 1.0, 0.75}, {1.5, 0.0, 1.0, 1.0},  {-0.2, 0.0, 0.0, 0.0},
+        {1.0, 3.0, 0.0, 1.0}, {NAN, 0.0, 0.0, 0.0},
     };
     for (const Case& c : cases) {
         Mixer mixer(1);
@@ -69,7 +69,7 @@ TEST(Mixer, VoicesAddUp)
 TEST(Mixer, StartsAtThePositionAndReportsIt)
 {
     Mixer mixer(1);
-    auto  handle = mixer.start(ramp(PcmData::SAMPLE_RATE), 500, 1, 0);
+    auto handle = mixer.start(ramp(PcmData::SAMPLE_RATE), 500, 1, 0);
     ASSERT_TRUE(handle);
     EXPECT_DOUBLE_EQ(mixer.positionMs(*handle), 500);
     auto out = render(mixer, 441);
@@ -80,13 +80,13 @@ TEST(Mixer, StartsAtThePositionAndReportsIt)
 TEST(Mixer, EndsAfterTheSoundsLengthAndFreesTheVoiceOnDrain)
 {
     Mixer mixer(1);
-    auto  handle = *mixer.start(constant(1000), 0, 1, 0);
-    auto  first = render(mixer, PcmData::SAMPLE_RATE - 10);
+    auto handle = *mixer.start(constant(1000), 0, 1, 0);
+    auto first = render(mixer, PcmData::SAMPLE_RATE - 10);
     EXPECT_TRUE(mixer.playing(handle));
     EXPECT_TRUE(mixer.drainEnded().empty());
 
     auto last = render(mixer, 20);
-    EXPECT_FLOAT_EQ(last[2 * 9], 1.0f);  // the final frame
+    EXPECT_FLOAT_EQ(last[2 * 9], 1.0f);   // the final frame
     EXPECT_FLOAT_EQ(last[2 * 10], 0.0f);  // silence after it
     EXPECT_FALSE(mixer.playing(handle));
     EXPECT_EQ(mixer.activeVoices(), 1);  // held until the main thread has heard of the end
@@ -101,7 +101,7 @@ TEST(Mixer, EndsAfterTheSoundsLengthAndFreesTheVoiceOnDrain)
 TEST(Mixer, AStartBeyondTheEndEndsAtOnce)
 {
     Mixer mixer(1);
-    auto  handle = *mixer.start(constant(100), 5000, 1, 0);
+    auto handle = *mixer.start(constant(100), 5000, 1, 0);
     render(mixer, 8);
     EXPECT_EQ(mixer.drainEnded(), std::vector{handle});
 }
@@ -109,8 +109,8 @@ TEST(Mixer, AStartBeyondTheEndEndsAtOnce)
 TEST(Mixer, AFullPoolRefusesAndAStaleHandleNeverReachesTheReusedVoice)
 {
     Mixer mixer(2);
-    auto  a = *mixer.start(constant(1000), 0, 1, 0);
-    auto  b = *mixer.start(constant(1000), 0, 1, 0);
+    auto a = *mixer.start(constant(1000), 0, 1, 0);
+    auto b = *mixer.start(constant(1000), 0, 1, 0);
     EXPECT_FALSE(mixer.start(constant(1000), 0, 1, 0));
     EXPECT_NE(a, b);
 
@@ -130,7 +130,7 @@ TEST(Mixer, AFullPoolRefusesAndAStaleHandleNeverReachesTheReusedVoice)
 TEST(Mixer, AVolumeChangeGlidesToItsTarget)
 {
     Mixer mixer(1);
-    auto  handle = *mixer.start(constant(1000), 0, 1, 0);
+    auto handle = *mixer.start(constant(1000), 0, 1, 0);
     render(mixer, 16);
     mixer.setVolumeAndPan(handle, 0, 0);
     auto out = render(mixer, 256);

@@ -58,8 +58,8 @@ TEST(PcmDecoder, FloatSamplesPassAsTheyAreAndBadOnesFallSilent)
 {
     float nan = std::numeric_limits<float>::quiet_NaN();
     float inf = std::numeric_limits<float>::infinity();
-    auto  pcm = PcmDecoder::convert(floats({0.25f, -0.5f, nan, inf}), 2, PcmDecoder::SampleFormat::Float32, 2,
-                                    PcmData::SAMPLE_RATE);
+    auto pcm = PcmDecoder::convert(floats({0.25f, -0.5f, nan, inf}), 2, PcmDecoder::SampleFormat::Float32, 2,
+                                   PcmData::SAMPLE_RATE);
     ASSERT_TRUE(pcm);
     EXPECT_EQ(pcm->samples, (std::vector<float>{0.25f, -0.5f, 0.0f, 0.0f}));
 }

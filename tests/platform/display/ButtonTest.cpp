@@ -15,12 +15,12 @@ namespace {
 class ButtonTest : public ::testing::Test {
 protected:
     std::unique_ptr<render::RenderTarget> target = render::RenderTarget::headless(8, 8);
-    textures::GpuContext                  context{target->renderer()};
-    std::shared_ptr<display::Stage>       stage = std::make_shared<display::Stage>(400, 400);
-    display::TouchProcessor               touches{*stage};
-    display::Image::TexturePtr            up = textures::Texture::fromColor(100, 40);
-    display::Image::TexturePtr            down = textures::Texture::fromColor(100, 40, 0xFF000000);
-    int                                   triggered = 0;
+    textures::GpuContext context{target->renderer()};
+    std::shared_ptr<display::Stage> stage = std::make_shared<display::Stage>(400, 400);
+    display::TouchProcessor touches{*stage};
+    display::Image::TexturePtr up = textures::Texture::fromColor(100, 40);
+    display::Image::TexturePtr down = textures::Texture::fromColor(100, 40, 0xFF000000);
+    int triggered = 0;
 
     std::shared_ptr<Button> place(std::shared_ptr<Button> button)
     {

@@ -36,8 +36,8 @@ TEST(DisplayObject, TransformAppliesPivotScaleRotationThenPosition)
     quad->setRotation(std::numbers::pi / 2);
     quad->setPosition(100, 50);
 
-    expectPoint(quad->localToGlobal({5, 0}), {100, 50});     // the pivot lands on the position
-    expectPoint(quad->localToGlobal({5, 10}), {80, 50});     // +y turns into -x after a quarter turn
+    expectPoint(quad->localToGlobal({5, 0}), {100, 50});  // the pivot lands on the position
+    expectPoint(quad->localToGlobal({5, 10}), {80, 50});  // +y turns into -x after a quarter turn
     expectPoint(quad->globalToLocal({80, 50}), {5, 10});
     expectRect(quad->bounds(), {60, 40, 40, 20});
     EXPECT_NEAR(quad->width(), 40, 1e-9);
@@ -137,7 +137,9 @@ TEST(DisplayObjectContainer, StageEventsReachTheWholeSubtree)
     branch->addChild(leaf);
 
     std::vector<std::string> log;
-    auto record = [&](const std::string& who) { return [&log, who](Event& e) { log.push_back(who + ":" + e.type()); }; };
+    auto record = [&](const std::string& who) {
+        return [&log, who](Event& e) { log.push_back(who + ":" + e.type()); };
+    };
     for (const auto& type : {Event::ADDED, Event::ADDED_TO_STAGE, Event::REMOVED, Event::REMOVED_FROM_STAGE}) {
         branch->addEventListener(type, record("branch"));
         leaf->addEventListener(type, record("leaf"));
@@ -185,7 +187,7 @@ TEST(HitTest, FrontToBackHonouringVisibleAndTouchableButNotAlpha)
     EXPECT_EQ(stage->hitTest({30, 30}, true), front.get());
     EXPECT_EQ(stage->hitTest({10, 10}, true), back.get());
     EXPECT_EQ(stage->hitTest({90, 10}, true), stage.get());  // empty stage area
-    EXPECT_EQ(stage->hitTest({150, 10}, true), nullptr);    // off the stage
+    EXPECT_EQ(stage->hitTest({150, 10}, true), nullptr);     // off the stage
 
     front->setAlpha(0);
     EXPECT_EQ(stage->hitTest({30, 30}, true), front.get());

@@ -1,5 +1,5 @@
-#include "platform/animation/Juggler.h"
 #include "platform/display/MovieClip.h"
+#include "platform/animation/Juggler.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/textures/GpuContext.h"
@@ -14,8 +14,9 @@ namespace {
 class MovieClipTest : public ::testing::Test {
 protected:
     std::unique_ptr<render::RenderTarget> target = render::RenderTarget::headless(8, 8);
-    textures::GpuContext                  context{target->renderer()};
-    MovieClip::Frames frames{textures::Texture::fromColor(4, 4, 0xFFFF0000), textures::Texture::fromColor(4, 4, 0xFF00FF00),
+    textures::GpuContext context{target->renderer()};
+    MovieClip::Frames frames{textures::Texture::fromColor(4, 4, 0xFFFF0000),
+                             textures::Texture::fromColor(4, 4, 0xFF00FF00),
                              textures::Texture::fromColor(4, 4, 0xFF0000FF)};
 };
 
@@ -25,7 +26,11 @@ TEST_F(MovieClipTest, ShowsFramesAtItsRateAndCompletesEachTimeItPassesTheEnd)
     int completions = 0;
     clip->addEventListener(events::Event::COMPLETE, [&](events::Event&) { ++completions; });
 
-    struct Step { double seconds; int frame; int completions; };
+    struct Step {
+        double seconds;
+        int frame;
+        int completions;
+    };
     for (const Step& s : {Step{0.5 / 30, 0, 0}, Step{1.0 / 30, 1, 0}, Step{1.0 / 30, 2, 0}, Step{0.75 / 30, 0, 1},
                           Step{3.0 / 30, 0, 2}}) {
         clip->advanceTime(s.seconds);

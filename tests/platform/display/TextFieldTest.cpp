@@ -1,5 +1,5 @@
-#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Stage.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/StageRenderer.h"
 #include "platform/textures/GpuContext.h"
@@ -14,16 +14,15 @@ namespace {
 class TextFieldTest : public ::testing::Test {
 protected:
     std::unique_ptr<render::RenderTarget> target = render::RenderTarget::headless(200, 60);
-    textures::GpuContext                  context{target->renderer()};
-    std::shared_ptr<display::Stage>       stage = std::make_shared<display::Stage>(200, 60, 0xFFFFFF);
-    render::StageRenderer                 renderer{*target};
+    textures::GpuContext context{target->renderer()};
+    std::shared_ptr<display::Stage> stage = std::make_shared<display::Stage>(200, 60, 0xFFFFFF);
+    render::StageRenderer renderer{*target};
 
     int darkPixelsIn(const display::Rectangle& area)
     {
         int dark = 0;
         for (int y = int(area.top()); y < int(area.bottom()); ++y)
-            for (int x = int(area.left()); x < int(area.right()); ++x)
-                dark += (target->pixel(x, y) & 0xFF) < 100;
+            for (int x = int(area.left()); x < int(area.right()); ++x) dark += (target->pixel(x, y) & 0xFF) < 100;
         return dark;
     }
 };

@@ -1,8 +1,8 @@
+#include "platform/display/TouchProcessor.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
-#include "platform/display/TouchProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +27,9 @@ const char* phaseName(TouchPhase phase)
 class TouchProcessorTest : public ::testing::Test {
 protected:
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(200, 100);
-    std::shared_ptr<Quad>  left = std::make_shared<Quad>(50, 50);
-    std::shared_ptr<Quad>  right = std::make_shared<Quad>(50, 50);
-    TouchProcessor         touches{*stage};
+    std::shared_ptr<Quad> left = std::make_shared<Quad>(50, 50);
+    std::shared_ptr<Quad> right = std::make_shared<Quad>(50, 50);
+    TouchProcessor touches{*stage};
     std::vector<std::string> log;
 
     void SetUp() override

@@ -38,9 +38,18 @@ TEST(EventBus, InterceptorsMayStopAnEventAndPostProcessorsSeeItLast)
     std::vector<std::string> order;
     bool pass = false;
     bus.addEventListener("x", [&](Event&) { order.push_back("listener"); });
-    bus.addInterceptor("x", [&](Event&) { order.push_back("interceptor"); return pass; });
+    bus.addInterceptor("x", [&](Event&) {
+        order.push_back("interceptor");
+        return pass;
+    });
     bus.addPostProcessor("x", [&](Event&) { order.push_back("post"); });
-    bus.addInterceptor("x", [&](Event&) { order.push_back("other topic"); return false; }, "t");
+    bus.addInterceptor(
+        "x",
+        [&](Event&) {
+            order.push_back("other topic");
+            return false;
+        },
+        "t");
 
     EXPECT_FALSE(bus.dispatch("x"));
     EXPECT_EQ(order, (std::vector<std::string>{"interceptor"}));
@@ -74,7 +83,9 @@ TEST(EventBus, AWeakListenerOfANewOwnerAtAGoneOwnersAddressIsHeard)
 {
     EventBus bus;
     alignas(Listener) unsigned char storage[sizeof(Listener)];
-    auto placed = [&] { return std::shared_ptr<Listener>(new (storage) Listener, [](Listener* l) { l->~Listener(); }); };
+    auto placed = [&] {
+        return std::shared_ptr<Listener>(new (storage) Listener, [](Listener* l) { l->~Listener(); });
+    };
     auto first = placed();
     bus.addEventListener("x", std::weak_ptr<Listener>(first), &Listener::onChange);
     first.reset();  // gone without removing itself
@@ -93,7 +104,8 @@ TEST(EventBus, RemovingAllListenersOfATopicLeavesTheOthers)
     EventBus bus;
     int plain = 0, topical = 0;
     bus.addEventListener("x", [&](Event&) { ++plain; });
-    bus.addEventListener("x", [&](Event&) { ++topical; }, "t");
+    bus.addEventListener(
+        "x", [&](Event&) { ++topical; }, "t");
     bus.removeAllListeners("t");
     bus.dispatch("x");
     bus.dispatch("x", "t");

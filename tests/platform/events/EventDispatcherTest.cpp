@@ -17,9 +17,9 @@ public:
 
     void onPing(Event&) { log->push_back(name); }
 
-    std::string               name;
+    std::string name;
     std::vector<std::string>* log;
-    Node*                     parent = nullptr;
+    Node* parent = nullptr;
 
 protected:
     EventDispatcher* bubbleParent() const override { return parent; }
@@ -128,8 +128,7 @@ TEST(EventDispatcherTest, BubblingFollowsTheChainFixedAtDispatch)
     Node leaf("leaf", &log), mid("mid", &log), root("root", &log), other("other", &log);
     leaf.parent = &mid;
     mid.parent = &root;
-    for (Node* n : {&leaf, &mid, &root, &other})
-        n->addEventListener("ping", n, &Node::onPing);
+    for (Node* n : {&leaf, &mid, &root, &other}) n->addEventListener("ping", n, &Node::onPing);
     std::vector<EventDispatcher*> targets, currents;
     leaf.addEventListener("ping", [&](Event& e) {
         mid.parent = &other;  // re-parenting mid-dispatch does not change this dispatch
@@ -157,14 +156,20 @@ TEST(EventDispatcherTest, StopPropagationEndsTheChainAndImmediateStopsTheRest)
     Node leaf("leaf", &log), root("root", &log);
     leaf.parent = &root;
     root.addEventListener("ping", &root, &Node::onPing);
-    leaf.addEventListener("ping", [&](Event& e) { log.push_back("stop"); e.stopPropagation(); });
+    leaf.addEventListener("ping", [&](Event& e) {
+        log.push_back("stop");
+        e.stopPropagation();
+    });
     leaf.addEventListener("ping", &leaf, &Node::onPing);
     leaf.dispatchEventWith("ping", true);
     EXPECT_EQ(log, (std::vector<std::string>{"stop", "leaf"}));
 
     log.clear();
     leaf.removeEventListeners();
-    leaf.addEventListener("ping", [&](Event& e) { log.push_back("halt"); e.stopImmediatePropagation(); });
+    leaf.addEventListener("ping", [&](Event& e) {
+        log.push_back("halt");
+        e.stopImmediatePropagation();
+    });
     leaf.addEventListener("ping", &leaf, &Node::onPing);
     leaf.dispatchEventWith("ping", true);
     EXPECT_EQ(log, (std::vector<std::string>{"halt"}));
@@ -182,7 +187,9 @@ TEST(EventDispatcherTest, TypedListenerSkipsEventsOfAnotherClass)
 
 TEST(EventDispatcherTest, EventDataIsReadByType)
 {
-    struct Score { int points; };
+    struct Score {
+        int points;
+    };
     EventDispatcher d;
     int points = -1;
     bool wrongTypeIsNull = false;

@@ -30,26 +30,21 @@ namespace {
 // Records what a loader sends, in order, with the status and error text.
 struct Recorder {
     std::vector<std::string> events;
-    int                      status = -1;
-    std::string              errorText;
+    int status = -1;
+    std::string errorText;
 
     explicit Recorder(UrlLoader& loader)
     {
-        for (const auto* type : {&UrlLoader::COMPLETE, &UrlLoader::IO_ERROR, &UrlLoader::SECURITY_ERROR,
-                                 &UrlLoader::HTTP_STATUS}) {
+        for (const auto* type :
+             {&UrlLoader::COMPLETE, &UrlLoader::IO_ERROR, &UrlLoader::SECURITY_ERROR, &UrlLoader::HTTP_STATUS}) {
             loader.addEventListener(*type, [this](Event& e) {
                 events.push_back(e.type());
-                if (auto* s = e.data<HttpStatusData>())
-                    status = s->status;
-                if (auto* error = e.data<ErrorData>())
-                    errorText = error->text;
+                if (auto* s = e.data<HttpStatusData>()) status = s->status;
+                if (auto* error = e.data<ErrorData>()) errorText = error->text;
             });
         }
     }
-    bool ended() const
-    {
-        return !events.empty() && events.back() != UrlLoader::HTTP_STATUS;
-    }
+    bool ended() const { return !events.empty() && events.back() != UrlLoader::HTTP_STATUS; }
 };
 
 }  // namespace
@@ -107,9 +102,9 @@ TEST(UrlLoader, HttpAnswersReportTheirStatusBeforeTheOutcome)
     server.route("/ok.txt", {200, "hello"});
     server.route("/down", {500, "boom"});
     struct Case {
-        std::string              url;
+        std::string url;
         std::vector<std::string> expected;
-        int                      status;
+        int status;
     };
     const std::vector<Case> cases = {
         {server.url("/ok.txt?v=0.0"), {"httpStatus", "complete"}, 200},
@@ -180,8 +175,7 @@ TEST(UrlLoader, ListenersMayCloseReloadOrDestroyTheLoader)
     UrlLoader again;
     int completes = 0;
     again.addEventListener(UrlLoader::COMPLETE, [&](Event&) {
-        if (++completes == 1)
-            again.load(UrlRequest(path));
+        if (++completes == 1) again.load(UrlRequest(path));
     });
     again.load(UrlRequest(path));
 
@@ -204,8 +198,7 @@ TEST(UrlLoader, AReloadByAnotherLoadersListenerIsNotAnsweredWithTheOldOutcome)
     bool sent = false;
     reloaded.addEventListener(UrlLoader::COMPLETE, [&](Event&) { texts.push_back(reloaded.text()); });
     trigger.addEventListener(UrlLoader::PROGRESS, [&](Event&) {
-        if (!std::exchange(sent, true))
-            reloaded.load(UrlRequest(second));
+        if (!std::exchange(sent, true)) reloaded.load(UrlRequest(second));
     });
     trigger.load(UrlRequest(first));
     reloaded.load(UrlRequest(first));
@@ -231,8 +224,7 @@ TEST(UrlLoader, TheRuntimePumpDeliversOutcomesAndAThrowingListenerLosesNothing)
         quiet.addEventListener(UrlLoader::COMPLETE, [&](Event&) { ++quietCompletes; });
         throwing.load(UrlRequest(path));
         quiet.load(UrlRequest(path));
-        for (int pass = 0; pass < 1000 && quietCompletes == 0; ++pass)
-            runtime.stepFrame();
+        for (int pass = 0; pass < 1000 && quietCompletes == 0; ++pass) runtime.stepFrame();
         EXPECT_EQ(quietCompletes, 1);
     }
     {
@@ -242,8 +234,7 @@ TEST(UrlLoader, TheRuntimePumpDeliversOutcomesAndAThrowingListenerLosesNothing)
         int completes = 0;
         loader.addEventListener(UrlLoader::COMPLETE, [&](Event&) { ++completes; });
         loader.load(UrlRequest(path));
-        for (int pass = 0; pass < 1000 && completes == 0; ++pass)
-            runtime.stepFrame();
+        for (int pass = 0; pass < 1000 && completes == 0; ++pass) runtime.stepFrame();
         EXPECT_EQ(completes, 1);
     }
     ASSERT_FALSE(traces.empty());

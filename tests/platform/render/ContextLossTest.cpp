@@ -32,8 +32,9 @@ TEST(ContextLoss, RestoredTexturesDrawTheSamePixels)
     render::StageRenderer renderer(*target);
 
     auto stage = std::make_shared<display::Stage>(96, 64, 0x202020);
-    textures::TextureAtlas atlas(textures::Texture::fromBitmapData(gradient(40, 30), false),
-                                 R"(<TextureAtlas><SubTexture name="a" x="5" y="5" width="30" height="20"/></TextureAtlas>)");
+    textures::TextureAtlas atlas(
+        textures::Texture::fromBitmapData(gradient(40, 30), false),
+        R"(<TextureAtlas><SubTexture name="a" x="5" y="5" width="30" height="20"/></TextureAtlas>)");
     auto image = std::make_shared<display::Image>(atlas.getTexture("a"));
     image->setPosition(10, 10);
     image->setRotation(0.3);

@@ -1,6 +1,6 @@
+#include "platform/render/GpuLayer.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
-#include "platform/render/GpuLayer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Stage.h"
 
@@ -49,11 +49,11 @@ TEST(GpuLayer, PointerEventsBecomeTouchesInStagePoints)
         if (const display::Touch* touch = static_cast<display::TouchEvent&>(e).getTouch(quad.get()))
             seen.push_back({touch->phase(), touch->getLocation(nullptr)});
     });
-    native.pointer({PointerEvent::Phase::Move, 70, 60});   // stage (25, 25): hover
+    native.pointer({PointerEvent::Phase::Move, 70, 60});  // stage (25, 25): hover
     native.pointer({PointerEvent::Phase::Down, 70, 60});
     native.pointer({PointerEvent::Phase::Move, 180, 180});  // dragged off it
     native.pointer({PointerEvent::Phase::Up, 180, 180});
-    native.pointer({PointerEvent::Phase::Up, 70, 60});      // a release without a press
+    native.pointer({PointerEvent::Phase::Up, 70, 60});  // a release without a press
 
     using display::TouchPhase;
     ASSERT_EQ(seen.size(), 4u);

@@ -44,16 +44,22 @@ const char* kAtlasXml = R"(<TextureAtlas imagePath="test.png">
   <SubTexture name="white" x="24" y="0" width="8" height="8"/>
 </TextureAtlas>)";
 
-uint32_t rgb(uint32_t argb) { return argb & 0xFFFFFF; }
+uint32_t rgb(uint32_t argb)
+{
+    return argb & 0xFFFFFF;
+}
 
-int channel(uint32_t argb, int shift) { return int((argb >> shift) & 0xFF); }
+int channel(uint32_t argb, int shift)
+{
+    return int((argb >> shift) & 0xFF);
+}
 
 class RenderTreeTest : public ::testing::Test {
 protected:
     std::unique_ptr<render::RenderTarget> target = render::RenderTarget::headless(64, 64);
-    textures::GpuContext                  context{target->renderer()};
-    std::shared_ptr<Stage>                stage = std::make_shared<Stage>(64, 64, 0x000000);
-    render::StageRenderer                 renderer{*target};
+    textures::GpuContext context{target->renderer()};
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(64, 64, 0x000000);
+    render::StageRenderer renderer{*target};
     textures::TextureAtlas atlas{textures::Texture::fromBitmapData(atlasBitmap(), false), kAtlasXml};
 
     std::shared_ptr<Image> image(const std::string& region)
@@ -118,8 +124,7 @@ TEST_F(RenderTreeTest, DrawsTransformedTintedAndTranslucentImagesFromOneAtlas)
 
 TEST_F(RenderTreeTest, ImagesOfOneTextureGoOutInOneCallUntilTheTextureChanges)
 {
-    for (const char* region : {"red", "green", "blue"})
-        stage->addChild(image(region));
+    for (const char* region : {"red", "green", "blue"}) stage->addChild(image(region));
     renderer.renderFrame(*stage);
     EXPECT_EQ(renderer.support().drawCount(), 1);
 

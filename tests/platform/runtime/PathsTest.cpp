@@ -15,8 +15,7 @@ class Env {
 public:
     Env(const char* name, const char* value) : _name(name)
     {
-        if (const char* old = std::getenv(name))
-            _old = old, _had = true;
+        if (const char* old = std::getenv(name)) _old = old, _had = true;
         value ? setenv(name, value, 1) : unsetenv(name);
     }
     ~Env() { _had ? setenv(_name, _old.c_str(), 1) : unsetenv(_name); }
@@ -24,7 +23,7 @@ public:
 private:
     const char* _name;
     std::string _old;
-    bool        _had = false;
+    bool _had = false;
 };
 
 TEST(PathsTest, StorageFolderPrefersOverrideThenEnvThenXdgThenHome)

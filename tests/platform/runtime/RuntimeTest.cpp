@@ -1,11 +1,11 @@
+#include "platform/runtime/Runtime.h"
 #include "platform/animation/Juggler.h"
-#include "support/runtime/TraceLines.h"
 #include "platform/net/NetPump.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/runtime/Timer.h"
 #include "platform/runtime/Trace.h"
+#include "support/runtime/TraceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +32,9 @@ struct RuntimeTest : ::testing::Test {
     std::vector<std::string> log;
     tests::runtime::TraceLines capture;
     std::vector<std::string>& traces = capture.lines;
-    ManualClock              clock{1000};
-    RecordingStage           stage{log};
-    Runtime                  runtime{clock, stage};
+    ManualClock clock{1000};
+    RecordingStage stage{log};
+    Runtime runtime{clock, stage};
 
     void TearDown() override { Juggler::main().purge(); }
 };
@@ -114,8 +114,8 @@ TEST_F(RuntimeTest, IsCurrentAndOwnsTheCurrentScheduler)
     EXPECT_EQ(&Scheduler::current(), &runtime.scheduler());
     {
         ManualClock other;
-        Stage       otherStage(10, 10);
-        Runtime     inner(other, otherStage);
+        Stage otherStage(10, 10);
+        Runtime inner(other, otherStage);
         EXPECT_EQ(Runtime::current(), &inner);
     }
     EXPECT_EQ(Runtime::current(), &runtime);
@@ -138,12 +138,11 @@ TEST_F(RuntimeTest, PollTaskMayRemoveItself)
 TEST(RuntimeRunTest, RunStopsWhenTheStageAsksToClose)
 {
     SystemClock clock;
-    Stage       stage(10, 10);
-    Runtime     runtime(clock, stage);
+    Stage stage(10, 10);
+    Runtime runtime(clock, stage);
     int frames = 0;
     stage.addEventListener(Event::ENTER_FRAME, [&](Event&) {
-        if (++frames == 3)
-            stage.requestClose();
+        if (++frames == 3) stage.requestClose();
     });
     runtime.run();
     EXPECT_EQ(frames, 3);

@@ -1,5 +1,5 @@
-#include "platform/runtime/KeyboardEvent.h"
 #include "platform/runtime/Stage.h"
+#include "platform/runtime/KeyboardEvent.h"
 #include "platform/runtime/WindowStage.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT)
 }
 
 struct StageTest : ::testing::Test {
-    Stage                    stage{682, 1024};
+    Stage stage{682, 1024};
     std::vector<std::string> events;
 
     void SetUp() override
@@ -61,11 +61,10 @@ struct StageTest : ::testing::Test {
 TEST_F(StageTest, KeyUpCarriesTheRuntimesKeyCodes)
 {
     std::vector<uint32_t> codes;
-    stage.addEventListener(KeyboardEvent::KEY_UP, [&](Event& e) {
-        codes.push_back(static_cast<KeyboardEvent&>(e).keyCode());
-    });
-    for (SDL_Keycode key : {SDLK_a, SDLK_z, SDLK_m, SDLK_ESCAPE, SDLK_0, SDLK_9, SDLK_RETURN, SDLK_BACKSPACE,
-                            SDLK_F1, SDLK_LEFT, SDLK_CAPSLOCK})
+    stage.addEventListener(KeyboardEvent::KEY_UP,
+                           [&](Event& e) { codes.push_back(static_cast<KeyboardEvent&>(e).keyCode()); });
+    for (SDL_Keycode key : {SDLK_a, SDLK_z, SDLK_m, SDLK_ESCAPE, SDLK_0, SDLK_9, SDLK_RETURN, SDLK_BACKSPACE, SDLK_F1,
+                            SDLK_LEFT, SDLK_CAPSLOCK})
         stage.handleEvent(keyUp(key));
     // Caps lock has no code and sends nothing.
     EXPECT_EQ(codes, (std::vector<uint32_t>{65, 90, 77, 27, 48, 57, 13, 8, 112, 37}));

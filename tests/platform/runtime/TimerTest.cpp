@@ -1,6 +1,6 @@
+#include "platform/runtime/Timer.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/Timer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@ using platform::events::Event;
 namespace {
 
 struct TimerTest : ::testing::Test {
-    ManualClock              clock;
-    Scheduler                scheduler{clock};
+    ManualClock clock;
+    Scheduler scheduler{clock};
     std::vector<std::string> fired;
 
     void record(Timer& timer, const std::string& name)

@@ -1,8 +1,8 @@
-#include "platform/runtime/Paths.h"
 #include "platform/storage/LocalStore.h"
+#include "platform/runtime/Paths.h"
 #include "platform/storage/StorageError.h"
-#include "support/storage/TempFolder.h"
 #include "support/runtime/TraceLines.h"
+#include "support/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@ using platform::storage::FlushStatus;
 using platform::storage::LocalStore;
 using platform::storage::StorageError;
 using platform::storage::StoreValue;
-using tests::storage::TempFolder;
 using tests::runtime::TraceLines;
+using tests::storage::TempFolder;
 
 namespace {
 
@@ -87,7 +87,8 @@ TEST(LocalStore, TheFileIsOwnerOnlyAndNoTemporaryFileStays)
 TEST(LocalStore, RefusesNamesAndPathsThatAreNotPlainFileNames)
 {
     TempFolder folder;
-    for (const std::string& name : std::vector<std::string>{"", ".", "..", "a/b", "../escape", "line\nbreak", std::string("nul\0x", 5)})
+    for (const std::string& name :
+         std::vector<std::string>{"", ".", "..", "a/b", "../escape", "line\nbreak", std::string("nul\0x", 5)})
         EXPECT_THROW(LocalStore(name, "/", folder.path()), StorageError) << name;
     for (const std::string path : {"/../up", "/a/../../b", "/./x"})
         EXPECT_THROW(LocalStore(NAME, path, folder.path()), StorageError) << path;

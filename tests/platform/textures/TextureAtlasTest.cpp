@@ -1,9 +1,9 @@
+#include "platform/textures/TextureAtlas.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/textures/GpuContext.h"
 #include "platform/textures/MissingContextError.h"
 #include "platform/textures/RootTexture.h"
 #include "platform/textures/SubTexture.h"
-#include "platform/textures/TextureAtlas.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace {
 class TexturesTest : public ::testing::Test {
 protected:
     std::unique_ptr<render::RenderTarget> target = render::RenderTarget::headless(16, 16);
-    GpuContext                            context{target->renderer()};
+    GpuContext context{target->renderer()};
 };
 
 TEST_F(TexturesTest, AtlasReadsRegionsAndFramesInImagePixels)
@@ -77,7 +77,12 @@ TEST_F(TexturesTest, MalformedAtlasXmlIsRefused)
 
 TEST_F(TexturesTest, EmptyUsesExactSizeUnlessMipMappedOrPowerOfTwo)
 {
-    struct Case { double width, height; bool mipMapping; int nativeWidth, nativeHeight; bool sub; };
+    struct Case {
+        double width, height;
+        bool mipMapping;
+        int nativeWidth, nativeHeight;
+        bool sub;
+    };
     for (const Case& c : {Case{100, 60, false, 100, 60, false}, Case{100, 60, true, 128, 64, true},
                           Case{128, 64, true, 128, 64, false}, Case{1, 18, false, 1, 18, false}}) {
         auto texture = Texture::empty(c.width, c.height, true, c.mipMapping, false, 1);

@@ -16,23 +16,22 @@ namespace {
 std::string row(const std::string& cell = "{}")
 {
     std::string text = "[";
-    for (int c = 0; c < 13; ++c)
-        text += (c ? "," : "") + cell;
+    for (int c = 0; c < 13; ++c) text += (c ? "," : "") + cell;
     return text + "]";
 }
 
 std::string scheme(int rows = 13, const std::string& cells = row())
 {
     std::string text = "[";
-    for (int r = 0; r < rows; ++r)
-        text += (r ? "," : "") + cells;
+    for (int r = 0; r < rows; ++r) text += (r ? "," : "") + cells;
     return text + "]";
 }
 
 const std::string STRATEGIES =
     R"({"easy": [{"l": "2", "c": "max"}], "medium": [{"l": 4, "c": 0.5}], "hard": [{"l": "6", "c": "rnd"}]})";
 
-std::string settings(const std::string& bag, const std::string& multipliers = R"([{"id": "0", "scheme": )" + scheme() + "}]",
+std::string settings(const std::string& bag,
+                     const std::string& multipliers = R"([{"id": "0", "scheme": )" + scheme() + "}]",
                      const std::string& strategies = STRATEGIES)
 {
     return R"({"multipliers": )" + multipliers + R"(, "bag": )" + bag + R"(, "ai_strategies": )" + strategies + "}";
@@ -55,8 +54,7 @@ TEST(GameSettingsTest, ShippedFileHoldsTheGamesTables)
             // the layout mirrors left to right and top to bottom
             EXPECT_EQ(cell.type, (*board)[12 - r][c].type);
             EXPECT_EQ(cell.value, (*board)[r][12 - c].value);
-            if (!cell.type.empty())
-                ++counts[cell.type + std::to_string(cell.value)];
+            if (!cell.type.empty()) ++counts[cell.type + std::to_string(cell.value)];
         }
     EXPECT_EQ(counts, (std::map<std::string, int>{{"red3", 8}, {"red2", 13}, {"blue3", 12}, {"blue2", 20}}));
     EXPECT_EQ((*board)[6][6].type, "red");
@@ -64,8 +62,7 @@ TEST(GameSettingsTest, ShippedFileHoldsTheGamesTables)
 
     const FundConfig& bag = settings.bag();
     int tiles = 0;
-    for (const auto& config : bag.symbolsConfigs())
-        tiles += config.quantity();
+    for (const auto& config : bag.symbolsConfigs()) tiles += config.quantity();
     EXPECT_EQ(tiles, 100);
     EXPECT_EQ(bag.symbols().front(), "e");
     EXPECT_EQ(bag.symbols().back(), "*");
@@ -88,18 +85,10 @@ TEST(GameSettingsTest, ShippedTablesAreExactlyTheGames)
     const GameSettings& settings = game::testing::shippedSettings();
     // W: word multiplier, L: letter multiplier, with the factor
     const std::vector<std::string> layout = {
-        "W3 . L2 . . . W3 . . . L2 . W3",
-        ". W2 . . L3 . . . L3 . . W2 .",
-        ". . W2 . . L2 . L2 . . W2 . .",
-        ". . . W2 . . L2 . . W2 . . .",
-        ". L3 . . L3 . . . L3 . . L3 .",
-        ". . L2 . . L2 . L2 . . L2 . .",
-        "W3 . . L2 . . W2 . . L2 . . W3",
-        ". . L2 . . L2 . L2 . . L2 . .",
-        ". L3 . . L3 . . . L3 . . L3 .",
-        ". . . W2 . . L2 . . W2 . . .",
-        ". . W2 . . L2 . L2 . . W2 . .",
-        ". W2 . . L3 . . . L3 . . W2 .",
+        "W3 . L2 . . . W3 . . . L2 . W3", ". W2 . . L3 . . . L3 . . W2 .", ". . W2 . . L2 . L2 . . W2 . .",
+        ". . . W2 . . L2 . . W2 . . .",   ". L3 . . L3 . . . L3 . . L3 .", ". . L2 . . L2 . L2 . . L2 . .",
+        "W3 . . L2 . . W2 . . L2 . . W3", ". . L2 . . L2 . L2 . . L2 . .", ". L3 . . L3 . . . L3 . . L3 .",
+        ". . . W2 . . L2 . . W2 . . .",   ". . W2 . . L2 . L2 . . W2 . .", ". W2 . . L3 . . . L3 . . W2 .",
         "W3 . L2 . . . W3 . . . L2 . W3",
     };
     const MultiplierScheme& board = *settings.getMultiplierSchemeById("0");
@@ -107,8 +96,7 @@ TEST(GameSettingsTest, ShippedTablesAreExactlyTheGames)
     for (std::size_t r = 0; r < board.size(); ++r) {
         std::string picture;
         for (const auto& cell : board[r]) {
-            if (!picture.empty())
-                picture += ' ';
+            if (!picture.empty()) picture += ' ';
             if (cell.type.empty())
                 picture += '.';
             else
@@ -128,8 +116,9 @@ TEST(GameSettingsTest, ShippedTablesAreExactlyTheGames)
               (Strategies{{2, "max"}, {2, "0.5"}, {6, "min"}, {4, "rnd"}, {3, "0.7"}}));
     EXPECT_EQ(settings.getStrategiesByDifficulty(2),
               (Strategies{{4, "max"}, {4, "0.8"}, {6, "rnd"}, {2, "max"}, {4, "0.5"}, {5, "max"}}));
-    EXPECT_EQ(settings.getStrategiesByDifficulty(3),
-              (Strategies{{6, "max"}, {6, "0.5"}, {6, "0.3"}, {6, "rnd"}, {3, "max"}, {6, "0.7"}, {4, "rnd"}, {6, "min"}}));
+    EXPECT_EQ(
+        settings.getStrategiesByDifficulty(3),
+        (Strategies{{6, "max"}, {6, "0.5"}, {6, "0.3"}, {6, "rnd"}, {3, "max"}, {6, "0.7"}, {4, "rnd"}, {6, "min"}}));
 }
 
 TEST(GameSettingsTest, FundEntriesReadLikeTheShippedOnes)
@@ -170,7 +159,8 @@ TEST(GameSettingsTest, OtherSchemesAreKeptAsTheyAre)
 {
     const GameSettings parsed(settings(R"([{"points": "1", "symbols": "A,1"}])",
                                        R"([{"id": "7", "scheme": [[{"t": "blue", "v": "3", "r": "45"}]]},
-                                           {"id": "0", "scheme": )" + scheme(13, row(R"({"t": "red", "v": "2"})")) + "}]"));
+                                           {"id": "0", "scheme": )" +
+                                           scheme(13, row(R"({"t": "red", "v": "2"})")) + "}]"));
     const MultiplierScheme* other = parsed.getMultiplierSchemeById("7");
     ASSERT_NE(other, nullptr);
     EXPECT_EQ((*other)[0][0].rotation, 45);
@@ -195,11 +185,14 @@ TEST(GameSettingsTest, BadFilesStopWithTheReason)
         {settings("[]"), "holds no tile"},
         {settings(R"([{"points": "1", "symbols": "A,0;B"}])"), "holds no tile"},
         {settings(bag, R"([{"id": "0", "scheme": )" + scheme() + "}]", "null"), "\"ai_strategies\" is missing"},
-        {settings(bag, R"([{"id": "0", "scheme": )" + scheme() + "}]", R"({"easy": [{"l": 1, "c": "max"}], "medium": [{"l": 1, "c": "max"}]})"),
+        {settings(bag, R"([{"id": "0", "scheme": )" + scheme() + "}]",
+                  R"({"easy": [{"l": 1, "c": "max"}], "medium": [{"l": 1, "c": "max"}]})"),
          "no \"hard\" strategies"},
-        {settings(bag, R"([{"id": "0", "scheme": )" + scheme() + "}]", R"({"easy": [], "medium": [{"l": 1, "c": "max"}], "hard": [{"l": 1, "c": "max"}]})"),
+        {settings(bag, R"([{"id": "0", "scheme": )" + scheme() + "}]",
+                  R"({"easy": [], "medium": [{"l": 1, "c": "max"}], "hard": [{"l": 1, "c": "max"}]})"),
          "no \"easy\" strategies"},
-        {settings(bag, R"([{"id": "0", "scheme": )" + scheme() + "}]", R"({"easy": [{"l": 1}], "medium": [{"l": 1, "c": "max"}], "hard": [{"l": 1, "c": "max"}]})"),
+        {settings(bag, R"([{"id": "0", "scheme": )" + scheme() + "}]",
+                  R"({"easy": [{"l": 1}], "medium": [{"l": 1, "c": "max"}], "hard": [{"l": 1, "c": "max"}]})"),
          "\"easy\" strategy lacks"},
     };
     for (const auto& c : cases) {

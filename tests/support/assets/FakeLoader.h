@@ -16,16 +16,17 @@ public:
     enum class Outcome { LATER, COMPLETE_AT_ONCE, ERROR_AT_ONCE };
 
     FakeLoader(std::string id, std::string path, std::vector<std::any> args, Outcome outcome, bool dropsStateOnDestroy)
-        : Loader(nullptr, std::move(id), std::move(path)), args(std::move(args)), _outcome(outcome),
+        : Loader(nullptr, std::move(id), std::move(path)),
+          args(std::move(args)),
+          _outcome(outcome),
           _dropsState(dropsStateOnDestroy)
-    {
-    }
+    {}
 
     void succeed() { loadComplete(); }
     void fail() { loadError("fake failure"); }
 
-    int                   starts = 0;
-    int                   destroys = 0;
+    int starts = 0;
+    int destroys = 0;
     std::vector<std::any> args;
 
 protected:
@@ -45,19 +46,19 @@ protected:
 
 private:
     Outcome _outcome;
-    bool    _dropsState;
+    bool _dropsState;
 };
 
 // Makes FakeLoaders and keeps them in creation order.
 class FakeLoaderFactory : public core::assets::resourceManager::factory::ILoaderFactory {
 public:
-    explicit FakeLoaderFactory(FakeLoader::Outcome outcome = FakeLoader::Outcome::LATER, bool dropsStateOnDestroy = false)
+    explicit FakeLoaderFactory(FakeLoader::Outcome outcome = FakeLoader::Outcome::LATER,
+                               bool dropsStateOnDestroy = false)
         : _outcome(outcome), _dropsState(dropsStateOnDestroy)
-    {
-    }
+    {}
 
-    std::shared_ptr<core::assets::resourceManager::loader::ILoader> create(const std::string& id, const std::string& path,
-                                                                           const std::vector<std::any>& args) override
+    std::shared_ptr<core::assets::resourceManager::loader::ILoader>
+    create(const std::string& id, const std::string& path, const std::vector<std::any>& args) override
     {
         made.push_back(std::make_shared<FakeLoader>(id, path, args, _outcome, _dropsState));
         return made.back();
@@ -66,8 +67,7 @@ public:
     int started() const
     {
         int count = 0;
-        for (const auto& loader : made)
-            count += loader->starts > 0;
+        for (const auto& loader : made) count += loader->starts > 0;
         return count;
     }
 
@@ -75,7 +75,7 @@ public:
 
 private:
     FakeLoader::Outcome _outcome;
-    bool                _dropsState;
+    bool _dropsState;
 };
 
 }  // namespace support::assets

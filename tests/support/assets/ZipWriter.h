@@ -14,7 +14,10 @@ class ZipWriter {
 public:
     ZipWriter& stored(const std::string& name, const std::vector<uint8_t>& data) { return entry(name, data, 0, data); }
     ZipWriter& stored(const std::string& name, const std::string& text) { return stored(name, bytesOf(text)); }
-    ZipWriter& deflated(const std::string& name, const std::vector<uint8_t>& data) { return entry(name, data, 8, deflate(data)); }
+    ZipWriter& deflated(const std::string& name, const std::vector<uint8_t>& data)
+    {
+        return entry(name, data, 8, deflate(data));
+    }
     ZipWriter& deflated(const std::string& name, const std::string& text) { return deflated(name, bytesOf(text)); }
     ZipWriter& folder(const std::string& name) { return entry(name, {}, 0, {}); }
 
@@ -46,8 +49,7 @@ public:
 private:
     static void put(std::vector<uint8_t>& out, uint32_t value, int width)
     {
-        for (int i = 0; i < width; ++i)
-            out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+        for (int i = 0; i < width; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
     }
 
     ZipWriter& entry(const std::string& name, const std::vector<uint8_t>& plain, int method,

@@ -16,18 +16,17 @@ namespace game::testing {
 // The shipped board and letter points with word lists of a test's own, parsed.
 struct GameRulesWorld {
     GameRulesWorld(const std::vector<std::string>& playerWords, const std::vector<std::string>& opponentWords)
-        : dictionary(join(playerWords, "\n"), join(opponentWords, "\r\n"), shippedSettings().bag().symbolsCost(), random)
+        : dictionary(join(playerWords, "\n"), join(opponentWords, "\r\n"), shippedSettings().bag().symbolsCost(),
+                     random)
     {
         dictionary.parse();
-        while (!dictionary.isParsed())
-            env.tick();
+        while (!dictionary.isParsed()) env.tick();
     }
 
     static std::string join(const std::vector<std::string>& lines, const std::string& separator)
     {
         std::string text;
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            text += (i ? separator : "") + lines[i];
+        for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? separator : "") + lines[i];
         return text;
     }
 
@@ -40,12 +39,12 @@ struct GameRulesWorld {
                     .setSymbol(std::string(1, letters[i]));
     }
 
-    GameTestEnvironment                   env;
-    ScriptedRandom                        random;
-    gameplay::intellect::WordsDictionary  dictionary;
-    gameplay::board::BoardData            board{13, 13, shippedSettings().getMultiplierSchemeById("0")};
-    gameplay::intellect::BoardUtility     utility{board, dictionary};
-    gameplay::intellect::WordsAI          wordsAI{dictionary, shippedSettings().bag(), utility};
+    GameTestEnvironment env;
+    ScriptedRandom random;
+    gameplay::intellect::WordsDictionary dictionary;
+    gameplay::board::BoardData board{13, 13, shippedSettings().getMultiplierSchemeById("0")};
+    gameplay::intellect::BoardUtility utility{board, dictionary};
+    gameplay::intellect::WordsAI wordsAI{dictionary, shippedSettings().bag(), utility};
 };
 
 }  // namespace game::testing

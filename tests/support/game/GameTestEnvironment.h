@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/runtime/Clock.h"
-#include "support/runtime/TraceLines.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/Trace.h"
+#include "support/runtime/TraceLines.h"
 
 #include <algorithm>
 #include <string>
@@ -14,10 +14,7 @@ namespace game::testing {
 // Manual time for the game's timers and the trace lines written meanwhile.
 class GameTestEnvironment {
 public:
-    GameTestEnvironment()
-    {
-        platform::runtime::Scheduler::setCurrent(&scheduler);
-    }
+    GameTestEnvironment() { platform::runtime::Scheduler::setCurrent(&scheduler); }
     ~GameTestEnvironment() { platform::runtime::Scheduler::setCurrent(nullptr); }
 
     void tick(int ms = 30)
@@ -32,9 +29,9 @@ public:
     }
 
     platform::runtime::ManualClock clock;
-    platform::runtime::Scheduler   scheduler{clock};
-    tests::runtime::TraceLines     capture;
-    std::vector<std::string>&      traces = capture.lines;
+    platform::runtime::Scheduler scheduler{clock};
+    tests::runtime::TraceLines capture;
+    std::vector<std::string>& traces = capture.lines;
 };
 
 }  // namespace game::testing

@@ -11,20 +11,20 @@ namespace game::testing {
 class RecordingSymbolsBagView : public gameplay::bag::ISymbolsBagView {
 public:
     explicit RecordingSymbolsBagView(std::vector<std::string> initialSymbols = {}, int length = 6)
-        : _slots(std::move(initialSymbols)), _length(length) {}
+        : _slots(std::move(initialSymbols)), _length(length)
+    {}
 
     const std::vector<std::string>& symbols() override { return _slots; }
     void addNewSymbol(const std::string& symbol) override
     {
         calls.push_back("addNewSymbol " + symbol);
-        if (static_cast<int>(_slots.size()) < _length)
-            _slots.push_back(symbol);
+        if (static_cast<int>(_slots.size()) < _length) _slots.push_back(symbol);
     }
     void addAndDriveNewSymbol(const std::string& symbol, const platform::display::Point& from) override
     {
-        calls.push_back("addAndDriveNewSymbol " + symbol + " " + std::to_string(int(from.x)) + "," + std::to_string(int(from.y)));
-        if (static_cast<int>(_slots.size()) < _length)
-            _slots.push_back(symbol);
+        calls.push_back("addAndDriveNewSymbol " + symbol + " " + std::to_string(int(from.x)) + "," +
+                        std::to_string(int(from.y)));
+        if (static_cast<int>(_slots.size()) < _length) _slots.push_back(symbol);
     }
     std::optional<std::string> pickUpSymbol(int id) override
     {
@@ -33,7 +33,8 @@ public:
     }
     void forceCreateDraggedSymbol(double x, double y, const std::string& symbol) override
     {
-        calls.push_back("forceCreateDraggedSymbol " + std::to_string(int(x)) + "," + std::to_string(int(y)) + " " + symbol);
+        calls.push_back("forceCreateDraggedSymbol " + std::to_string(int(x)) + "," + std::to_string(int(y)) + " " +
+                        symbol);
     }
     void forceApplyDraggedSymbol(double x, double y, std::shared_ptr<gameplay::board::TileView>) override
     {
@@ -52,8 +53,7 @@ public:
         if (!symbols)
             call += " null";
         else
-            for (const auto& s : *symbols)
-                call += " " + s;
+            for (const auto& s : *symbols) call += " " + s;
         calls.push_back(call);
     }
     void setValueToTileWithId(const std::string& value, int id) override
@@ -76,7 +76,7 @@ public:
 
 private:
     std::vector<std::string> _slots;
-    int                      _length;
+    int _length;
 };
 
 }  // namespace game::testing

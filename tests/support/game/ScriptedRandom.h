@@ -13,13 +13,13 @@ class ScriptedRandom : public IRandom {
 public:
     ScriptedRandom(std::initializer_list<double> values = {}) : _values(values) {}
 
-    void   script(std::initializer_list<double> values) { _values = values, _next = 0; }
+    void script(std::initializer_list<double> values) { _values = values, _next = 0; }
     double next() override { return _values.empty() ? 0 : _values[_next++ % _values.size()]; }
     std::size_t drawn() const { return _next; }
 
 private:
     std::vector<double> _values;
-    std::size_t         _next = 0;
+    std::size_t _next = 0;
 };
 
 }  // namespace game::testing

@@ -23,14 +23,13 @@ public:
     // A turn about to be searched: the board, the mover's rack and its strategy's length.
     struct Turn {
         const gameplay::board::BoardData& board;
-        const std::vector<std::string>&   rack;
-        int                               length;
+        const std::vector<std::string>& rack;
+        int length;
     };
 
     SelfPlay(const setting::config::GameSettings& settings, gameplay::intellect::WordsDictionary& dictionary)
         : _settings(settings), _dictionary(dictionary)
-    {
-    }
+    {}
 
     // The first side lays a seed word of the player's list over the centre; then the sides take
     // turns until a rack is empty with the fund empty, or both pass in a row. beforeTurn(Turn)
@@ -47,8 +46,7 @@ public:
 
         const std::string opening = _dictionary.getRandomUserShortestWord().value_or("at");
         std::vector<std::string> first = *fund.getSymbols(6, false, {opening.substr(0, 1), opening.substr(1, 1)});
-        for (int i = 0; i < 2; ++i)
-            boardData.at(6, 6 + i).setSymbol(first[4 + i]);
+        for (int i = 0; i < 2; ++i) boardData.at(6, 6 + i).setSymbol(first[4 + i]);
         first.resize(4);
 
         const auto strategies = _settings.getStrategiesByDifficulty(difficulty);
@@ -67,8 +65,7 @@ public:
             beforeTurn(Turn{boardData, rack, draws[mover].lengthDrawn()});
             if (result.isCorrectWord()) {
                 lay(boardData, result.correctWords().front());
-                if (fund.length() > 0)
-                    side.refillBagWith(fund.getSymbols(side.numRequiredSymbols(), false));
+                if (fund.length() > 0) side.refillBagWith(fund.getSymbols(side.numRequiredSymbols(), false));
             }
             if ((side.numSymbols() == 0 && fund.length() == 0) || (sides[0].passed() && sides[1].passed()))
                 return turns + 1;
@@ -84,17 +81,17 @@ private:
     class MirrorRandom : public IRandom {
     public:
         MirrorRandom(IRandom& source, std::vector<setting::config::AIStrategy> bank)
-            : _source(source), _bank(std::move(bank)) {}
+            : _source(source), _bank(std::move(bank))
+        {}
 
         void startTurn() { _firstOfTurn = true; }
-        int  lengthDrawn() const { return _length; }
+        int lengthDrawn() const { return _length; }
         double next() override
         {
             const double value = _source.next();
             if (_firstOfTurn) {  // the turn's first draw picks the strategy
                 _firstOfTurn = false;
-                if (_cycle.empty())
-                    _cycle = _bank;
+                if (_cycle.empty()) _cycle = _bank;
                 const int count = static_cast<int>(_cycle.size());
                 const int index = std::min(static_cast<int>(count * value), count - 1);
                 _length = _cycle[index].l;
@@ -104,22 +101,23 @@ private:
         }
 
     private:
-        IRandom&                                 _source;
+        IRandom& _source;
         std::vector<setting::config::AIStrategy> _bank;
         std::vector<setting::config::AIStrategy> _cycle;
-        bool                                     _firstOfTurn = false;
-        int                                      _length = 0;
+        bool _firstOfTurn = false;
+        int _length = 0;
     };
 
     static void lay(gameplay::board::BoardData& boardData, const gameplay::intellect::Word& word)
     {
         for (const auto& symbol : word.usedSymbols())
-            boardData.at(word.isHorizontal() ? word.row() : word.row() + symbol.index,
-                         word.isHorizontal() ? word.column() + symbol.index : word.column())
+            boardData
+                .at(word.isHorizontal() ? word.row() : word.row() + symbol.index,
+                    word.isHorizontal() ? word.column() + symbol.index : word.column())
                 .setSymbol(symbol.value);
     }
 
-    const setting::config::GameSettings&  _settings;
+    const setting::config::GameSettings& _settings;
     gameplay::intellect::WordsDictionary& _dictionary;
 };
 

@@ -18,8 +18,7 @@ class GameplayBot {
 public:
     GameplayBot(GameplayWorld& world, game::IRandom& choice, double passChance = 0.05, double exchangeChance = 0.05)
         : _world(world), _choice(choice), _passChance(passChance), _exchangeChance(exchangeChance)
-    {
-    }
+    {}
 
     // One turn; answers false when the bot can do nothing at all (a practice game stuck).
     bool playTurn()
@@ -28,12 +27,9 @@ public:
         giveBlanksALetter();
         const double roll = _choice.next();
         const bool canExchange = controller.hasTurns() && controller.fundLength() > 5;
-        if (controller.hasTurns() && !controller.isSolo() && roll < _passChance)
-            return pass();
-        if (canExchange && roll < _passChance + _exchangeChance)
-            return exchange();
-        if (playWord())
-            return true;
+        if (controller.hasTurns() && !controller.isSolo() && roll < _passChance) return pass();
+        if (canExchange && roll < _passChance + _exchangeChance) return exchange();
+        if (playWord()) return true;
         if (controller.fundLength() > 0 && (canExchange || !controller.hasTurns() || controller.isSolo()))
             return exchange();
         return !controller.isSolo() && controller.hasTurns() && pass();
@@ -48,8 +44,7 @@ private:
     {
         auto& rack = _world.rack();
         for (int slot = 0; slot < 6; ++slot)
-            if (rack.slot(slot) && rack.slot(slot)->letter == "*")
-                rack.setValueToTileWithId("e", rack.slot(slot)->id);
+            if (rack.slot(slot) && rack.slot(slot)->letter == "*") rack.setValueToTileWithId("e", rack.slot(slot)->id);
         rack.submitValuesForBlankTiles();
     }
 
@@ -57,8 +52,7 @@ private:
     {
         auto& controller = *_world.controller;
         const std::vector<std::string> letters = _world.rack().symbols();
-        if (controller.board().numOccupiedCells() == 0)
-            return playFirstWord(letters);
+        if (controller.board().numOccupiedCells() == 0) return playFirstWord(letters);
         game::gameplay::board::BoardData mirror(13, 13, game::testing::shippedSettings().getMultiplierSchemeById("0"));
         for (int row = 0; row < 13; ++row)
             for (int column = 0; column < 13; ++column)
@@ -67,8 +61,7 @@ private:
         game::gameplay::intellect::BoardUtility utility(mirror, _world.dictionary);
         game::gameplay::intellect::WordsAI search(_world.dictionary, game::testing::shippedSettings().bag(), utility);
         std::vector<game::gameplay::intellect::Word> found = search.search(mirror, &letters, 6);
-        if (found.empty())
-            return false;
+        if (found.empty()) return false;
         const auto& best = *std::max_element(found.begin(), found.end(),
                                              [](const auto& a, const auto& b) { return a.cost() < b.cost(); });
         for (const auto& symbol : best.usedSymbols())
@@ -132,8 +125,8 @@ private:
 
     GameplayWorld& _world;
     game::IRandom& _choice;
-    double         _passChance;
-    double         _exchangeChance;
+    double _passChance;
+    double _exchangeChance;
 };
 
 }  // namespace gameplay::testing

@@ -12,7 +12,7 @@ class GameplayFakeAnalyticManager : public core::analytic::IAnalyticManager {
 public:
     std::vector<std::string> calls;
 
-    void   initialize(const core::analytic::TAInfo&, std::shared_ptr<core::analytic::GAInfo>) override {}
+    void initialize(const core::analytic::TAInfo&, std::shared_ptr<core::analytic::GAInfo>) override {}
     Action beginSession(Payload, GAEventPtr) override { return note("beginSession"); }
     Action endSession(Payload, GAEventPtr) override { return note("endSession"); }
     Action beginGamePlay(const std::string& id, const std::string& level, bool isReplay, std::optional<std::string>,

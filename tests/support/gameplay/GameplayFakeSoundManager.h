@@ -17,9 +17,9 @@ public:
     std::shared_ptr<core::sounds::soundManager::ISoundClip> getSound(const std::string&) override { return nullptr; }
     void addSound(SoundPtr, std::shared_ptr<core::sounds::soundManager::SoundClipParams>) override {}
     void removeSound(const std::string&) override {}
-    int  getNumSounds(int) const override { return 0; }
-    std::shared_ptr<core::sounds::soundManager::ISoundClipChannel> playSound(const std::string& name, double pan, double volume,
-                                                                             int numLoops, double, Callback, Callback) override
+    int getNumSounds(int) const override { return 0; }
+    std::shared_ptr<core::sounds::soundManager::ISoundClipChannel>
+    playSound(const std::string& name, double pan, double volume, int numLoops, double, Callback, Callback) override
     {
         std::string call = name;
         if (pan != 0 || volume != -1 || numLoops != -2) {
@@ -30,20 +30,20 @@ public:
         played.push_back(std::move(call));
         return nullptr;
     }
-    void   stopSound(const std::string&) override {}
-    void   pauseSound(const std::string&) override {}
-    void   resumeSound(const std::string&) override {}
-    void   stopAllSounds(int) override {}
-    void   pauseAllSounds(int) override {}
-    void   resumeAllSounds(int) override {}
-    void   toggleSoundType(int) override {}
-    void   muteSoundType(int, bool) override {}
-    bool   isSoundTypeMuted(int) const override { return false; }
-    void   setSoundTypeVolume(int, double) override {}
+    void stopSound(const std::string&) override {}
+    void pauseSound(const std::string&) override {}
+    void resumeSound(const std::string&) override {}
+    void stopAllSounds(int) override {}
+    void pauseAllSounds(int) override {}
+    void resumeAllSounds(int) override {}
+    void toggleSoundType(int) override {}
+    void muteSoundType(int, bool) override {}
+    bool isSoundTypeMuted(int) const override { return false; }
+    void setSoundTypeVolume(int, double) override {}
     double getSoundTypeVolume(int) const override { return 1; }
-    void   addSoundWithoutParams(SoundPtr, const std::string&, double) override {}
-    void   loadOtherSounds(BatchPtr) override {}
-    void   loadSoundsPack(int, BatchPtr) override {}
+    void addSoundWithoutParams(SoundPtr, const std::string&, double) override {}
+    void loadOtherSounds(BatchPtr) override {}
+    void loadSoundsPack(int, BatchPtr) override {}
 };
 
 }  // namespace gameplay::testing

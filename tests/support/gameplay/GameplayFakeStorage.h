@@ -26,10 +26,10 @@ public:
         const auto found = _data.find(key);
         return found == _data.end() ? core::storage::StorageValue() : found->second;
     }
-    core::storage::StorageValue loadOrSetDefaultData(const std::string& key, const core::storage::StorageValue& value) override
+    core::storage::StorageValue loadOrSetDefaultData(const std::string& key,
+                                                     const core::storage::StorageValue& value) override
     {
-        if (!_data.count(key))
-            _data[key] = value;
+        if (!_data.count(key)) _data[key] = value;
         return _data[key];
     }
     void clearData() override { _data.clear(); }

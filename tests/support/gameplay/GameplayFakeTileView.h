@@ -14,7 +14,7 @@ public:
     void resetCostToBase() override { ++costResets; }
 
     std::string letter;
-    int         costResets = 0;
+    int costResets = 0;
 };
 
 }  // namespace gameplay::testing

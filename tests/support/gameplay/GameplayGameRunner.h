@@ -29,8 +29,7 @@ public:
         _world.newGame(difficulty);
         checkSaves();
         for (; game.turns < MAX_TURNS && _world.ends.empty(); ++game.turns) {
-            if (!_bot.playTurn())
-                break;
+            if (!_bot.playTurn()) break;
             if (!_world.settle()) {
                 ADD_FAILURE() << "a turn never ended: " << (_world.log.empty() ? "" : _world.log.back());
                 break;
@@ -39,8 +38,7 @@ public:
             EXPECT_EQ(_world.tilesInPlay(), 100) << "after turn " << game.turns;
             checkSaves();
         }
-        if (!_world.ends.empty())
-            game.reason = _world.ends.back().reason;
+        if (!_world.ends.empty()) game.reason = _world.ends.back().reason;
         return game;
     }
 
@@ -48,19 +46,17 @@ private:
     void checkSaves()
     {
         const int writes = _world.storage->writesOf(app::StorageItemKey::PROGRESS);
-        if (writes == _checkedWrites)
-            return;
+        if (writes == _checkedWrites) return;
         _checkedWrites = writes;
         const auto text = _world.stored();
-        if (!text)
-            return;  // the game end cleared it
+        if (!text) return;  // the game end cleared it
         EXPECT_EQ(*text, _world.controller->serializeToJSON());
         EXPECT_EQ(_world.restoredElsewhere(*text), *text);
     }
 
     GameplayWorld& _world;
-    GameplayBot&   _bot;
-    int            _checkedWrites = 0;
+    GameplayBot& _bot;
+    int _checkedWrites = 0;
 };
 
 }  // namespace gameplay::testing

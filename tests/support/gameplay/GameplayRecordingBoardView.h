@@ -28,13 +28,19 @@ public:
     {
         note("update " + cell(row, column) + (animated ? " animated" : ""));
     }
-    void freezeSymbolAt(int row, int column, const std::string& color) override { note("freeze " + cell(row, column) + " " + color); }
+    void freezeSymbolAt(int row, int column, const std::string& color) override
+    {
+        note("freeze " + cell(row, column) + " " + color);
+    }
     void removeSymbolAt(int row, int column) override { note("remove " + cell(row, column)); }
     void highlightSymbolAt(int row, int column, const std::string& color, double) override
     {
         note("highlight " + cell(row, column) + " " + color);
     }
-    void setColorToTileAt(int row, int column, const std::string& color) override { note("color " + cell(row, column) + " " + color); }
+    void setColorToTileAt(int row, int column, const std::string& color) override
+    {
+        note("color " + cell(row, column) + " " + color);
+    }
     void reset() override { note("reset"); }
     void showScoreAnimationAt(int row, int column, int score, bool asOpponent) override
     {
@@ -56,28 +62,28 @@ public:
         const auto point = _display->localToGlobal({(column + 0.5) * tileSize, (row + 0.5) * tileSize});
         auto tile = std::make_shared<GameplayFakeTileView>(_data ? _data->at(row, column).symbol() : "");
         lastTile = tile;
-        _display->dispatchEventWith(tap ? BoardEventType::INTERNAL_TAP_SYMBOL_ON_BOARD : BoardEventType::INTERNAL_PRESS_SYMBOL_ON_BOARD,
-                                    false, game::gameplay::board::BoardSymbolEventData{point.x, point.y, tile, row, column});
+        _display->dispatchEventWith(
+            tap ? BoardEventType::INTERNAL_TAP_SYMBOL_ON_BOARD : BoardEventType::INTERNAL_PRESS_SYMBOL_ON_BOARD, false,
+            game::gameplay::board::BoardSymbolEventData{point.x, point.y, tile, row, column});
     }
     std::vector<std::string> callsStartingWith(const std::string& start) const
     {
         std::vector<std::string> found;
         for (const auto& call : calls)
-            if (call.starts_with(start))
-                found.push_back(call);
+            if (call.starts_with(start)) found.push_back(call);
         return found;
     }
 
-    std::vector<std::string>                   calls;
-    game::gameplay::board::UserScorePlan       lastPlan;
-    std::shared_ptr<GameplayFakeTileView>      lastTile;
+    std::vector<std::string> calls;
+    game::gameplay::board::UserScorePlan lastPlan;
+    std::shared_ptr<GameplayFakeTileView> lastTile;
 
 private:
     static std::string cell(int row, int column) { return std::to_string(row) + " " + std::to_string(column); }
     void note(std::string call) { calls.push_back(std::move(call)); }
 
     std::shared_ptr<platform::display::Sprite> _display = std::make_shared<platform::display::Sprite>();
-    const game::gameplay::board::BoardData*    _data = nullptr;
+    const game::gameplay::board::BoardData* _data = nullptr;
 };
 
 }  // namespace gameplay::testing

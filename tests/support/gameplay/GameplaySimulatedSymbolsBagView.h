@@ -21,7 +21,7 @@ namespace gameplay::testing {
 class GameplaySimulatedSymbolsBagView : public game::gameplay::bag::ISymbolsBagView {
 public:
     struct Tile {
-        int         id = 0;
+        int id = 0;
         std::string letter;
     };
 
@@ -29,8 +29,7 @@ public:
                                     const std::vector<std::string>& initialSymbols, int length)
         : _bus(std::move(bus)), _slots(length)
     {
-        for (const auto& symbol : initialSymbols)
-            addNewSymbol(symbol);
+        for (const auto& symbol : initialSymbols) addNewSymbol(symbol);
         calls.clear();
     }
     ~GameplaySimulatedSymbolsBagView() override { platform::animation::Juggler::main().removeDelayedCalls(this); }
@@ -39,26 +38,22 @@ public:
     {
         _letters.clear();
         for (const auto& slot : _slots)
-            if (slot)
-                _letters.push_back(slot->letter);
+            if (slot) _letters.push_back(slot->letter);
         return _letters;
     }
     void addNewSymbol(const std::string& symbol) override
     {
         calls.push_back("add " + symbol);
-        if (const int slot = freeSlot(); slot >= 0)
-            _slots[slot] = Tile{++_nextId, symbol};
+        if (const int slot = freeSlot(); slot >= 0) _slots[slot] = Tile{++_nextId, symbol};
     }
     void addAndDriveNewSymbol(const std::string& symbol, const platform::display::Point& from) override
     {
         calls.push_back("drive " + symbol + " from " + std::to_string(int(from.x)) + "," + std::to_string(int(from.y)));
-        if (const int slot = freeSlot(); slot >= 0)
-            _slots[slot] = Tile{++_nextId, symbol};
+        if (const int slot = freeSlot(); slot >= 0) _slots[slot] = Tile{++_nextId, symbol};
     }
     std::optional<std::string> pickUpSymbol(int id) override
     {
-        if (!_dragged || _dragged->tile.id != id)
-            return std::nullopt;
+        if (!_dragged || _dragged->tile.id != id) return std::nullopt;
         const std::string letter = _dragged->tile.letter;
         _dragged.reset();
         return letter;
@@ -106,16 +101,14 @@ public:
     void setValueToTileWithId(const std::string& value, int id) override
     {
         for (auto& slot : _slots)
-            if (slot && slot->id == id && slot->letter == "*")
-                slot->letter = value;
+            if (slot && slot->id == id && slot->letter == "*") slot->letter = value;
     }
     void submitValuesForBlankTiles() override {}
     void reset() override
     {
         calls.push_back("reset");
         platform::animation::Juggler::main().removeDelayedCalls(this);
-        for (auto& slot : _slots)
-            slot.reset();
+        for (auto& slot : _slots) slot.reset();
         _dragged.reset();
         _exchanging = false;
         _selected.clear();
@@ -131,68 +124,67 @@ public:
     }
     void dropAt(double globalX, double globalY)
     {
-        _bus->dispatchBusEventWith(game::gameplay::bag::SymbolsBagEventType::DROP_SYMBOL_OUTSIDE_BAG,
-                                   game::gameplay::bag::SymbolDropData{globalX, globalY, _dragged->tile.letter, _dragged->tile.id},
-                                   setting::EventBusConstants::TOPIC_ENGINE);
+        _bus->dispatchBusEventWith(
+            game::gameplay::bag::SymbolsBagEventType::DROP_SYMBOL_OUTSIDE_BAG,
+            game::gameplay::bag::SymbolDropData{globalX, globalY, _dragged->tile.letter, _dragged->tile.id},
+            setting::EventBusConstants::TOPIC_ENGINE);
     }
     // The slot holding the letter, or -1.
     int slotOf(const std::string& letter) const
     {
         for (std::size_t i = 0; i < _slots.size(); ++i)
-            if (_slots[i] && _slots[i]->letter == letter)
-                return static_cast<int>(i);
+            if (_slots[i] && _slots[i]->letter == letter) return static_cast<int>(i);
         return -1;
     }
     void select(int slot)
     {
-        if (!_exchanging || !_slots[slot])
-            return;
+        if (!_exchanging || !_slots[slot]) return;
         _selected.push_back(slot);
         _selectedLetters.push_back(_slots[slot]->letter);
     }
     const std::optional<Tile>& slot(int index) const { return _slots[index]; }
-    bool                       dragging() const { return _dragged.has_value(); }
-    bool                       exchanging() const { return _exchanging; }
+    bool dragging() const { return _dragged.has_value(); }
+    bool exchanging() const { return _exchanging; }
 
     std::vector<std::string> calls;
 
 private:
     struct Dragged {
         Tile tile;
-        int  slot;
+        int slot;
     };
 
     int freeSlot() const
     {
         for (std::size_t i = 0; i < _slots.size(); ++i)
-            if (!_slots[i] && !(_dragged && _dragged->slot == static_cast<int>(i)))
-                return static_cast<int>(i);
+            if (!_slots[i] && !(_dragged && _dragged->slot == static_cast<int>(i))) return static_cast<int>(i);
         return -1;
     }
     void force(const std::string& letter)
     {
         if (_dragged)
-            return platform::runtime::trace("Error :: Sorry, but you can't force me create draggable tile - i already have it");
+            return platform::runtime::trace(
+                "Error :: Sorry, but you can't force me create draggable tile - i already have it");
         const int slot = freeSlot();
         if (slot < 0)
-            return platform::runtime::trace("Error :: Sorry, but you can't force me create draggable tile - i don't have free cell for it");
+            return platform::runtime::trace(
+                "Error :: Sorry, but you can't force me create draggable tile - i don't have free cell for it");
         _dragged = Dragged{Tile{++_nextId, letter}, slot};
     }
     void settleDragged()
     {
-        if (_dragged)
-            _slots[_dragged->slot] = _dragged->tile;
+        if (_dragged) _slots[_dragged->slot] = _dragged->tile;
         _dragged.reset();
     }
 
     std::shared_ptr<core::eventbus::IVelEventBus> _bus;
-    std::vector<std::optional<Tile>>              _slots;
-    std::optional<Dragged>                        _dragged;
-    bool                                          _exchanging = false;
-    std::vector<int>                              _selected;
-    std::vector<std::string>                      _selectedLetters;
-    std::vector<std::string>                      _letters;
-    int                                           _nextId = 0;
+    std::vector<std::optional<Tile>> _slots;
+    std::optional<Dragged> _dragged;
+    bool _exchanging = false;
+    std::vector<int> _selected;
+    std::vector<std::string> _selectedLetters;
+    std::vector<std::string> _letters;
+    int _nextId = 0;
 };
 
 }  // namespace gameplay::testing

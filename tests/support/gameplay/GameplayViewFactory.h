@@ -16,23 +16,23 @@ public:
 
     double scaleFactor() const override { return factor; }
     std::shared_ptr<game::gameplay::board::IBoardView> createBoardView(const game::gameplay::intellect::IBoardUtility&,
-                                                                      int tileWidth, int) override
+                                                                       int tileWidth, int) override
     {
         tile = tileWidth;
         boardView = std::make_shared<GameplayRecordingBoardView>();
         boardView->display()->setPosition(16, 180);
         return boardView;
     }
-    std::shared_ptr<game::gameplay::bag::ISymbolsBagView> createSymbolsBagView(const std::vector<std::string>& initialSymbols,
-                                                                              int length) override
+    std::shared_ptr<game::gameplay::bag::ISymbolsBagView>
+    createSymbolsBagView(const std::vector<std::string>& initialSymbols, int length) override
     {
         bagView = std::make_shared<GameplaySimulatedSymbolsBagView>(_bus, initialSymbols, length);
         return bagView;
     }
 
-    double                                           factor = 1;
-    int                                              tile = 0;
-    std::shared_ptr<GameplayRecordingBoardView>      boardView;
+    double factor = 1;
+    int tile = 0;
+    std::shared_ptr<GameplayRecordingBoardView> boardView;
     std::shared_ptr<GameplaySimulatedSymbolsBagView> bagView;
 
 private:

@@ -8,9 +8,9 @@
 #include "game/gameplay/event/DialogClosedData.h"
 #include "game/gameplay/event/GameplayEvent.h"
 #include "game/gameplay/intellect/WordsDictionary.h"
-#include "setting/GameConstants.h"
 #include "platform/animation/Juggler.h"
 #include "setting/EventBusConstants.h"
+#include "setting/GameConstants.h"
 #include "support/game/GameFiles.h"
 #include "support/game/GameRulesWorld.h"
 #include "support/game/GameTestEnvironment.h"
@@ -40,14 +40,14 @@ public:
                   const std::vector<std::string>& opponentWords = {})
         : random(seed),
           dictionary(userWords.empty() ? game::testing::readGameConfigFile("user_words.txt") : join(userWords, "\n"),
-                     opponentWords.empty() && userWords.empty() ? game::testing::readGameConfigFile("opponent_words.txt")
-                                                                 : join(opponentWords, "\r\n"),
+                     opponentWords.empty() && userWords.empty()
+                         ? game::testing::readGameConfigFile("opponent_words.txt")
+                         : join(opponentWords, "\r\n"),
                      game::testing::shippedSettings().bag().symbolsCost(), random)
     {
         platform::animation::Juggler::main().purge();
         dictionary.parse();
-        while (!dictionary.isParsed())
-            env.tick();
+        while (!dictionary.isParsed()) env.tick();
         loadTexts();
         context->add<core::eventbus::IVelEventBus>(bus);
         context->add<core::localization::ILocalizationManager>(texts);
@@ -72,8 +72,7 @@ public:
     // declining the saved game, begins with a reset.
     void newGame(int difficulty)
     {
-        if (controller->initedWithRestoreData() || _playedOne)
-            controller->reset();
+        if (controller->initedWithRestoreData() || _playedOne) controller->reset();
         _playedOne = true;
         controller->setDifficulty(difficulty);
         controller->initialize();
@@ -90,8 +89,7 @@ public:
     // Until the player may act again or the game is over; false when that never came.
     bool settle(int limitMs = 20000)
     {
-        for (int t = 0; t < limitMs && locked && ends.empty(); t += STEP_MS)
-            advance(STEP_MS);
+        for (int t = 0; t < limitMs && locked && ends.empty(); t += STEP_MS) advance(STEP_MS);
         return !locked || !ends.empty();
     }
 
@@ -111,7 +109,8 @@ public:
     void answer(bool positive)
     {
         bus->dispatchBusEventWith(game::gameplay::event::DialogClosedData::TYPE,
-                                  game::gameplay::event::DialogClosedData{positive}, setting::EventBusConstants::TOPIC_GUI);
+                                  game::gameplay::event::DialogClosedData{positive},
+                                  setting::EventBusConstants::TOPIC_GUI);
     }
     std::optional<std::string> stored() const
     {
@@ -132,13 +131,13 @@ public:
         otherContext->add<core::sounds::soundManager::ISoundManager>(std::make_shared<GameplayFakeSoundManager>());
         otherContext->add<core::storage::IStorageManager>(otherStorage);
         otherContext->add<core::analytic::IAnalyticManager>(std::make_shared<GameplayFakeAnalyticManager>());
-        otherContext->add<game::gameplay::controller::IGameplayViewFactory>(std::make_shared<GameplayViewFactory>(otherBus));
+        otherContext->add<game::gameplay::controller::IGameplayViewFactory>(
+            std::make_shared<GameplayViewFactory>(otherBus));
         otherStorage->saveData(app::StorageItemKey::PROGRESS, text);
         game::Random otherRandom(0);
         {
             Controller other(otherContext, game::testing::shippedSettings(), dictionary, otherRandom);
-            if (other.initedWithRestoreData())
-                other.initialize();
+            if (other.initedWithRestoreData()) other.initialize();
         }
         setting::GameConstants::CURRENT_GAMEPLAY_ID = gamePlay;
         const auto saved = otherStorage->loadData(app::StorageItemKey::PROGRESS);
@@ -148,33 +147,34 @@ public:
     int tilesInPlay() const
     {
         const auto& opponent = controller->opponent();
-        return static_cast<int>(views->bagView->symbols().size()) + (opponent ? opponent->numSymbols() : 0)
-               + controller->fundLength() + controller->board().numOccupiedCells();
+        return static_cast<int>(views->bagView->symbols().size()) + (opponent ? opponent->numSymbols() : 0) +
+               controller->fundLength() + controller->board().numOccupiedCells();
     }
     std::string lastMessage() const { return messages.empty() ? "" : messages.back().text; }
     GameplaySimulatedSymbolsBagView& rack() { return *views->bagView; }
-    GameplayRecordingBoardView&      boardView() { return *views->boardView; }
+    GameplayRecordingBoardView& boardView() { return *views->boardView; }
 
     static constexpr int STEP_MS = 50;
 
-    game::testing::GameTestEnvironment                     env;
-    game::Random                                           random;
-    game::gameplay::intellect::WordsDictionary             dictionary;
-    std::shared_ptr<core::eventbus::EventBusProxy>         bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
+    game::testing::GameTestEnvironment env;
+    game::Random random;
+    game::gameplay::intellect::WordsDictionary dictionary;
+    std::shared_ptr<core::eventbus::EventBusProxy> bus =
+        std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
     std::shared_ptr<core::localization::LocalizationManager> texts =
         std::make_shared<core::localization::LocalizationManager>(nullptr, "base/");
-    std::shared_ptr<GameplayFakeSoundManager>              sound = std::make_shared<GameplayFakeSoundManager>();
-    std::shared_ptr<GameplayFakeStorage>                   storage = std::make_shared<GameplayFakeStorage>();
-    std::shared_ptr<GameplayFakeAnalyticManager>           analytics = std::make_shared<GameplayFakeAnalyticManager>();
-    std::shared_ptr<GameplayViewFactory>                   views = std::make_shared<GameplayViewFactory>(bus);
-    std::shared_ptr<support::ui::UiFakeContext>            context = std::make_shared<support::ui::UiFakeContext>();
-    std::unique_ptr<Controller>                            controller;
+    std::shared_ptr<GameplayFakeSoundManager> sound = std::make_shared<GameplayFakeSoundManager>();
+    std::shared_ptr<GameplayFakeStorage> storage = std::make_shared<GameplayFakeStorage>();
+    std::shared_ptr<GameplayFakeAnalyticManager> analytics = std::make_shared<GameplayFakeAnalyticManager>();
+    std::shared_ptr<GameplayViewFactory> views = std::make_shared<GameplayViewFactory>(bus);
+    std::shared_ptr<support::ui::UiFakeContext> context = std::make_shared<support::ui::UiFakeContext>();
+    std::unique_ptr<Controller> controller;
 
     // What the controller announced.
-    bool                                                   locked = false;
-    std::vector<std::string>                               log;
-    std::vector<game::gameplay::event::ShowMessageData>    messages;
-    std::vector<game::gameplay::event::GameEndData>        ends;
+    bool locked = false;
+    std::vector<std::string> log;
+    std::vector<game::gameplay::event::ShowMessageData> messages;
+    std::vector<game::gameplay::event::GameEndData> ends;
     std::vector<game::gameplay::event::UserFinishedDragData> drags;
 
 private:
@@ -187,7 +187,8 @@ private:
     void loadTexts()
     {
         pugi::xml_document document;
-        document.load_file((std::string(TAVVIX_GAME_DIR) + "/assetsPlatformSpecific/data/locale/en-US/localization.xml").c_str());
+        document.load_file(
+            (std::string(TAVVIX_GAME_DIR) + "/assetsPlatformSpecific/data/locale/en-US/localization.xml").c_str());
         texts->addXMLLanguageData(document, "en-US");
         texts->setInitialized(true);
     }
@@ -196,32 +197,58 @@ private:
         using game::gameplay::event::GameplayEvent;
         const auto& gameplay = setting::EventBusConstants::TOPIC_GAMEPLAY;
         const auto& engine = setting::EventBusConstants::TOPIC_ENGINE;
-        bus->addBusEventListener(GameplayEvent::LOCK_BUTTONS, [this](auto&) { locked = true, log.push_back("lock"); }, gameplay);
-        bus->addBusEventListener(GameplayEvent::UNLOCK_BUTTONS, [this](auto&) { locked = false, log.push_back("unlock"); }, gameplay);
-        bus->addBusEventListener(GameplayEvent::USER_STARTS_SUBMIT_VALID_WORD, [this](auto&) { log.push_back("submit starts"); }, gameplay);
-        bus->addBusEventListener(GameplayEvent::SHOW_MESSAGE, [this](platform::events::Event& e) {
-            messages.push_back(*e.data<game::gameplay::event::ShowMessageData>());
-            log.push_back("message " + messages.back().dialogType);
-        }, gameplay);
-        bus->addBusEventListener(GameplayEvent::GAME_END, [this](platform::events::Event& e) {
-            ends.push_back(*e.data<game::gameplay::event::GameEndData>());
-            log.push_back("end " + std::to_string(ends.back().reason));
-        }, gameplay);
-        bus->addBusEventListener(GameplayEvent::USER_FINISHED_TURN, [this](platform::events::Event& e) {
-            log.push_back("user turn " + std::to_string(e.data<game::gameplay::event::TurnScoreData>()->score));
-        }, engine);
-        bus->addBusEventListener(GameplayEvent::OPPONENT_FINISHED_TURN, [this](platform::events::Event& e) {
-            log.push_back("opponent turn " + std::to_string(e.data<game::gameplay::event::TurnScoreData>()->score));
-        }, engine);
-        bus->addBusEventListener(GameplayEvent::DIFFICULTY_SELECTED, [this](platform::events::Event& e) {
-            log.push_back("difficulty " + std::to_string(e.data<game::gameplay::event::DifficultySelectedData>()->difficulty));
-        }, engine);
-        bus->addBusEventListener(GameplayEvent::USER_FINISHED_DRAG, [this](platform::events::Event& e) {
-            drags.push_back(*e.data<game::gameplay::event::UserFinishedDragData>());
-        }, engine);
-        bus->addBusEventListener(game::gameplay::event::DialogClosedData::TYPE, [this](platform::events::Event& e) {
-            log.push_back(std::string("closed ") + (e.data<game::gameplay::event::DialogClosedData>()->positive ? "yes" : "no"));
-        }, setting::EventBusConstants::TOPIC_GUI);
+        bus->addBusEventListener(
+            GameplayEvent::LOCK_BUTTONS, [this](auto&) { locked = true, log.push_back("lock"); }, gameplay);
+        bus->addBusEventListener(
+            GameplayEvent::UNLOCK_BUTTONS, [this](auto&) { locked = false, log.push_back("unlock"); }, gameplay);
+        bus->addBusEventListener(
+            GameplayEvent::USER_STARTS_SUBMIT_VALID_WORD, [this](auto&) { log.push_back("submit starts"); }, gameplay);
+        bus->addBusEventListener(
+            GameplayEvent::SHOW_MESSAGE,
+            [this](platform::events::Event& e) {
+                messages.push_back(*e.data<game::gameplay::event::ShowMessageData>());
+                log.push_back("message " + messages.back().dialogType);
+            },
+            gameplay);
+        bus->addBusEventListener(
+            GameplayEvent::GAME_END,
+            [this](platform::events::Event& e) {
+                ends.push_back(*e.data<game::gameplay::event::GameEndData>());
+                log.push_back("end " + std::to_string(ends.back().reason));
+            },
+            gameplay);
+        bus->addBusEventListener(
+            GameplayEvent::USER_FINISHED_TURN,
+            [this](platform::events::Event& e) {
+                log.push_back("user turn " + std::to_string(e.data<game::gameplay::event::TurnScoreData>()->score));
+            },
+            engine);
+        bus->addBusEventListener(
+            GameplayEvent::OPPONENT_FINISHED_TURN,
+            [this](platform::events::Event& e) {
+                log.push_back("opponent turn " + std::to_string(e.data<game::gameplay::event::TurnScoreData>()->score));
+            },
+            engine);
+        bus->addBusEventListener(
+            GameplayEvent::DIFFICULTY_SELECTED,
+            [this](platform::events::Event& e) {
+                log.push_back("difficulty " +
+                              std::to_string(e.data<game::gameplay::event::DifficultySelectedData>()->difficulty));
+            },
+            engine);
+        bus->addBusEventListener(
+            GameplayEvent::USER_FINISHED_DRAG,
+            [this](platform::events::Event& e) {
+                drags.push_back(*e.data<game::gameplay::event::UserFinishedDragData>());
+            },
+            engine);
+        bus->addBusEventListener(
+            game::gameplay::event::DialogClosedData::TYPE,
+            [this](platform::events::Event& e) {
+                log.push_back(std::string("closed ") +
+                              (e.data<game::gameplay::event::DialogClosedData>()->positive ? "yes" : "no"));
+            },
+            setting::EventBusConstants::TOPIC_GUI);
     }
 };
 

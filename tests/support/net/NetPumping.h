@@ -11,14 +11,16 @@ namespace support::net {
 inline bool pumpUntil(const std::function<bool()>& done, int maxPasses = 2000)
 {
     for (int pass = 0; pass < maxPasses; ++pass) {
-        if (done())
-            return true;
+        if (done()) return true;
         platform::net::NetPump::pollAll(5);
     }
     return done();
 }
 
 // Runs passes until no transfer is left.
-inline void pumpIdle() { pumpUntil([] { return !platform::net::NetPump::busy(); }); }
+inline void pumpIdle()
+{
+    pumpUntil([] { return !platform::net::NetPump::busy(); });
+}
 
 }  // namespace support::net

@@ -44,8 +44,7 @@ std::string statusText(int status)
 NetTestServer::NetTestServer()
 {
     _listener = listenOnLoopback(_port);
-    if (pipe(_wake) != 0)
-        throw std::runtime_error("test server: no pipe");
+    if (pipe(_wake) != 0) throw std::runtime_error("test server: no pipe");
     _thread = std::thread([this] { serve(); });
 }
 
@@ -59,7 +58,10 @@ NetTestServer::~NetTestServer()
     close(_wake[1]);
 }
 
-void NetTestServer::route(const std::string& path, Reply reply) { route(path, std::vector<Reply>{std::move(reply)}); }
+void NetTestServer::route(const std::string& path, Reply reply)
+{
+    route(path, std::vector<Reply>{std::move(reply)});
+}
 
 void NetTestServer::route(const std::string& path, std::vector<Reply> replies)
 {
@@ -89,10 +91,8 @@ void NetTestServer::serve()
 {
     for (;;) {
         pollfd fds[2] = {{_listener, POLLIN, 0}, {_wake[0], POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0)
-            continue;
-        if (fds[1].revents)
-            return;
+        if (poll(fds, 2, -1) < 0) continue;
+        if (fds[1].revents) return;
         if (fds[0].revents & POLLIN) {
             const int client = accept(_listener, nullptr, nullptr);
             if (client >= 0) {
@@ -110,11 +110,9 @@ void NetTestServer::answer(int client)
     size_t headerEnd = std::string::npos;
     size_t length = 0;
     for (;;) {
-        if (headerEnd != std::string::npos && in.size() >= headerEnd + 4 + length)
-            break;
+        if (headerEnd != std::string::npos && in.size() >= headerEnd + 4 + length) break;
         const ssize_t got = recv(client, chunk, sizeof chunk, 0);
-        if (got <= 0)
-            return;
+        if (got <= 0) return;
         in.append(chunk, static_cast<size_t>(got));
         if (headerEnd == std::string::npos && (headerEnd = in.find("\r\n\r\n")) != std::string::npos) {
             std::string lower = in.substr(0, headerEnd);
@@ -150,8 +148,7 @@ void NetTestServer::answer(int client)
         if (auto found = _routes.find(path); found != _routes.end() && !found->second.empty()) {
             auto& replies = found->second;
             reply = replies.front();
-            if (replies.size() > 1)
-                replies.erase(replies.begin());
+            if (replies.size() > 1) replies.erase(replies.begin());
         }
     }
     const std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + statusText(reply.status) +

@@ -14,7 +14,7 @@ namespace support::net {
 class NetTestServer {
 public:
     struct Reply {
-        int         status = 200;
+        int status = 200;
         std::string body;
     };
     struct Request {
@@ -27,9 +27,9 @@ public:
     NetTestServer();
     ~NetTestServer();
 
-    void        route(const std::string& path, Reply reply);
+    void route(const std::string& path, Reply reply);
     // Answers the path's requests with the replies in turn; the last one answers from then on.
-    void        route(const std::string& path, std::vector<Reply> replies);
+    void route(const std::string& path, std::vector<Reply> replies);
     std::string url(const std::string& path) const;  // "http://127.0.0.1:<port>" + path
     std::vector<Request> requests() const;
 
@@ -40,13 +40,13 @@ private:
     void serve();
     void answer(int client);
 
-    int                           _listener = -1;
-    int                           _port = 0;
-    int                           _wake[2] = {-1, -1};
-    std::thread                   _thread;
-    mutable std::mutex            _mutex;
+    int _listener = -1;
+    int _port = 0;
+    int _wake[2] = {-1, -1};
+    std::thread _thread;
+    mutable std::mutex _mutex;
     std::map<std::string, std::vector<Reply>> _routes;
-    std::vector<Request>          _requests;
+    std::vector<Request> _requests;
 };
 
 }  // namespace support::net

@@ -21,7 +21,8 @@ public:
 
     bool contains(const std::string& text) const
     {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
     std::vector<std::string> lines;

@@ -16,21 +16,20 @@ class FakeSoundManager : public core::sounds::soundManager::ISoundManager {
 public:
     struct Play {
         std::string name;
-        double      pan;
-        double      volume;
-        int         numLoops;
-        double      startPosition;
+        double pan;
+        double volume;
+        int numLoops;
+        double startPosition;
     };
 
-    std::vector<Play>        plays;
+    std::vector<Play> plays;
     std::vector<std::string> stops;
-    int                      initializeCalls = 0;
+    int initializeCalls = 0;
 
     std::vector<std::string> playedNames() const
     {
         std::vector<std::string> names;
-        for (const Play& play : plays)
-            names.push_back(play.name);
+        for (const Play& play : plays) names.push_back(play.name);
         return names;
     }
 
@@ -46,7 +45,7 @@ public:
     std::shared_ptr<core::sounds::soundManager::ISoundClip> getSound(const std::string&) override { return nullptr; }
     void addSound(SoundPtr, std::shared_ptr<core::sounds::soundManager::SoundClipParams>) override {}
     void removeSound(const std::string&) override {}
-    int  getNumSounds(int = -1) const override { return 0; }
+    int getNumSounds(int = -1) const override { return 0; }
     std::shared_ptr<core::sounds::soundManager::ISoundClipChannel> playSound(const std::string& name, double pan = 0,
                                                                              double volume = -1, int numLoops = -2,
                                                                              double startPosition = 0, Callback = {},
@@ -72,14 +71,12 @@ public:
     }
     bool isSoundTypeMuted(int type) const override
     {
-        if (type == -1)
-            return _muted[0] && _muted[1] && _muted[2];
+        if (type == -1) return _muted[0] && _muted[1] && _muted[2];
         return type >= 0 && type < 3 && _muted[static_cast<size_t>(type)];
     }
     void setSoundTypeVolume(int type, double volume) override
     {
-        for (int each : types(type))
-            _volume[static_cast<size_t>(each)] = volume;
+        for (int each : types(type)) _volume[static_cast<size_t>(each)] = volume;
     }
     double getSoundTypeVolume(int type) const override
     {
@@ -92,14 +89,12 @@ public:
 private:
     static std::vector<int> types(int type)
     {
-        if (type == -1)
-            return {0, 1, 2};
-        if (type >= 0 && type < 3)
-            return {type};
+        if (type == -1) return {0, 1, 2};
+        if (type >= 0 && type < 3) return {type};
         return {};
     }
 
-    std::array<bool, 3>   _muted{};
+    std::array<bool, 3> _muted{};
     std::array<double, 3> _volume{1, 1, 1};
 };
 

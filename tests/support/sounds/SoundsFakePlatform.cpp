@@ -8,20 +8,17 @@ namespace sounds_test {
 FakeChannel::FakeChannel(FakePlatform& platform, double length, double start,
                          const platform::audio::SoundTransform& transform)
     : _platform(platform), _length(length), _start(start), _startedAt(platform.clock.now()), _transform(transform)
-{
-}
+{}
 
 double FakeChannel::position() const
 {
-    if (!_playing)
-        return _stoppedAt;
+    if (!_playing) return _stoppedAt;
     return std::min(_length, _start + static_cast<double>(_platform.clock.now() - _startedAt));
 }
 
 void FakeChannel::stop()
 {
-    if (!_playing)
-        return;
+    if (!_playing) return;
     _stoppedAt = position();
     _playing = false;
 }
@@ -29,8 +26,7 @@ void FakeChannel::stop()
 std::shared_ptr<platform::audio::SoundChannel> FakeSound::play(double startMs,
                                                                const platform::audio::SoundTransform& transform)
 {
-    if (_platform.freeVoices <= static_cast<int>(_platform.playing().size()))
-        return nullptr;
+    if (_platform.freeVoices <= static_cast<int>(_platform.playing().size())) return nullptr;
     auto channel = std::make_shared<FakeChannel>(_platform, _length, std::max(0.0, startMs), transform);
     _platform._plays.push_back(channel);
     return channel;
@@ -45,8 +41,7 @@ std::vector<std::shared_ptr<FakeChannel>> FakePlatform::playing() const
 {
     std::vector<std::shared_ptr<FakeChannel>> live;
     for (const auto& play : _plays)
-        if (play->_playing)
-            live.push_back(play);
+        if (play->_playing) live.push_back(play);
     return live;
 }
 
@@ -68,8 +63,7 @@ FakeSoundFactory::FakeSoundFactory(FakePlatform& platform) : _platform(platform)
 std::shared_ptr<platform::audio::Sound> FakeSoundFactory::fromMp3(std::span<const uint8_t> bytes)
 {
     std::string text(bytes.begin(), bytes.end());
-    if (text.rfind("MP3:", 0) != 0)
-        return nullptr;
+    if (text.rfind("MP3:", 0) != 0) return nullptr;
     ++decoded;
     return _platform.sound(std::stod(text.substr(4)));
 }

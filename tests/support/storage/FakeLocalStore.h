@@ -13,8 +13,8 @@ public:
     enum class Answer { Flushed, Pending, Throw };
 
     Answer answer = Answer::Flushed;
-    int    flushes = 0;
-    int    clears = 0;
+    int flushes = 0;
+    int clears = 0;
 
     platform::storage::StoreValue get(const std::string& key) const override
     {
@@ -33,9 +33,9 @@ public:
     platform::storage::FlushStatus flush() override
     {
         ++flushes;
-        if (answer == Answer::Throw)
-            throw platform::storage::StorageError("disk full");
-        return answer == Answer::Pending ? platform::storage::FlushStatus::Pending : platform::storage::FlushStatus::Flushed;
+        if (answer == Answer::Throw) throw platform::storage::StorageError("disk full");
+        return answer == Answer::Pending ? platform::storage::FlushStatus::Pending
+                                         : platform::storage::FlushStatus::Flushed;
     }
     void clear() override
     {

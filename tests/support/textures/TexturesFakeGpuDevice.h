@@ -15,19 +15,18 @@ namespace support::textures {
 class TexturesFakeGpuDevice : public platform::textures::GpuDevice {
 public:
     struct Native {
-        int                  width;
-        int                  height;
+        int width;
+        int height;
         std::vector<uint8_t> rgba;
     };
 
-    int  maxTextureSize() const override { return maxSide; }
+    int maxTextureSize() const override { return maxSide; }
     bool supportsRectangleTextures() const override { return true; }
 
     SDL_Texture* createTexture(int width, int height) override
     {
         ++creates;
-        if (failCreates || width > maxSide || height > maxSide)
-            return nullptr;
+        if (failCreates || width > maxSide || height > maxSide) return nullptr;
         auto native = std::make_unique<Native>(Native{width, height, std::vector<uint8_t>(size_t(width) * height * 4)});
         auto* handle = reinterpret_cast<SDL_Texture*>(native.get());
         _natives[handle] = std::move(native);
@@ -45,10 +44,9 @@ public:
     void fill(SDL_Texture* handle, int, int, uint32_t argb) override
     {
         ++fills;
-        Native&       native = *_natives.at(handle);
+        Native& native = *_natives.at(handle);
         const uint8_t rgba[4] = {uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb), uint8_t(argb >> 24)};
-        for (size_t i = 0; i < native.rgba.size(); i += 4)
-            std::copy_n(rgba, 4, &native.rgba[i]);
+        for (size_t i = 0; i < native.rgba.size(); i += 4) std::copy_n(rgba, 4, &native.rgba[i]);
     }
     void destroy(SDL_Texture* handle) override
     {
@@ -64,12 +62,12 @@ public:
     }
     size_t live() const { return _natives.size(); }
 
-    int  maxSide = 4096;
+    int maxSide = 4096;
     bool failCreates = false;
-    int  creates = 0;
-    int  uploads = 0;
-    int  fills = 0;
-    int  destroys = 0;
+    int creates = 0;
+    int uploads = 0;
+    int fills = 0;
+    int destroys = 0;
 
 private:
     std::map<SDL_Texture*, std::unique_ptr<Native>> _natives;
@@ -77,7 +75,7 @@ private:
 
 // A fake device and the current texture context over it, for as long as it lives.
 struct TexturesFakeGpu {
-    TexturesFakeGpuDevice          device;
+    TexturesFakeGpuDevice device;
     platform::textures::GpuContext context{device};
 };
 

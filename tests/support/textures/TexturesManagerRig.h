@@ -67,21 +67,20 @@ public:
     // Steps until the resource has finished; false when it never does.
     bool settle(const Resource& resource)
     {
-        for (int pass = 0; pass < 2000 && !resource->isLoaded(); ++pass)
-            step();
+        for (int pass = 0; pass < 2000 && !resource->isLoaded(); ++pass) step();
         return resource->isLoaded();
     }
     // Steps until no transfer or creation is left.
     void settleAll()
     {
-        for (int pass = 0; pass < 200; ++pass)
-            step();
+        for (int pass = 0; pass < 200; ++pass) step();
     }
 
-    platform::runtime::ManualClock                                  clock{1000};
-    platform::runtime::Scheduler                                    scheduler{clock};
-    support::net::TempDir                                           dir;
-    std::shared_ptr<core::assets::fileManager::FileManager>         files = std::make_shared<core::assets::fileManager::FileManager>();
+    platform::runtime::ManualClock clock{1000};
+    platform::runtime::Scheduler scheduler{clock};
+    support::net::TempDir dir;
+    std::shared_ptr<core::assets::fileManager::FileManager> files =
+        std::make_shared<core::assets::fileManager::FileManager>();
     std::shared_ptr<core::assets::resourceManager::ResourceManager> resources =
         std::make_shared<core::assets::resourceManager::ResourceManager>(files);
     std::shared_ptr<core::assets::textureManager::TextureManager> manager =

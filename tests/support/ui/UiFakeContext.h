@@ -18,31 +18,36 @@ class UiFakeFsm : public core::fsm::IFSM {
 public:
     explicit UiFakeFsm(std::string name) : _name(std::move(name)) {}
 
-    void initialaize(const core::fsm::IFSMConfiguration& configuration) override {
+    void initialaize(const core::fsm::IFSMConfiguration& configuration) override
+    {
         configuration.validate();
         for (const auto& state : configuration.getStates()) _states[state->name()] = state;
         _current = configuration.getInitialState();
     }
-    const std::string&                 getName() const override { return _name; }
+    const std::string& getName() const override { return _name; }
     std::shared_ptr<core::fsm::IState> getCurrentState() const override { return _current; }
-    std::shared_ptr<core::fsm::IState> goToState(const std::string& stateName) override {
+    std::shared_ptr<core::fsm::IState> goToState(const std::string& stateName) override
+    {
         return _current = getStateByName(stateName);
     }
-    std::shared_ptr<core::fsm::IState> getStateByName(const std::string& stateName) const override {
+    std::shared_ptr<core::fsm::IState> getStateByName(const std::string& stateName) const override
+    {
         const auto it = _states.find(stateName);
         return it == _states.end() ? nullptr : it->second;
     }
 
 private:
-    std::string                                               _name;
+    std::string _name;
     std::map<std::string, std::shared_ptr<core::fsm::IState>> _states;
-    std::shared_ptr<core::fsm::IState>                        _current;
+    std::shared_ptr<core::fsm::IState> _current;
 };
 
 class UiFakeFsmFactory : public core::fsm::IFSMFactory {
 public:
-    std::shared_ptr<core::fsm::IFSM> createFSM(const std::string& name, const core::fsm::IFSMConfiguration& configuration,
-                                               std::optional<std::string> = std::nullopt) override {
+    std::shared_ptr<core::fsm::IFSM> createFSM(const std::string& name,
+                                               const core::fsm::IFSMConfiguration& configuration,
+                                               std::optional<std::string> = std::nullopt) override
+    {
         auto machine = std::make_shared<UiFakeFsm>(name);
         machine->initialaize(configuration);
         created.push_back(name);
@@ -58,23 +63,25 @@ public:
     UiFakeContext() { add<core::fsm::IFSMFactory>(fsmFactory); }
 
     template <typename I>
-    void add(std::shared_ptr<I> service) {
+    void add(std::shared_ptr<I> service)
+    {
         _realizations[platform::runtime::qualifiedName<I>()] = core::makeRealization<I>(service);
     }
 
-    void      initialize(ParamsPtr) override {}
-    bool      isInitialized() const override { return true; }
-    void      destroy() override {}
+    void initialize(ParamsPtr) override {}
+    bool isInitialized() const override { return true; }
+    void destroy() override {}
     ModulePtr getModule(const std::string&) const override { return nullptr; }
-    void      addModule(ModulePtr) override {}
-    void      reinitModule(ModulePtr) override {}
-    void      setRealizationProvider(std::shared_ptr<core::IRealizationProvider>) override {}
-    std::any  getRealizationByName(const std::string& key) const override {
+    void addModule(ModulePtr) override {}
+    void reinitModule(ModulePtr) override {}
+    void setRealizationProvider(std::shared_ptr<core::IRealizationProvider>) override {}
+    std::any getRealizationByName(const std::string& key) const override
+    {
         const auto it = _realizations.find(key);
         return it == _realizations.end() ? std::any() : it->second;
     }
-    ModulePtr              getModuleFor(const std::string&) const override { return nullptr; }
-    ParamsPtr              getInitParameters() const override { return nullptr; }
+    ModulePtr getModuleFor(const std::string&) const override { return nullptr; }
+    ParamsPtr getInitParameters() const override { return nullptr; }
     std::vector<ModulePtr> getModulesInitializedWithErrors() const override { return {}; }
 
     std::shared_ptr<UiFakeFsmFactory> fsmFactory = std::make_shared<UiFakeFsmFactory>();
@@ -83,4 +90,4 @@ private:
     std::map<std::string, std::any> _realizations;
 };
 
-} // namespace support::ui
+}  // namespace support::ui

@@ -15,4 +15,4 @@ public:
     int starts = 0;
 };
 
-} // namespace support::ui
+}  // namespace support::ui

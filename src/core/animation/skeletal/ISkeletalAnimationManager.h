@@ -10,10 +10,10 @@
 
 namespace platform::animation::skeletal {
 class Skeleton;
-}
+}  // namespace platform::animation::skeletal
 namespace platform::textures {
 class TextureAtlas;
-}
+}  // namespace platform::textures
 
 namespace core::animation::skeletal {
 
@@ -33,11 +33,11 @@ public:
     virtual ResourcePtr createLibraryFromUrls(const std::string& libraryId, const std::string& pathTextureAtlas,
                                               const std::string& pathTextureConfig, const std::string& pathConfig) = 0;
     // Lets go of the library and returns its use of the atlas to the texture manager.
-    virtual void        removeLibrary(const std::string& libraryId) = 0;
+    virtual void removeLibrary(const std::string& libraryId) = 0;
     // configAtlas is the parsed atlas configuration; it is not used. Throws
     // platform::animation::skeletal::SkeletalDataError when configAnimation is no skeleton.
-    virtual void        createAnimation(const std::string& libraryId, AtlasPtr atlas, const std::string& textureName,
-                                        const std::any& configAtlas, const nlohmann::json& configAnimation) = 0;
+    virtual void createAnimation(const std::string& libraryId, AtlasPtr atlas, const std::string& textureName,
+                                 const std::any& configAtlas, const nlohmann::json& configAnimation) = 0;
     // The skeleton of that name from the library, already on the clock; null when unknown.
     virtual SkeletonPtr getMovie(const std::string& libraryId, const std::string& movieId) = 0;
 };

@@ -10,17 +10,22 @@ namespace core::animation::skeletal {
 using platform::animation::skeletal::SkeletonData;
 using platform::events::Event;
 
-SkeletalAnimationManager::SkeletalAnimationManager(platform::runtime::Stage*                                  stage,
-                                                   std::shared_ptr<assets::fileManager::IFileManager>         files,
+SkeletalAnimationManager::SkeletalAnimationManager(platform::runtime::Stage* stage,
+                                                   std::shared_ptr<assets::fileManager::IFileManager> files,
                                                    std::shared_ptr<assets::resourceManager::IResourceManager> resources,
-                                                   std::shared_ptr<assets::textureManager::ITextureManager>   textures,
-                                                   platform::animation::skeletal::SkeletalClock&              clock)
-    : _stage(stage), _fileManager(std::move(files)), _resourceManager(std::move(resources)),
-      _textureManager(std::move(textures)), _clock(clock)
-{
-}
+                                                   std::shared_ptr<assets::textureManager::ITextureManager> textures,
+                                                   platform::animation::skeletal::SkeletalClock& clock)
+    : _stage(stage),
+      _fileManager(std::move(files)),
+      _resourceManager(std::move(resources)),
+      _textureManager(std::move(textures)),
+      _clock(clock)
+{}
 
-SkeletalAnimationManager::~SkeletalAnimationManager() { destroy(); }
+SkeletalAnimationManager::~SkeletalAnimationManager()
+{
+    destroy();
+}
 
 void SkeletalAnimationManager::initialize()
 {
@@ -42,9 +47,9 @@ void SkeletalAnimationManager::destroy()
     _listening = false;
 }
 
-SkeletalAnimationManager::ResourcePtr SkeletalAnimationManager::createLibraryFromUrls(
-    const std::string& libraryId, const std::string& pathTextureAtlas, const std::string& pathTextureConfig,
-    const std::string& pathConfig)
+SkeletalAnimationManager::ResourcePtr
+SkeletalAnimationManager::createLibraryFromUrls(const std::string& libraryId, const std::string& pathTextureAtlas,
+                                                const std::string& pathTextureConfig, const std::string& pathConfig)
 {
     return _resourceManager->createResource(loader::LoaderFactorySkeletalAnimation::ID, libraryId,
                                             {pathTextureAtlas, pathTextureConfig, pathConfig});
@@ -57,8 +62,7 @@ void SkeletalAnimationManager::removeLibrary(const std::string& libraryId)
         _factory->removeTextureAtlas(libraryId);
     }
     const auto texture = _dictionaryNameTexture.find(libraryId);
-    if (texture == _dictionaryNameTexture.end())
-        return;
+    if (texture == _dictionaryNameTexture.end()) return;
     _textureManager->removeTextureAtlas(texture->second);
     _dictionaryNameTexture.erase(texture);
 }
@@ -74,13 +78,16 @@ void SkeletalAnimationManager::createAnimation(const std::string& libraryId, Atl
 }
 
 SkeletalAnimationManager::SkeletonPtr SkeletalAnimationManager::getMovie(const std::string& libraryId,
-                                                                        const std::string& movieId)
+                                                                         const std::string& movieId)
 {
     auto skeleton = _factory ? _factory->buildSkeleton(movieId, libraryId, libraryId) : nullptr;
     _clock.add(skeleton);
     return skeleton;
 }
 
-void SkeletalAnimationManager::enterFrameHandler(Event&) { _clock.advanceTime(-1); }
+void SkeletalAnimationManager::enterFrameHandler(Event&)
+{
+    _clock.advanceTime(-1);
+}
 
 }  // namespace core::animation::skeletal

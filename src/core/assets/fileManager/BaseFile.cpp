@@ -15,8 +15,7 @@ BaseFile::BaseFile(std::shared_ptr<IFileInfo> info) : _file(std::move(info))
         ErrorLog::add("file == null");
         throw platform::runtime::Error("file == null");
     }
-    if (_file->url().empty())
-        ErrorLog::add("name not found");
+    if (_file->url().empty()) ErrorLog::add("name not found");
 }
 
 const std::string& BaseFile::path() const
@@ -27,13 +26,13 @@ const std::string& BaseFile::path() const
 
 double BaseFile::progress() const
 {
-    return _bytesLoaded > 0 && _bytesTotal > 0 ? static_cast<double>(_bytesLoaded) / static_cast<double>(_bytesTotal) : 0.0;
+    return _bytesLoaded > 0 && _bytesTotal > 0 ? static_cast<double>(_bytesLoaded) / static_cast<double>(_bytesTotal)
+                                               : 0.0;
 }
 
 std::string BaseFile::requestUrl() const
 {
-    if (!_file->useVersion())
-        return _file->url();
+    if (!_file->useVersion()) return _file->url();
     const char* glue = _file->url().find('?') == std::string::npos ? "?v=" : "&v=";
     return _file->url() + glue + AssetsVersion::version();
 }

@@ -19,7 +19,10 @@ FileBinary::FileBinary(std::shared_ptr<IFileInfo> info) : BaseFile(std::move(inf
     makeLoader();
 }
 
-FileBinary::~FileBinary() { stopListening(); }
+FileBinary::~FileBinary()
+{
+    stopListening();
+}
 
 void FileBinary::makeLoader()
 {
@@ -33,19 +36,16 @@ void FileBinary::makeLoader()
 
 void FileBinary::stopListening()
 {
-    if (_loader)
-        _loader->removeEventListeners();
+    if (_loader) _loader->removeEventListeners();
 }
 
 void FileBinary::load()
 {
-    if (!_file || _loading)
-        return;
+    if (!_file || _loading) return;
     if (_isLoaded) {
         // Loaded already (an archive's entry has no URL to fetch): "complete" again, on the next pass.
         platform::net::NetPump::post([weak = weak_from_this()] {
-            if (auto self = weak.lock(); self && self->file())
-                self->dispatchEventWith(Event::COMPLETE);
+            if (auto self = weak.lock(); self && self->file()) self->dispatchEventWith(Event::COMPLETE);
         });
         return;
     }
@@ -57,8 +57,7 @@ void FileBinary::unload()
 {
     _loading = false;
     stopListening();
-    if (_loader)
-        _loader->close();
+    if (_loader) _loader->close();
     _loader.reset();
     _file.reset();
     _content.reset();
@@ -110,6 +109,9 @@ void FileBinary::failAttempt(const std::string& errorText)
     unload();
 }
 
-void FileBinary::onProgress(Event& event) { copyProgress(event); }
+void FileBinary::onProgress(Event& event)
+{
+    copyProgress(event);
+}
 
 }  // namespace core::assets::fileManager

@@ -21,8 +21,8 @@ public:
 protected:
     // The download's bytes or text arrived; a zip archive reads its entries here.
     virtual void onLoaded(platform::net::UrlLoader& loader);
-    void         failAttempt(const std::string& errorText);
-    void         stopListening();
+    void failAttempt(const std::string& errorText);
+    void stopListening();
 
 private:
     friend class FileZip;

@@ -10,18 +10,19 @@ using platform::net::ImageLoader;
 
 FileImage::FileImage(std::shared_ptr<IFileInfo> info) : BaseFile(std::move(info)) {}
 
-FileImage::~FileImage() { stopListening(); }
+FileImage::~FileImage()
+{
+    stopListening();
+}
 
 void FileImage::stopListening()
 {
-    if (_loader)
-        _loader->removeEventListeners();
+    if (_loader) _loader->removeEventListeners();
 }
 
 void FileImage::load()
 {
-    if (!_file || _loading)
-        return;
+    if (!_file || _loading) return;
     _loading = true;
     stopListening();
     _loader = std::make_unique<ImageLoader>();
@@ -37,8 +38,7 @@ void FileImage::unload()
     _loading = false;
     _file.reset();
     stopListening();
-    if (_loader)
-        _loader->close();
+    if (_loader) _loader->close();
     _loader.reset();
     _content.reset();
 }
@@ -67,6 +67,9 @@ void FileImage::onError(Event& event)
     dispatchEventWith(Event::ERROR, false, ErrorData{text});
 }
 
-void FileImage::onProgress(Event& event) { copyProgress(event); }
+void FileImage::onProgress(Event& event)
+{
+    copyProgress(event);
+}
 
 }  // namespace core::assets::fileManager

@@ -10,14 +10,21 @@ namespace {
 int kindOfSuffix(const std::string& suffix)
 {
     static const std::array<std::pair<const char*, int>, 12> kinds = {{
-        {".alib", FileInfo::IMAGE_TYPE}, {".png", FileInfo::IMAGE_TYPE}, {".jpg", FileInfo::IMAGE_TYPE},
-        {".jpeg", FileInfo::IMAGE_TYPE}, {".jxr", FileInfo::IMAGE_TYPE}, {".gif", FileInfo::IMAGE_TYPE},
-        {".txt", FileInfo::STRING_TYPE}, {".pex", FileInfo::STRING_TYPE}, {".xml", FileInfo::STRING_TYPE},
-        {".json", FileInfo::STRING_TYPE}, {".fnt", FileInfo::STRING_TYPE}, {".zip", FileInfo::ZIP_TYPE},
+        {".alib", FileInfo::IMAGE_TYPE},
+        {".png", FileInfo::IMAGE_TYPE},
+        {".jpg", FileInfo::IMAGE_TYPE},
+        {".jpeg", FileInfo::IMAGE_TYPE},
+        {".jxr", FileInfo::IMAGE_TYPE},
+        {".gif", FileInfo::IMAGE_TYPE},
+        {".txt", FileInfo::STRING_TYPE},
+        {".pex", FileInfo::STRING_TYPE},
+        {".xml", FileInfo::STRING_TYPE},
+        {".json", FileInfo::STRING_TYPE},
+        {".fnt", FileInfo::STRING_TYPE},
+        {".zip", FileInfo::ZIP_TYPE},
     }};
     for (const auto& [known, kind] : kinds)
-        if (suffix == known)
-            return kind;
+        if (suffix == known) return kind;
     return FileInfo::BINARY_TYPE;
 }
 }  // namespace
@@ -28,8 +35,7 @@ FileInfo::FileInfo(std::string name, int type, bool useVersion)
     const std::string beforeQuery = _name.substr(0, _name.find('?'));
     const auto point = beforeQuery.rfind('.');
     const std::string suffix = point == std::string::npos ? beforeQuery : beforeQuery.substr(point);
-    if (point != std::string::npos)
-        _extension = suffix.substr(1);
+    if (point != std::string::npos) _extension = suffix.substr(1);
 
     if (type != UNDEFINED_TYPE)
         _type = type == IMAGE_TYPE || type == STRING_TYPE ? type : BINARY_TYPE;
@@ -39,8 +45,7 @@ FileInfo::FileInfo(std::string name, int type, bool useVersion)
 
 void FileInfo::addRootPath(const std::string& root)
 {
-    if (_url.rfind("http", 0) != 0)
-        _url = root + _url;
+    if (_url.rfind("http", 0) != 0) _url = root + _url;
 }
 
 }  // namespace core::assets::fileManager

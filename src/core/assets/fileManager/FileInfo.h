@@ -16,11 +16,11 @@ public:
     // text gives a binary file, so only the suffix ".zip" makes an archive.
     explicit FileInfo(std::string name, int type = UNDEFINED_TYPE, bool useVersion = true);
 
-    int                type() const override { return _type; }
+    int type() const override { return _type; }
     const std::string& name() const override { return _name; }
     const std::string& url() const override { return _url; }
     const std::string& extension() const override { return _extension; }
-    bool               useVersion() const override { return _useVersion; }
+    bool useVersion() const override { return _useVersion; }
 
     void addRootPath(const std::string& root) override;
 
@@ -28,8 +28,8 @@ private:
     std::string _name;
     std::string _url;
     std::string _extension;
-    int         _type;
-    bool        _useVersion;
+    int _type;
+    bool _useVersion;
 };
 
 }  // namespace core::assets::fileManager

@@ -13,10 +13,12 @@ using platform::net::ErrorData;
 
 FileList::FileList(IFileManager& fileManager, std::vector<std::shared_ptr<IFileInfo>> list, bool cash)
     : _fileManager(fileManager), _list(std::move(list)), _cash(cash), _countLoad(_list.size())
-{
-}
+{}
 
-FileList::~FileList() { stopListening(); }
+FileList::~FileList()
+{
+    stopListening();
+}
 
 void FileList::stopListening()
 {
@@ -28,8 +30,7 @@ void FileList::stopListening()
 
 bool FileList::isLoaded() const
 {
-    if (_unloaded)
-        return false;
+    if (_unloaded) return false;
     return _listLoadedFile.size() == _countLoad &&
            std::all_of(_listLoadedFile.begin(), _listLoadedFile.end(),
                        [](const auto& entry) { return entry.second->isLoaded(); });
@@ -71,8 +72,7 @@ void FileList::load()
 
 void FileList::onFileComplete(Event&)
 {
-    if (++_countLoaded < _countLoad)
-        return;
+    if (++_countLoaded < _countLoad) return;
     const auto self = weak_from_this().lock();
     stopListening();
     _listLoader.clear();
@@ -91,8 +91,7 @@ void FileList::fail(const std::string& text)
     stopListening();
     const auto started = std::move(_listLoader);
     _listLoader.clear();
-    for (const auto& file : started)
-        file->unload();
+    for (const auto& file : started) file->unload();
     dispatchEventWith(Event::ERROR, false, ErrorData{text});
 }
 
@@ -102,8 +101,7 @@ void FileList::unload()
     _list.clear();
     _listLoader.clear();
     if (!_cash)
-        for (const auto& [_, file] : _listLoadedFile)
-            file->unload();
+        for (const auto& [_, file] : _listLoadedFile) file->unload();
     _listLoadedFile.clear();
     _unloaded = true;
 }

@@ -21,7 +21,7 @@ public:
     FileList(IFileManager& fileManager, std::vector<std::shared_ptr<IFileInfo>> list, bool cash);
     ~FileList() override;
 
-    bool                   isLoaded() const;
+    bool isLoaded() const;
     std::shared_ptr<IFile> getLoadedFile(const std::string& name) const;
 
     void load();
@@ -33,13 +33,13 @@ private:
     void onFileError(platform::events::Event& event);
     void fail(const std::string& text);
 
-    IFileManager&                                 _fileManager;
-    std::vector<std::shared_ptr<IFileInfo>>       _list;
-    bool                                          _cash;
-    size_t                                        _countLoad;
-    size_t                                        _countLoaded = 0;
-    bool                                          _unloaded = false;
-    std::vector<std::shared_ptr<IFile>>           _listLoader;
+    IFileManager& _fileManager;
+    std::vector<std::shared_ptr<IFileInfo>> _list;
+    bool _cash;
+    size_t _countLoad;
+    size_t _countLoaded = 0;
+    bool _unloaded = false;
+    std::vector<std::shared_ptr<IFile>> _listLoader;
     std::map<std::string, std::shared_ptr<IFile>> _listLoadedFile;
 };
 

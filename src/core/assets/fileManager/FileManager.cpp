@@ -10,7 +10,10 @@ namespace core::assets::fileManager {
 
 using platform::events::Event;
 
-FileManager::~FileManager() { stopListening(); }
+FileManager::~FileManager()
+{
+    stopListening();
+}
 
 void FileManager::initialize()
 {
@@ -26,17 +29,14 @@ void FileManager::destroy()
 
 void FileManager::stopListening()
 {
-    for (auto& [_, file] : _listFiles)
-        file->removeEventListener(FileZip::EXTRACTED, this, &FileManager::onExtracted);
+    for (auto& [_, file] : _listFiles) file->removeEventListener(FileZip::EXTRACTED, this, &FileManager::onExtracted);
 }
 
 std::shared_ptr<IFile> FileManager::createFileFromFileInfo(const std::shared_ptr<IFileInfo>& info, bool cache,
                                                            bool useRootPath)
 {
-    if (auto found = _listFiles.find(info->name()); found != _listFiles.end())
-        return found->second;
-    if (useRootPath)
-        info->addRootPath(_rootPath);
+    if (auto found = _listFiles.find(info->name()); found != _listFiles.end()) return found->second;
+    if (useRootPath) info->addRootPath(_rootPath);
 
     std::shared_ptr<IFile> file;
     if (info->type() == FileInfo::IMAGE_TYPE)
@@ -45,12 +45,10 @@ std::shared_ptr<IFile> FileManager::createFileFromFileInfo(const std::shared_ptr
         file = std::make_shared<FileZip>(info);
     else
         file = std::make_shared<FileBinary>(info);
-    if (!cache)
-        return file;
+    if (!cache) return file;
 
     _listFiles[info->name()] = file;
-    if (info->type() == FileInfo::ZIP_TYPE)
-        file->addEventListener(FileZip::EXTRACTED, this, &FileManager::onExtracted);
+    if (info->type() == FileInfo::ZIP_TYPE) file->addEventListener(FileZip::EXTRACTED, this, &FileManager::onExtracted);
     return file;
 }
 
@@ -60,7 +58,10 @@ std::shared_ptr<FileList> FileManager::createFilesFromFileInfoList(std::vector<s
     return std::make_shared<FileList>(*this, std::move(list), cash);
 }
 
-bool FileManager::isLoadedFile(const std::string& name) const { return _listFiles.count(name) > 0; }
+bool FileManager::isLoadedFile(const std::string& name) const
+{
+    return _listFiles.count(name) > 0;
+}
 
 std::shared_ptr<IFile> FileManager::getFile(const std::string& name) const
 {
@@ -76,8 +77,7 @@ std::shared_ptr<IFileInfo> FileManager::createFileInfo(const std::string& path) 
 bool FileManager::removeFile(const std::string& name)
 {
     auto found = _listFiles.find(name);
-    if (found == _listFiles.end())
-        return false;
+    if (found == _listFiles.end()) return false;
     const auto file = found->second;
     _listFiles.erase(found);
     file->removeEventListener(FileZip::EXTRACTED, this, &FileManager::onExtracted);
@@ -88,12 +88,10 @@ bool FileManager::removeFile(const std::string& name)
 void FileManager::onExtracted(Event& event)
 {
     auto* zip = dynamic_cast<FileZip*>(event.target());
-    if (!zip)
-        return;
+    if (!zip) return;
     zip->removeEventListener(FileZip::EXTRACTED, this, &FileManager::onExtracted);
     auto registered = _listFiles.find(zip->file()->name());
-    if (registered == _listFiles.end() || registered->second.get() != zip)
-        return;
+    if (registered == _listFiles.end() || registered->second.get() != zip) return;
     _listFiles.erase(registered);
     for (const auto& [name, entry] : zip->files()) {
         if (auto old = _listFiles.find(name); old != _listFiles.end())

@@ -15,16 +15,16 @@ public:
     void destroy() override;
 
     const std::string& rootPath() const override { return _rootPath; }
-    void               setRootPath(const std::string& rootPath) override { _rootPath = rootPath; }
+    void setRootPath(const std::string& rootPath) override { _rootPath = rootPath; }
 
-    std::shared_ptr<IFile>     createFileFromFileInfo(const std::shared_ptr<IFileInfo>& info, bool cache = true,
-                                                      bool useRootPath = true) override;
-    std::shared_ptr<FileList>  createFilesFromFileInfoList(std::vector<std::shared_ptr<IFileInfo>> list,
-                                                           bool cash = false) override;
-    bool                       isLoadedFile(const std::string& name) const override;
-    std::shared_ptr<IFile>     getFile(const std::string& name) const override;
+    std::shared_ptr<IFile> createFileFromFileInfo(const std::shared_ptr<IFileInfo>& info, bool cache = true,
+                                                  bool useRootPath = true) override;
+    std::shared_ptr<FileList> createFilesFromFileInfoList(std::vector<std::shared_ptr<IFileInfo>> list,
+                                                          bool cash = false) override;
+    bool isLoadedFile(const std::string& name) const override;
+    std::shared_ptr<IFile> getFile(const std::string& name) const override;
     std::shared_ptr<IFileInfo> createFileInfo(const std::string& path) const override;
-    bool                       removeFile(const std::string& name) override;
+    bool removeFile(const std::string& name) override;
 
 private:
     void stopListening();
@@ -32,7 +32,7 @@ private:
     void onExtracted(platform::events::Event& event);
 
     std::unordered_map<std::string, std::shared_ptr<IFile>> _listFiles;
-    std::string                                             _rootPath;
+    std::string _rootPath;
 };
 
 }  // namespace core::assets::fileManager

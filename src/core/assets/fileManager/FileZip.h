@@ -37,7 +37,7 @@ protected:
 
 private:
     std::string _addPath;
-    Entries     _files;
+    Entries _files;
 };
 
 }  // namespace core::assets::fileManager

@@ -15,13 +15,16 @@ namespace core::assets::fileManager {
 class IFile : public resourceManager::IResource {
 public:
     virtual const std::shared_ptr<IFileInfo>& file() const = 0;  // null once unloaded
-    virtual int64_t                           bytesLoaded() const = 0;
-    virtual int64_t                           bytesTotal() const = 0;
-    virtual const std::any&                   content() const = 0;  // empty until loaded and after unload
+    virtual int64_t bytesLoaded() const = 0;
+    virtual int64_t bytesTotal() const = 0;
+    virtual const std::any& content() const = 0;  // empty until loaded and after unload
 
     // The content as T, or null when it holds no T.
     template <typename T>
-    const T* contentAs() const { return std::any_cast<T>(&content()); }
+    const T* contentAs() const
+    {
+        return std::any_cast<T>(&content());
+    }
 };
 
 }  // namespace core::assets::fileManager

@@ -21,17 +21,17 @@ public:
     virtual void destroy() = 0;
 
     virtual const std::string& rootPath() const = 0;
-    virtual void               setRootPath(const std::string& rootPath) = 0;
+    virtual void setRootPath(const std::string& rootPath) = 0;
 
     // The file registered under info's name, or a new one (registered unless cache is false).
-    virtual std::shared_ptr<IFile>    createFileFromFileInfo(const std::shared_ptr<IFileInfo>& info,
-                                                             bool cache = true, bool useRootPath = true) = 0;
+    virtual std::shared_ptr<IFile> createFileFromFileInfo(const std::shared_ptr<IFileInfo>& info, bool cache = true,
+                                                          bool useRootPath = true) = 0;
     virtual std::shared_ptr<FileList> createFilesFromFileInfoList(std::vector<std::shared_ptr<IFileInfo>> list,
                                                                   bool cash = false) = 0;
-    virtual bool                       isLoadedFile(const std::string& name) const = 0;  // registered, loaded or not
-    virtual std::shared_ptr<IFile>     getFile(const std::string& name) const = 0;
+    virtual bool isLoadedFile(const std::string& name) const = 0;  // registered, loaded or not
+    virtual std::shared_ptr<IFile> getFile(const std::string& name) const = 0;
     virtual std::shared_ptr<IFileInfo> createFileInfo(const std::string& path) const = 0;
-    virtual bool                       removeFile(const std::string& name) = 0;
+    virtual bool removeFile(const std::string& name) = 0;
 };
 
 }  // namespace core::assets::fileManager

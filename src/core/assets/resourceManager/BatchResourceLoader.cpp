@@ -16,8 +16,7 @@ using platform::events::Event;
 BatchResourceLoader::~BatchResourceLoader()
 {
     for (auto* members : {&_batchFiles, &_batchTextures})
-        for (auto& [_, member] : *members)
-            stopListening(*member);
+        for (auto& [_, member] : *members) stopListening(*member);
 }
 
 bool BatchResourceLoader::holds(const std::string& path) const
@@ -49,16 +48,14 @@ void BatchResourceLoader::load()
         // Nothing is left to wait for; a member that failed makes it an "error".
         for (auto* members : {&_batchFiles, &_batchTextures})
             for (auto& [_, member] : *members)
-                if (member->hasFailed())
-                    recordFailure(member);
+                if (member->hasFailed()) recordFailure(member);
         if (_errorLoadedResources.empty())
             dispatchEventWith(Event::COMPLETE);
         else
             dispatchEventWith(Event::ERROR, false, platform::net::ErrorData{"Error: a member of the batch failed"});
         return;
     }
-    if (_isLoading)
-        return;
+    if (_isLoading) return;
     _isLoading = true;
 
     // Files are started here; the other members start through the manager's queue.
@@ -66,12 +63,10 @@ void BatchResourceLoader::load()
         for (auto& [_, member] : Members(members)) {
             if (finished(*member)) {
                 ++_countLoaded;
-                if (member->hasFailed())
-                    recordFailure(member);
+                if (member->hasFailed()) recordFailure(member);
             } else {
                 listen(*member);
-                if (start)
-                    member->load();
+                if (start) member->load();
             }
         }
     };
@@ -98,33 +93,34 @@ void BatchResourceLoader::recordFailure(const std::shared_ptr<IResource>& member
         _errorLoadedResources.push_back(member);
 }
 
-void BatchResourceLoader::onMemberComplete(Event& event) { countFinished(event, false); }
+void BatchResourceLoader::onMemberComplete(Event& event)
+{
+    countFinished(event, false);
+}
 
-void BatchResourceLoader::onMemberError(Event& event) { countFinished(event, true); }
+void BatchResourceLoader::onMemberError(Event& event)
+{
+    countFinished(event, true);
+}
 
 void BatchResourceLoader::countFinished(Event& event, bool failed)
 {
     std::shared_ptr<IResource> member;
     for (auto* members : {&_batchFiles, &_batchTextures})
         for (auto& [_, candidate] : *members)
-            if (static_cast<platform::events::EventDispatcher*>(candidate.get()) == event.target())
-                member = candidate;
-    if (!member)
-        return;
+            if (static_cast<platform::events::EventDispatcher*>(candidate.get()) == event.target()) member = candidate;
+    if (!member) return;
     ++_countLoaded;
     stopListening(*member);
-    if (failed)
-        recordFailure(member);
-    if (_countLoaded == _countLoad)
-        endLoad();
+    if (failed) recordFailure(member);
+    if (_countLoaded == _countLoad) endLoad();
 }
 
 void BatchResourceLoader::endLoad()
 {
     const auto self = weak_from_this().lock();
     for (auto* members : {&_batchFiles, &_batchTextures})
-        for (auto& [_, member] : *members)
-            stopListening(*member);
+        for (auto& [_, member] : *members) stopListening(*member);
     _isLoading = false;
     if (!_errorLoadedResources.empty()) {
         dispatchEventWith(Event::ERROR, false, platform::net::ErrorData{"Error: a member of the batch failed"});
@@ -137,8 +133,7 @@ void BatchResourceLoader::endLoad()
 
 bool BatchResourceLoader::isLoaded() const
 {
-    if (_destroyed)
-        return false;
+    if (_destroyed) return false;
     auto allFinished = [](const Members& members) {
         return std::all_of(members.begin(), members.end(), [](const auto& entry) { return finished(*entry.second); });
     };
@@ -147,18 +142,15 @@ bool BatchResourceLoader::isLoaded() const
 
 double BatchResourceLoader::progress() const
 {
-    if (_isLoaded)
-        return 1;
-    if (_countLoad == 0)
-        return 0;
+    if (_isLoaded) return 1;
+    if (_countLoad == 0) return 0;
     return static_cast<double>(_countLoaded) / static_cast<double>(_countLoad);
 }
 
 std::shared_ptr<IResource> BatchResourceLoader::getResourceLoadeded(const std::string& path) const
 {
     for (const auto* members : {&_batchFiles, &_batchTextures})
-        if (auto found = members->find(path); found != members->end())
-            return found->second;
+        if (auto found = members->find(path); found != members->end()) return found->second;
     return nullptr;
 }
 

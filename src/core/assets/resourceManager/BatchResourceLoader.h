@@ -26,10 +26,10 @@ public:
     void add(const std::shared_ptr<IResource>& resource);
     void load();
 
-    bool   isLoaded() const;  // every member has finished; false after destroy
+    bool isLoaded() const;    // every member has finished; false after destroy
     double progress() const;  // 1 after a "complete"; members finished / members added while loading
 
-    std::shared_ptr<IResource>                     getResourceLoadeded(const std::string& path) const;
+    std::shared_ptr<IResource> getResourceLoadeded(const std::string& path) const;
     const std::vector<std::shared_ptr<IResource>>& getErrorLoadedResources() const { return _errorLoadedResources; }
 
     void destroy();  // unloads every member
@@ -38,23 +38,23 @@ private:
     using Members = std::map<std::string, std::shared_ptr<IResource>>;
 
     static bool finished(const IResource& member) { return member.isLoaded() || member.hasFailed(); }
-    bool        holds(const std::string& path) const;
-    void        listen(IResource& member);
-    void        stopListening(IResource& member);
-    void        recordFailure(const std::shared_ptr<IResource>& member);
-    void        countFinished(platform::events::Event& event, bool failed);
-    void        onMemberComplete(platform::events::Event& event);
-    void        onMemberError(platform::events::Event& event);
-    void        endLoad();
+    bool holds(const std::string& path) const;
+    void listen(IResource& member);
+    void stopListening(IResource& member);
+    void recordFailure(const std::shared_ptr<IResource>& member);
+    void countFinished(platform::events::Event& event, bool failed);
+    void onMemberComplete(platform::events::Event& event);
+    void onMemberError(platform::events::Event& event);
+    void endLoad();
 
-    IResourceManager&                       _rm;
-    Members                                 _batchFiles;
-    Members                                 _batchTextures;
-    size_t                                  _countLoad = 0;
-    size_t                                  _countLoaded = 0;
-    bool                                    _isLoading = false;
-    bool                                    _isLoaded = false;
-    bool                                    _destroyed = false;
+    IResourceManager& _rm;
+    Members _batchFiles;
+    Members _batchTextures;
+    size_t _countLoad = 0;
+    size_t _countLoaded = 0;
+    bool _isLoading = false;
+    bool _isLoaded = false;
+    bool _destroyed = false;
     std::vector<std::shared_ptr<IResource>> _errorLoadedResources;
 };
 

@@ -19,8 +19,8 @@ public:
     virtual void addBinaryFile(const std::string& path) = 0;
     virtual void addResource(const std::string& id, const std::string& path, std::vector<std::any> args = {}) = 0;
 
-    virtual void                       load() = 0;
-    virtual bool                       isLoaded() const = 0;
+    virtual void load() = 0;
+    virtual bool isLoaded() const = 0;
     virtual std::shared_ptr<IResource> getResource(const std::string& path) const = 0;
 };
 

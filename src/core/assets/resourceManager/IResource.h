@@ -13,11 +13,11 @@ public:
     static inline const std::string UNLOAD = "unload";
 
     virtual const std::string& path() const = 0;
-    virtual std::string        resourceId() const = 0;
-    virtual bool               isLoaded() const = 0;
-    virtual double             progress() const = 0;
-    virtual void               load() = 0;
-    virtual void               unload() = 0;
+    virtual std::string resourceId() const = 0;
+    virtual bool isLoaded() const = 0;
+    virtual double progress() const = 0;
+    virtual void load() = 0;
+    virtual void unload() = 0;
 
     // True once its load has ended in failure; such a resource will not succeed any more.
     virtual bool hasFailed() const = 0;

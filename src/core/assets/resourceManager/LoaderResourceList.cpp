@@ -10,7 +10,10 @@ namespace core::assets::resourceManager {
 
 using platform::events::Event;
 
-LoaderResourceList::~LoaderResourceList() { stopListening(); }
+LoaderResourceList::~LoaderResourceList()
+{
+    stopListening();
+}
 
 void LoaderResourceList::addStringFile(const std::string& path)
 {
@@ -40,8 +43,7 @@ bool LoaderResourceList::allFinished() const
 
 void LoaderResourceList::load()
 {
-    if (_load)
-        return;
+    if (_load) return;
     _load = true;
     const auto self = weak_from_this().lock();
     // A resource that failed before counts as the list's failure, never as its completion.
@@ -71,14 +73,16 @@ void LoaderResourceList::stopListening()
 
 void LoaderResourceList::onResourceComplete(Event&)
 {
-    if (!allFinished())
-        return;
+    if (!allFinished()) return;
     const auto self = weak_from_this().lock();
     stopListening();
     dispatchEventWith(Event::COMPLETE);
 }
 
-void LoaderResourceList::onResourceError(Event& event) { fail(event.data()); }
+void LoaderResourceList::onResourceError(Event& event)
+{
+    fail(event.data());
+}
 
 void LoaderResourceList::fail(const std::any& error)
 {
@@ -89,7 +93,10 @@ void LoaderResourceList::fail(const std::any& error)
     dispatchEventWith(Event::ERROR, false, error);
 }
 
-bool LoaderResourceList::isLoaded() const { return !_failed && allFinished(); }
+bool LoaderResourceList::isLoaded() const
+{
+    return !_failed && allFinished();
+}
 
 std::shared_ptr<IResource> LoaderResourceList::getResource(const std::string& path) const
 {

@@ -16,8 +16,8 @@ public:
     void addBinaryFile(const std::string& path) override;
     void addResource(const std::string& id, const std::string& path, std::vector<std::any> args = {}) override;
 
-    void                       load() override;  // only the first call does anything
-    bool                       isLoaded() const override;
+    void load() override;  // only the first call does anything
+    bool isLoaded() const override;
     std::shared_ptr<IResource> getResource(const std::string& path) const override;
 
 private:
@@ -27,10 +27,10 @@ private:
     void onResourceComplete(platform::events::Event& event);
     void onResourceError(platform::events::Event& event);
 
-    IResourceManager&                       _resourceManager;
+    IResourceManager& _resourceManager;
     std::vector<std::shared_ptr<IResource>> _listcreateResource;
-    bool                                    _load = false;
-    bool                                    _failed = false;
+    bool _load = false;
+    bool _failed = false;
 };
 
 }  // namespace core::assets::resourceManager

@@ -10,7 +10,10 @@ using platform::events::Event;
 
 Resource::Resource(std::shared_ptr<loader::ILoader> loader) : _loader(std::move(loader)) {}
 
-Resource::~Resource() { stopListening(); }
+Resource::~Resource()
+{
+    stopListening();
+}
 
 void Resource::stopListening()
 {
@@ -22,9 +25,10 @@ void Resource::load()
 {
     if (_create) {
         if (_isLoaded)
-            dispatchEventWith(_error ? Event::ERROR : Event::COMPLETE, false,
-                              _error ? std::any(platform::net::ErrorData{"Error: the resource had failed. Path: " + path()})
-                                     : std::any());
+            dispatchEventWith(
+                _error ? Event::ERROR : Event::COMPLETE, false,
+                _error ? std::any(platform::net::ErrorData{"Error: the resource had failed. Path: " + path()})
+                       : std::any());
         return;
     }
     _create = true;

@@ -16,10 +16,10 @@ public:
     ~Resource() override;
 
     const std::string& path() const override { return _loader->path(); }
-    std::string        resourceId() const override { return _loader->resourceId(); }
-    bool               isLoaded() const override { return _isLoaded; }
-    double             progress() const override { return _loader->progress(); }
-    bool               hasFailed() const override { return _error; }
+    std::string resourceId() const override { return _loader->resourceId(); }
+    bool isLoaded() const override { return _isLoaded; }
+    double progress() const override { return _loader->progress(); }
+    bool hasFailed() const override { return _error; }
 
     void load() override;
     void unload() override;
@@ -41,9 +41,9 @@ private:
     void onErrorLoad(platform::events::Event& event);
 
     std::shared_ptr<loader::ILoader> _loader;
-    bool                             _create = false;
-    bool                             _isLoaded = false;
-    bool                             _error = false;
+    bool _create = false;
+    bool _isLoaded = false;
+    bool _error = false;
 };
 
 }  // namespace core::assets::resourceManager

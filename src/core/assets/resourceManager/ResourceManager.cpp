@@ -33,10 +33,12 @@ auto findByIdentity(Queue& queue, const platform::events::EventDispatcher* targe
 
 ResourceManager::ResourceManager(std::shared_ptr<fileManager::IFileManager> fileManager)
     : _fileManager(std::move(fileManager))
-{
-}
+{}
 
-ResourceManager::~ResourceManager() { destroy(); }
+ResourceManager::~ResourceManager()
+{
+    destroy();
+}
 
 void ResourceManager::initialize()
 {
@@ -53,10 +55,8 @@ void ResourceManager::initialize()
 void ResourceManager::destroy()
 {
     for (auto& resource : _loadingQueue)
-        if (resource)
-            stopListening(*resource);
-    for (auto& resource : _pendingQueue)
-        stopListening(*resource);
+        if (resource) stopListening(*resource);
+    for (auto& resource : _pendingQueue) stopListening(*resource);
     _loadingQueue.clear();
     _pendingQueue.clear();
     _listFactoryLoader.clear();
@@ -101,11 +101,9 @@ std::shared_ptr<IResource> ResourceManager::createNew(const std::string& id, con
         core::common::logger::ErrorLog::add(NO_FACTORY);
         throw platform::runtime::Error(NO_FACTORY);
     }
-    if (versioned)
-        return queue(factory->create(id, path, {}));
+    if (versioned) return queue(factory->create(id, path, {}));
     auto* unversioned = dynamic_cast<IUnversionedLoaderFactory*>(factory.get());
-    if (!unversioned)
-        throw platform::runtime::Error("the factory " + id + " makes only versioned loaders");
+    if (!unversioned) throw platform::runtime::Error("the factory " + id + " makes only versioned loaders");
     return queue(unversioned->createUnversioned(id, path, {}));
 }
 
@@ -113,8 +111,7 @@ std::shared_ptr<IResource> ResourceManager::createResource(const std::string& id
                                                            std::vector<std::any> args)
 {
     auto factory = loaderFactory(id);
-    if (!factory)
-        core::common::logger::ErrorLog::add(NO_FACTORY);
+    if (!factory) core::common::logger::ErrorLog::add(NO_FACTORY);
     auto twin = [&](const std::shared_ptr<IResource>& resource) {
         return resource && resource->path() == path && resource->resourceId() == id;
     };
@@ -122,8 +119,7 @@ std::shared_ptr<IResource> ResourceManager::createResource(const std::string& id
         return *found;
     if (auto found = std::find_if(_pendingQueue.begin(), _pendingQueue.end(), twin); found != _pendingQueue.end())
         return *found;
-    if (!factory)
-        throw platform::runtime::Error(NO_FACTORY);
+    if (!factory) throw platform::runtime::Error(NO_FACTORY);
     return queue(factory->create(id, path, args));
 }
 
@@ -167,8 +163,7 @@ void ResourceManager::initiateQueueLoading()
         explicit Pass(ResourceManager& m) : manager(m) { ++manager._passDepth; }
         ~Pass()
         {
-            if (--manager._passDepth == 0)
-                std::erase(manager._loadingQueue, nullptr);
+            if (--manager._passDepth == 0) std::erase(manager._loadingQueue, nullptr);
         }
     } pass(*this);
     const size_t end = _loadingQueue.size();
@@ -188,8 +183,7 @@ void ResourceManager::onResourceFinished(Event& event)
         else
             _loadingQueue.erase(place);
     }
-    if (_pendingQueue.empty())
-        return;
+    if (_pendingQueue.empty()) return;
     auto next = _pendingQueue.front();
     _pendingQueue.pop_front();
     admit(next);

@@ -7,7 +7,7 @@
 
 namespace core::assets::fileManager {
 class IFileManager;
-}
+}  // namespace core::assets::fileManager
 
 namespace core::assets::resourceManager {
 
@@ -35,21 +35,21 @@ public:
 
 private:
     std::shared_ptr<factory::ILoaderFactory> loaderFactory(const std::string& id) const;
-    std::shared_ptr<IResource>               createNew(const std::string& id, const std::string& path, bool versioned);
-    std::shared_ptr<IResource>               queue(std::shared_ptr<loader::ILoader> loader);
-    void                                     admit(const std::shared_ptr<IResource>& resource);
-    void                                     stopListening(IResource& resource);
-    void                                     onResourceFinished(platform::events::Event& event);
-    void                                     onResourceUnload(platform::events::Event& event);
+    std::shared_ptr<IResource> createNew(const std::string& id, const std::string& path, bool versioned);
+    std::shared_ptr<IResource> queue(std::shared_ptr<loader::ILoader> loader);
+    void admit(const std::shared_ptr<IResource>& resource);
+    void stopListening(IResource& resource);
+    void onResourceFinished(platform::events::Event& event);
+    void onResourceUnload(platform::events::Event& event);
 
     std::shared_ptr<fileManager::IFileManager> _fileManager;
     // A place is emptied rather than removed while a pass runs, so the pass's positions hold.
-    std::vector<std::shared_ptr<IResource>>    _loadingQueue;
-    std::deque<std::shared_ptr<IResource>>     _pendingQueue;
-    std::unordered_map<std::string, std::shared_ptr<factory::ILoaderFactory>>   _listFactoryLoader;
+    std::vector<std::shared_ptr<IResource>> _loadingQueue;
+    std::deque<std::shared_ptr<IResource>> _pendingQueue;
+    std::unordered_map<std::string, std::shared_ptr<factory::ILoaderFactory>> _listFactoryLoader;
     std::unordered_map<std::string, std::shared_ptr<factory::IResourceFactory>> _listFactoryResource;
     std::shared_ptr<factory::IResourceFactory> _resourceFactoryBase;
-    int                                        _passDepth = 0;  // passes of initiateQueueLoading running
+    int _passDepth = 0;  // passes of initiateQueueLoading running
 };
 
 }  // namespace core::assets::resourceManager

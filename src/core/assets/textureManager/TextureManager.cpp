@@ -24,21 +24,22 @@ using platform::textures::RootTexture;
 
 namespace {
 constexpr int64_t BYTES_PER_MEGABYTE = 1024 * 1024;
-}
+}  // namespace
 
 TextureManager::TextureManager(std::shared_ptr<resourceManager::IResourceManager> resourceManager,
-                               std::shared_ptr<fileManager::IFileManager>         fileManager)
+                               std::shared_ptr<fileManager::IFileManager> fileManager)
     : _fileManager(std::move(fileManager)), _resourceManager(std::move(resourceManager))
-{
-}
+{}
 
-TextureManager::~TextureManager() { destroy(); }
+TextureManager::~TextureManager()
+{
+    destroy();
+}
 
 void TextureManager::initialize(int intervalCreateTextureMS, int maxGpuMemorySizeMB)
 {
     _intervalCreateTextureMS = std::max(MIN_INTERVAL_CREATE_TEXTURE_MS, intervalCreateTextureMS);
-    if (_timerCreateTexture)
-        _timerCreateTexture->setDelay(double(_intervalCreateTextureMS));
+    if (_timerCreateTexture) _timerCreateTexture->setDelay(double(_intervalCreateTextureMS));
     _maxGpuMemorySize = int64_t(maxGpuMemorySizeMB) * BYTES_PER_MEGABYTE;
     _sizeTexture = 0;
     const std::weak_ptr<ITextureManagerInternal> self = weak_from_this();
@@ -71,17 +72,22 @@ void TextureManager::destroy()
     _atlasNameByTextureName.clear();
 }
 
-void TextureManager::clearAllTextuere() { destroy(); }
+void TextureManager::clearAllTextuere()
+{
+    destroy();
+}
 
 bool TextureManager::isTexture(const std::string& name, bool checkToCreateList) const
 {
-    if (_listTexture.count(name))
-        return true;
+    if (_listTexture.count(name)) return true;
     return checkToCreateList && std::any_of(_listCreateTexture.begin(), _listCreateTexture.end(),
                                             [&](const auto& request) { return request.nameTexture == name; });
 }
 
-bool TextureManager::isTextureAtlas(const std::string& name) const { return _listTextureAtlas.count(name) != 0; }
+bool TextureManager::isTextureAtlas(const std::string& name) const
+{
+    return _listTextureAtlas.count(name) != 0;
+}
 
 bool TextureManager::isRegistered(const std::string& name, bool isAtlas) const
 {
@@ -117,11 +123,10 @@ void TextureManager::addTexture(const std::string& name, TexturePtr texture, int
         _sizeTexture -= old->second.size;
         _listTexture.erase(old);
     }
-    const auto& item = _listTexture.insert_or_assign(name, util::TextureItem(std::move(texture), priority, compressed))
-                           .first->second;
+    const auto& item =
+        _listTexture.insert_or_assign(name, util::TextureItem(std::move(texture), priority, compressed)).first->second;
     _sizeTexture += item.size;
-    if (_sizeTexture > _maxGpuMemorySize)
-        startEvictionCountdown();
+    if (_sizeTexture > _maxGpuMemorySize) startEvictionCountdown();
 }
 
 void TextureManager::addTextureAtlas(const std::string& name, AtlasPtr atlas, int priority, bool compressed)
@@ -136,11 +141,9 @@ void TextureManager::addTextureAtlas(const std::string& name, AtlasPtr atlas, in
         _listTextureAtlas.insert_or_assign(name, util::TextureAtlasItem(std::move(atlas), priority, compressed))
             .first->second;
     if (item.atlas)
-        for (const auto& region : item.atlas->getNames())
-            _atlasNameByTextureName.try_emplace(region, name);
+        for (const auto& region : item.atlas->getNames()) _atlasNameByTextureName.try_emplace(region, name);
     _sizeTexture += item.size;
-    if (_sizeTexture > _maxGpuMemorySize)
-        startEvictionCountdown();
+    if (_sizeTexture > _maxGpuMemorySize) startEvictionCountdown();
 }
 
 TextureManager::ResourcePtr TextureManager::createTextureFromUrl(const std::string& url, bool useVersion)
@@ -169,8 +172,7 @@ void TextureManager::removeTexture(const std::string& name, bool force)
     if (found == _listTexture.end()) {
         const auto queued = std::find_if(_listCreateTexture.begin(), _listCreateTexture.end(),
                                          [&](const auto& request) { return request.nameTexture == name; });
-        if (queued != _listCreateTexture.end())
-            _listCreateTexture.erase(queued);
+        if (queued != _listCreateTexture.end()) _listCreateTexture.erase(queued);
         return;
     }
     if (!force) {
@@ -184,14 +186,11 @@ void TextureManager::removeTexture(const std::string& name, bool force)
 void TextureManager::removeTextureAtlas(const std::string& name, bool force)
 {
     const auto found = _listTextureAtlas.find(name);
-    if (found == _listTextureAtlas.end())
-        return;
+    if (found == _listTextureAtlas.end()) return;
     if (found->second.atlas)
-        for (const auto& region : found->second.atlas->getNames())
-            _atlasNameByTextureName.erase(region);
+        for (const auto& region : found->second.atlas->getNames()) _atlasNameByTextureName.erase(region);
     --found->second.useTexture;
-    if (!force)
-        return;
+    if (!force) return;
     _sizeTexture -= found->second.size;
     dropCachesOf(name);
     _listTextureAtlas.erase(found);
@@ -199,7 +198,8 @@ void TextureManager::removeTextureAtlas(const std::string& name, bool force)
 
 void TextureManager::dropCachesOf(const std::string& atlasName)
 {
-    std::erase_if(_listCachedTextures, [&](const auto& entry) { return entry.second.textureAtlasNames.count(atlasName); });
+    std::erase_if(_listCachedTextures,
+                  [&](const auto& entry) { return entry.second.textureAtlasNames.count(atlasName); });
 }
 
 TextureManager::TextureList& TextureManager::getTextures(const std::string& prefix, TextureList& result)
@@ -209,23 +209,18 @@ TextureManager::TextureList& TextureManager::getTextures(const std::string& pref
         return result;
     }
     std::vector<std::pair<std::string, TexturePtr>> found;
-    util::CachedTexturesObject                     entry;
+    util::CachedTexturesObject entry;
     for (const auto& [atlasName, item] : _listTextureAtlas) {
-        if (!item.atlas)
-            continue;
+        if (!item.atlas) continue;
         const auto names = item.atlas->getNames(prefix);
-        if (names.empty())
-            continue;
+        if (names.empty()) continue;
         entry.textureAtlasNames.insert(atlasName);
-        for (const auto& region : names)
-            found.emplace_back(region, item.atlas->getTexture(region));
+        for (const auto& region : names) found.emplace_back(region, item.atlas->getTexture(region));
     }
-    if (entry.textureAtlasNames.empty())
-        return result;
+    if (entry.textureAtlasNames.empty()) return result;
     // Frame sequences span atlases too; they must come back in name order.
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [region, texture] : found)
-        entry.cachedTextures.push_back(std::move(texture));
+    for (auto& [region, texture] : found) entry.cachedTextures.push_back(std::move(texture));
     result.insert(result.end(), entry.cachedTextures.begin(), entry.cachedTextures.end());
     _listCachedTextures.emplace(prefix, std::move(entry));
     return result;
@@ -234,11 +229,9 @@ TextureManager::TextureList& TextureManager::getTextures(const std::string& pref
 TextureManager::TexturePtr TextureManager::getTextureInAtlas(const std::string& name) const
 {
     const auto index = _atlasNameByTextureName.find(name);
-    if (index == _atlasNameByTextureName.end())
-        return nullptr;
+    if (index == _atlasNameByTextureName.end()) return nullptr;
     const auto atlas = _listTextureAtlas.find(index->second);
-    if (atlas == _listTextureAtlas.end() || !atlas->second.atlas)
-        return nullptr;
+    if (atlas == _listTextureAtlas.end() || !atlas->second.atlas) return nullptr;
     return atlas->second.atlas->getTexture(name);
 }
 
@@ -278,8 +271,7 @@ void TextureManager::onEvictionTimer(Event&)
             it = _listTextureAtlas.erase(it);
             evicted = true;
         }
-        if (evicted && _sizeTexture < _maxGpuMemorySize)
-            return;
+        if (evicted && _sizeTexture < _maxGpuMemorySize) return;
     }
 }
 
@@ -288,8 +280,7 @@ void TextureManager::createTexture(const std::string& nameTexture, bool isAtlas,
                                    std::shared_ptr<const std::vector<uint8_t>> encoded)
 {
     if (isRegistered(nameTexture, isAtlas)) {
-        if (callback)
-            callback(true);
+        if (callback) callback(true);
         runWaiting(nameTexture, true);
         return;
     }
@@ -329,8 +320,7 @@ void TextureManager::restartCreateTimer()
 
 void TextureManager::stopCreateTimer()
 {
-    if (_timerCreateTexture)
-        _timerCreateTexture->stop();
+    if (_timerCreateTexture) _timerCreateTexture->stop();
 }
 
 void TextureManager::onCreateTimer(Event&)
@@ -358,15 +348,13 @@ TextureManager::TexturePtr TextureManager::makeTexture(util::TextureCreateData& 
 {
     if (request.compressed) {
         auto* bytes = std::get_if<std::vector<uint8_t>>(&request.data);
-        if (!bytes)
-            throw std::invalid_argument("compressed texture without bytes");
+        if (!bytes) throw std::invalid_argument("compressed texture without bytes");
         auto texture = gpuPlugin::textures::AdvancedTexture::fromCompressedData(*bytes, 1, false);
         bytes->clear();
         return texture;
     }
     auto* bitmap = std::get_if<std::shared_ptr<platform::textures::BitmapData>>(&request.data);
-    if (!bitmap || !*bitmap)
-        throw std::invalid_argument("texture request without a bitmap");
+    if (!bitmap || !*bitmap) throw std::invalid_argument("texture request without a bitmap");
     auto texture = gpuPlugin::textures::AdvancedTexture::fromBitmapData(**bitmap, false, true, 1);
     installRestoreHook(texture->root(), request.nameTexture, request.isAtlas, request.encoded);
     bitmap->reset();
@@ -384,12 +372,12 @@ void TextureManager::applayCreateTexture(TexturePtr texture, util::TextureCreate
 {
     const std::string& name = dataTexture.nameTexture;
     if (!dataTexture.isAtlas) {
-        if (!isTexture(name))
-            addTexture(name, std::move(texture), dataTexture.priority, dataTexture.compressed);
+        if (!isTexture(name)) addTexture(name, std::move(texture), dataTexture.priority, dataTexture.compressed);
     } else if (!isTextureAtlas(name)) {
         AtlasPtr atlas;
         try {
-            atlas = std::make_shared<platform::textures::TextureAtlas>(std::move(texture), dataTexture.config.value_or(""));
+            atlas =
+                std::make_shared<platform::textures::TextureAtlas>(std::move(texture), dataTexture.config.value_or(""));
         } catch (const std::invalid_argument&) {
             return failCreation(name);
         }
@@ -401,13 +389,11 @@ void TextureManager::applayCreateTexture(TexturePtr texture, util::TextureCreate
 void TextureManager::runWaiting(const std::string& name, bool created)
 {
     const auto found = _listLoadCreateTexture.find(name);
-    if (found == _listLoadCreateTexture.end())
-        return;
+    if (found == _listLoadCreateTexture.end()) return;
     const auto callbacks = std::move(found->second);
     _listLoadCreateTexture.erase(found);
     for (const auto& callback : callbacks)
-        if (callback)
-            callback(created);
+        if (callback) callback(created);
 }
 
 void TextureManager::installRestoreHook(RootTexture* root, const std::string& name, bool isAtlas,
@@ -415,14 +401,12 @@ void TextureManager::installRestoreHook(RootTexture* root, const std::string& na
 {
     if (encoded) {
         root->setOnRestore([root, encoded] {
-            if (const auto bitmap = util::TextureSource::decode(*encoded))
-                root->uploadBitmapData(*bitmap);
+            if (const auto bitmap = util::TextureSource::decode(*encoded)) root->uploadBitmapData(*bitmap);
         });
         return;
     }
     root->setOnRestore([weak = weak_from_this(), name, isAtlas] {
-        if (const auto self = weak.lock())
-            self->requestRestore(name, isAtlas);
+        if (const auto self = weak.lock()) self->requestRestore(name, isAtlas);
     });
 }
 

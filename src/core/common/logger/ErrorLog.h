@@ -12,7 +12,7 @@ public:
     static inline const std::string THIS_CLASS_HAS_ALREADY_BEEN_INITIALISED = "this class has already been initialised";
     static inline const std::string THIS_CLASS_HAS_ALREADY_BEEN_CREATED = "this class has already been created";
 
-    static inline bool                                    debugMode = false;
+    static inline bool debugMode = false;
     static inline std::function<void(const std::string&)> callback;
 
     static void add(const std::string& message);

@@ -9,8 +9,7 @@ std::string GameVersion::version(int numDigits)
     const int count = std::clamp(numDigits, 0, static_cast<int>(NUMBERS.size()));
     std::string text;
     for (int i = 0; i < count; ++i) {
-        if (i > 0)
-            text += '.';
+        if (i > 0) text += '.';
         text += std::to_string(NUMBERS[i]);
     }
     return text;

@@ -8,15 +8,17 @@ namespace {
 
 double uniform()
 {
-    if (EncryptedString::random)
-        return EncryptedString::random();
+    if (EncryptedString::random) return EncryptedString::random();
     static std::mt19937_64 generator{std::random_device{}()};
     return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
 }
 
 }  // namespace
 
-EncryptedString::EncryptedString(const std::string& initialValue) { setValue(initialValue); }
+EncryptedString::EncryptedString(const std::string& initialValue)
+{
+    setValue(initialValue);
+}
 
 std::string EncryptedString::value() const
 {

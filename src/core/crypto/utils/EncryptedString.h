@@ -14,10 +14,10 @@ public:
     explicit EncryptedString(const std::string& initialValue = "");
 
     std::string value() const;
-    void        setValue(const std::string& value);
+    void setValue(const std::string& value);
 
 private:
-    int         _rnd = 0;
+    int _rnd = 0;
     std::string _crypted;
 };
 

@@ -20,7 +20,7 @@ public:
 
     const std::shared_ptr<IState>& fromState() const { return _fromState; }
     const std::shared_ptr<IState>& toState() const { return _toState; }
-    const std::string&             fsmName() const { return _fsmName; }
+    const std::string& fsmName() const { return _fsmName; }
 
     void setFromState(std::shared_ptr<IState> state) { _fromState = std::move(state); }
     void setToState(std::shared_ptr<IState> state) { _toState = std::move(state); }
@@ -28,13 +28,13 @@ public:
 
     // Its own type, so that it goes back to the pool of its type.
     std::optional<std::string> getObjectInfo() const override { return type(); }
-    void                       onReturnToPool() override;
-    void                       onGetFromPool() override {}
+    void onReturnToPool() override;
+    void onGetFromPool() override {}
 
 private:
     std::shared_ptr<IState> _fromState;
     std::shared_ptr<IState> _toState;
-    std::string             _fsmName;
+    std::string _fsmName;
 };
 
 }  // namespace core::fsm::events

@@ -13,7 +13,8 @@ public:
     static inline const std::string EVENT_CONTEXT_INITIALIZED = "event.appContext.initialized";
     static inline const std::string EVENT_MODULE_REINITIALIZED = "event.appContext.moduleReinitialized";
 
-    explicit ApplicationContextEvent(const std::string& type, std::any data = {}) : Event(type, false, std::move(data)) {}
+    explicit ApplicationContextEvent(const std::string& type, std::any data = {}) : Event(type, false, std::move(data))
+    {}
 };
 
 }  // namespace core::modules::events

@@ -6,7 +6,7 @@
 
 namespace core::modules {
 class IModule;
-}
+}  // namespace core::modules
 
 namespace core::modules::events {
 

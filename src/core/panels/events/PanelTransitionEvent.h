@@ -13,4 +13,4 @@ public:
     using PanelEvent::PanelEvent;
 };
 
-} // namespace core::panels::events
+}  // namespace core::panels::events

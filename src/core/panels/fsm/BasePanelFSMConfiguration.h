@@ -14,4 +14,4 @@ protected:
     void initialize();
 };
 
-} // namespace core::panels::fsm
+}  // namespace core::panels::fsm

@@ -11,11 +11,11 @@
 
 namespace platform::display {
 class DisplayObjectContainer;
-}
+}  // namespace platform::display
 
 namespace core::panels {
 class IPanel;
-}
+}  // namespace core::panels
 
 namespace core::panels::panelManager {
 
@@ -23,7 +23,7 @@ namespace core::panels::panelManager {
 // "close" and "closeEsc" panel events on itself.
 class IPanelManager : public platform::events::EventDispatcher {
 public:
-    using PanelPtr  = std::shared_ptr<IPanel>;
+    using PanelPtr = std::shared_ptr<IPanel>;
     using PanelList = std::vector<PanelPtr>;
 
     // Null when the name is not registered or the dialog was queued.
@@ -41,9 +41,10 @@ public:
     virtual void setDisplayContainer(platform::display::DisplayObjectContainer& container, int width, int height) = 0;
 
     template <typename T>
-    void registerPanel(const std::string& panelName) {
+    void registerPanel(const std::string& panelName)
+    {
         registerPanel(panelName, PanelClass::of<T>());
     }
 };
 
-} // namespace core::panels::panelManager
+}  // namespace core::panels::panelManager

@@ -15,17 +15,22 @@ namespace core::panels::panelManager {
 using common::logger::ErrorLog;
 using events::PanelEvent;
 
-PanelManager::PanelManager(IApplicationContext* context) : _context(context) {
-    for (int layer = BACKGROUND; layer <= TOP; ++layer) _listLayer[layer] = std::make_shared<platform::display::Sprite>();
+PanelManager::PanelManager(IApplicationContext* context) : _context(context)
+{
+    for (int layer = BACKGROUND; layer <= TOP; ++layer)
+        _listLayer[layer] = std::make_shared<platform::display::Sprite>();
 }
 
-PanelManager::~PanelManager() {
+PanelManager::~PanelManager()
+{
     stopKeyListening();
     // The layers may outlive the manager, and a panel still fading out there reports to it.
-    for (const auto& panel : _listOpenPanel) panel->removeEventListener(PanelEvent::CLOSE, this, &PanelManager::onPanelClose);
+    for (const auto& panel : _listOpenPanel)
+        panel->removeEventListener(PanelEvent::CLOSE, this, &PanelManager::onPanelClose);
 }
 
-void PanelManager::stopKeyListening() {
+void PanelManager::stopKeyListening()
+{
     // The runtime's stage may have gone before the manager.
     auto* runtime = platform::runtime::Runtime::current();
     if (_keySource && runtime && &runtime->stage() == _keySource)
@@ -33,11 +38,13 @@ void PanelManager::stopKeyListening() {
     _keySource = nullptr;
 }
 
-void PanelManager::onKeyUp(platform::events::Event& event) {
+void PanelManager::onKeyUp(platform::events::Event& event)
+{
     if (const auto* key = dynamic_cast<platform::runtime::KeyboardEvent*>(&event)) keyUp(key->keyCode());
 }
 
-void PanelManager::registerPanel(const std::string& panelName, PanelClass panelClass) {
+void PanelManager::registerPanel(const std::string& panelName, PanelClass panelClass)
+{
     if (_listPanel.contains(panelName)) {
         ErrorLog::add("panel " + panelName + " has already been registered");
         return;
@@ -46,7 +53,8 @@ void PanelManager::registerPanel(const std::string& panelName, PanelClass panelC
 }
 
 IPanelManager::PanelPtr PanelManager::open(const std::string& namePanel, std::any data, bool reopenIfExists, int layer,
-                                           bool singleOpenDialog, int timeOutOpenDialog) {
+                                           bool singleOpenDialog, int timeOutOpenDialog)
+{
     if (!reopenIfExists) closeByName(namePanel, true);
     const auto registered = _listPanel.find(namePanel);
     if (registered == _listPanel.end()) {
@@ -54,7 +62,8 @@ IPanelManager::PanelPtr PanelManager::open(const std::string& namePanel, std::an
         return nullptr;
     }
     if (registered->second.isDialog && singleOpenDialog) {
-        _listDialogWaitOpen.push_back({namePanel, std::move(data), reopenIfExists, layer, timeOutOpenDialog, timeOutOpenDialog});
+        _listDialogWaitOpen.push_back(
+            {namePanel, std::move(data), reopenIfExists, layer, timeOutOpenDialog, timeOutOpenDialog});
         checkDialogQueue();
         return nullptr;
     }
@@ -80,12 +89,14 @@ IPanelManager::PanelPtr PanelManager::open(const std::string& namePanel, std::an
     return panel;
 }
 
-void PanelManager::closePanel(const std::shared_ptr<Panel>& panel) {
+void PanelManager::closePanel(const std::shared_ptr<Panel>& panel)
+{
     panel->addEventListener(PanelEvent::CLOSE, this, &PanelManager::onPanelClose);
     panel->close();
 }
 
-void PanelManager::closeByName(const std::string& namePanel, bool allInstances) {
+void PanelManager::closeByName(const std::string& namePanel, bool allInstances)
+{
     std::vector<std::shared_ptr<Panel>> matching;
     for (const auto& panel : _listOpenPanel)
         if (panel->name() == namePanel) matching.push_back(panel);
@@ -93,7 +104,8 @@ void PanelManager::closeByName(const std::string& namePanel, bool allInstances) 
     for (const auto& panel : matching) closePanel(panel);
 }
 
-void PanelManager::close(const PanelPtr& panelToClose) {
+void PanelManager::close(const PanelPtr& panelToClose)
+{
     if (!panelToClose) return;
     for (const auto& panel : _listOpenPanel) {
         if (panel.get() == panelToClose.get()) {
@@ -103,20 +115,23 @@ void PanelManager::close(const PanelPtr& panelToClose) {
     }
 }
 
-void PanelManager::closeAllDialog() {
+void PanelManager::closeAllDialog()
+{
     std::vector<std::shared_ptr<Panel>> dialogs;
     for (const auto& panel : _listOpenPanel)
         if (dynamic_cast<Dialog*>(panel.get())) dialogs.push_back(panel);
     for (const auto& dialog : dialogs) closePanel(dialog);
 }
 
-std::shared_ptr<Panel> PanelManager::findOpen(const platform::events::EventDispatcher* panel) const {
+std::shared_ptr<Panel> PanelManager::findOpen(const platform::events::EventDispatcher* panel) const
+{
     for (const auto& open : _listOpenPanel)
         if (static_cast<const platform::events::EventDispatcher*>(open.get()) == panel) return open;
     return nullptr;
 }
 
-void PanelManager::onPanelClose(platform::events::Event& event) {
+void PanelManager::onPanelClose(platform::events::Event& event)
+{
     const std::shared_ptr<Panel> panel = findOpen(event.currentTarget());
     if (!panel) return;
     panel->removeEventListener(PanelEvent::CLOSE, this, &PanelManager::onPanelClose);
@@ -130,16 +145,19 @@ void PanelManager::onPanelClose(platform::events::Event& event) {
     checkDialogQueue();
 }
 
-void PanelManager::checkDialogQueue() {
-    const bool dialogOpen = std::any_of(_listOpenPanel.begin(), _listOpenPanel.end(),
-                                        [](const auto& panel) { return dynamic_cast<Dialog*>(panel.get()) != nullptr; });
+void PanelManager::checkDialogQueue()
+{
+    const bool dialogOpen = std::any_of(_listOpenPanel.begin(), _listOpenPanel.end(), [](const auto& panel) {
+        return dynamic_cast<Dialog*>(panel.get()) != nullptr;
+    });
     if (dialogOpen || _listDialogWaitOpen.empty()) return;
     QueuedDialog next = std::move(_listDialogWaitOpen.front());
     _listDialogWaitOpen.pop_front();
     open(next.namePanel, std::move(next.data), next.reopenIfExists, next.layer);
 }
 
-void PanelManager::keyUp(uint32_t keyCode) {
+void PanelManager::keyUp(uint32_t keyCode)
+{
     const std::vector<std::shared_ptr<Panel>> newestFirst(_listOpenPanel.rbegin(), _listOpenPanel.rend());
     for (const auto& panel : newestFirst) {
         auto* dialog = dynamic_cast<Dialog*>(panel.get());
@@ -156,33 +174,39 @@ void PanelManager::keyUp(uint32_t keyCode) {
     }
 }
 
-IPanelManager::PanelList PanelManager::getPanel(const std::string& namePanel) const {
+IPanelManager::PanelList PanelManager::getPanel(const std::string& namePanel) const
+{
     PanelList found;
     for (const auto& panel : _listOpenPanel)
         if (panel->name() == namePanel) found.push_back(panel);
     return found;
 }
 
-void PanelManager::bringPanelToFront(const std::string& namePanel) {
+void PanelManager::bringPanelToFront(const std::string& namePanel)
+{
     for (const auto& panel : _listOpenPanel)
-        if (panel->name() == namePanel && panel->parent()) panel->parent()->setChildIndex(panel.get(), panel->parent()->numChildren() - 1);
+        if (panel->name() == namePanel && panel->parent())
+            panel->parent()->setChildIndex(panel.get(), panel->parent()->numChildren() - 1);
 }
 
-void PanelManager::bringPanelToBack(const std::string& namePanel) {
+void PanelManager::bringPanelToBack(const std::string& namePanel)
+{
     for (const auto& panel : _listOpenPanel)
         if (panel->name() == namePanel && panel->parent()) panel->parent()->setChildIndex(panel.get(), 0);
 }
 
-void PanelManager::updateSize(int width, int height) {
-    _width  = width;
+void PanelManager::updateSize(int width, int height)
+{
+    _width = width;
     _height = height;
     const auto open = _listOpenPanel;
     for (const auto& panel : open) panel->updateSizeInternal(width, height);
 }
 
-void PanelManager::setDisplayContainer(platform::display::DisplayObjectContainer& container, int width, int height) {
+void PanelManager::setDisplayContainer(platform::display::DisplayObjectContainer& container, int width, int height)
+{
     _parent = &container;
-    _width  = width;
+    _width = width;
     _height = height;
     stopKeyListening();
     if (auto* runtime = platform::runtime::Runtime::current()) {
@@ -192,9 +216,10 @@ void PanelManager::setDisplayContainer(platform::display::DisplayObjectContainer
     for (int layer = BACKGROUND; layer <= TOP; ++layer) container.addChild(_listLayer[layer]);
 }
 
-platform::display::Sprite* PanelManager::layerSprite(int layer) const {
+platform::display::Sprite* PanelManager::layerSprite(int layer) const
+{
     const auto it = _listLayer.find(layer);
     return it == _listLayer.end() ? nullptr : it->second.get();
 }
 
-} // namespace core::panels::panelManager
+}  // namespace core::panels::panelManager

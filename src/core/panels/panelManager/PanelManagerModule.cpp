@@ -5,20 +5,23 @@
 
 namespace core::panels::panelManager {
 
-PanelManagerModule::PanelManagerModule() {
+PanelManagerModule::PanelManagerModule()
+{
     _interfaces.push_back(INTERFACE_IPANEL_MANAGER);
     _info = std::make_shared<PanelManagerModuleInfo>();
 }
 
-void PanelManagerModule::initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params) {
+void PanelManagerModule::initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params)
+{
     BaseModule::initialize(context, std::move(params));
     _panelManager = std::make_shared<PanelManager>(&context);
     handleModuleInitialization();
 }
 
-std::any PanelManagerModule::getRealization(const std::string& interfaceName) const {
+std::any PanelManagerModule::getRealization(const std::string& interfaceName) const
+{
     if (interfaceName != INTERFACE_IPANEL_MANAGER) return {};
     return makeRealization<IPanelManager>(_panelManager);
 }
 
-} // namespace core::panels::panelManager
+}  // namespace core::panels::panelManager

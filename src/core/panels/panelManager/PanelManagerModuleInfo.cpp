@@ -4,8 +4,9 @@
 
 namespace core::panels::panelManager {
 
-PanelManagerModuleInfo::PanelManagerModuleInfo() : BaseModuleInfo(PanelManagerModule::MODULE_NAME, "1.0.1") {
+PanelManagerModuleInfo::PanelManagerModuleInfo() : BaseModuleInfo(PanelManagerModule::MODULE_NAME, "1.0.1")
+{
     addDependency("FSMModule");
 }
 
-} // namespace core::panels::panelManager
+}  // namespace core::panels::panelManager

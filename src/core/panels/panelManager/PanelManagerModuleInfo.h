@@ -9,4 +9,4 @@ public:
     PanelManagerModuleInfo();
 };
 
-} // namespace core::panels::panelManager
+}  // namespace core::panels::panelManager

@@ -7,7 +7,7 @@
 
 namespace core::panels {
 class IPanel;
-}
+}  // namespace core::panels
 
 namespace core::panels::transition {
 
@@ -16,19 +16,21 @@ namespace core::panels::transition {
 class BasePanelTransition : public IPanelTransition {
 public:
     BasePanelTransition(std::optional<events::PanelTransitionEvent> event, IPanel* panel)
-        : _event(std::move(event)), _panel(panel) {}
+        : _event(std::move(event)), _panel(panel)
+    {}
 
     void start() override { onComplete(); }
 
 protected:
-    void onComplete() {
+    void onComplete()
+    {
         if (!_event) return;
         events::PanelTransitionEvent event = *_event;
         dispatchEvent(event);
     }
 
     std::optional<events::PanelTransitionEvent> _event;
-    IPanel*                                     _panel;
+    IPanel* _panel;
 };
 
-} // namespace core::panels::transition
+}  // namespace core::panels::transition

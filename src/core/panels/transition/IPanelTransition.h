@@ -10,4 +10,4 @@ public:
     virtual void start() = 0;
 };
 
-} // namespace core::panels::transition
+}  // namespace core::panels::transition

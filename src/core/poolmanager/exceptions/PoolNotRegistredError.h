@@ -6,10 +6,8 @@ namespace core::poolmanager::exceptions {
 
 class PoolNotRegistredError : public platform::runtime::Error {
 public:
-    explicit PoolNotRegistredError(const std::string& poolId)
-        : Error("Pool with id=" + poolId + " was not registred")
-    {
-    }
+    explicit PoolNotRegistredError(const std::string& poolId) : Error("Pool with id=" + poolId + " was not registred")
+    {}
 };
 
 }  // namespace core::poolmanager::exceptions

@@ -19,13 +19,13 @@ public:
     virtual void mute(bool muted = true) = 0;
     virtual void resume(bool forcePlay = true) = 0;
 
-    virtual void   setVolume(double volume) = 0;
+    virtual void setVolume(double volume) = 0;
     virtual double volume() const = 0;
-    virtual bool   muted() const = 0;
-    virtual void   setOnLoopComplete(Callback callback) = 0;
-    virtual void   setOnComplete(Callback callback) = 0;
-    virtual void   setNumLoops(int numLoops) = 0;
-    virtual int    numLoops() const = 0;
+    virtual bool muted() const = 0;
+    virtual void setOnLoopComplete(Callback callback) = 0;
+    virtual void setOnComplete(Callback callback) = 0;
+    virtual void setNumLoops(int numLoops) = 0;
+    virtual int numLoops() const = 0;
     // The platform play now running; null before the first, while paused and after the end.
     virtual std::shared_ptr<platform::audio::SoundChannel> channel() const = 0;
 };

@@ -14,7 +14,7 @@ namespace {
 // Keys that are no number sort after those that are.
 double keyValue(const std::string& key)
 {
-    char*  end = nullptr;
+    char* end = nullptr;
     double value = std::strtod(key.c_str(), &end);
     return end != key.c_str() && *end == '\0' && std::isfinite(value) ? value : std::numeric_limits<double>::infinity();
 }
@@ -23,7 +23,9 @@ double keyValue(const std::string& key)
 
 Queue::Queue(std::string mainSoundName, std::vector<std::string> soundNums, std::string playBehavior,
              utils::RandomSource random)
-    : _soundNums(std::move(soundNums)), _playBehavior(std::move(playBehavior)), _mainSoundName(std::move(mainSoundName)),
+    : _soundNums(std::move(soundNums)),
+      _playBehavior(std::move(playBehavior)),
+      _mainSoundName(std::move(mainSoundName)),
       _random(std::move(random))
 {
     prepare();
@@ -40,8 +42,7 @@ void Queue::prepare()
 
 std::string Queue::next()
 {
-    if (_soundNums.empty())
-        return {};
+    if (_soundNums.empty()) return {};
     std::string key;
     if (_playBehavior == PlayBehavior::RANDOM) {
         size_t index = static_cast<size_t>(_random() * static_cast<double>(_soundNums.size()));
@@ -49,8 +50,7 @@ std::string Queue::next()
     } else {
         if (_count >= _soundNums.size()) {
             _count = 0;
-            if (_playBehavior == PlayBehavior::SHUFFLE)
-                _soundNums = utils::Utils::shuffleArray(_soundNums, _random);
+            if (_playBehavior == PlayBehavior::SHUFFLE) _soundNums = utils::Utils::shuffleArray(_soundNums, _random);
         }
         key = _soundNums[_count++];
     }

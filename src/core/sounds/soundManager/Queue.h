@@ -15,17 +15,17 @@ public:
 
     // The next variant's full name: family, "#", key.
     std::string next();
-    void        destroy();
+    void destroy();
 
 private:
     void prepare();
 
     std::vector<std::string> _soundNums;
-    std::string              _playBehavior;
-    std::string              _next;
-    std::string              _mainSoundName;
-    size_t                   _count = 0;
-    utils::RandomSource      _random;
+    std::string _playBehavior;
+    std::string _next;
+    std::string _mainSoundName;
+    size_t _count = 0;
+    utils::RandomSource _random;
 };
 
 }  // namespace core::sounds::soundManager

@@ -15,13 +15,14 @@ namespace core::sounds::soundManager {
 
 SoundClip::SoundClip(std::shared_ptr<platform::audio::Sound> sound, std::shared_ptr<SoundClipParams> params,
                      ISoundManager* manager, platform::animation::Juggler* juggler, utils::RandomSource random)
-    : _manager(manager), _sound(std::move(sound)), _params(std::move(params)),
+    : _manager(manager),
+      _sound(std::move(sound)),
+      _params(std::move(params)),
       _juggler(juggler ? *juggler : platform::animation::Juggler::main()),
       _random(random ? std::move(random) : utils::Utils::systemRandom())
 {
     listenToManager(true);
-    if (_sound)
-        setLength(_sound->length());
+    if (_sound) setLength(_sound->length());
 }
 
 SoundClip::~SoundClip()
@@ -31,8 +32,7 @@ SoundClip::~SoundClip()
 
 void SoundClip::listenToManager(bool listen)
 {
-    if (!_manager)
-        return;
+    if (!_manager) return;
     if (listen) {
         _manager->addEventListener(SoundClipEvent::VOLUME_CHANGED, this, &SoundClip::onVolumeChanged);
         _manager->addEventListener(SoundClipEvent::MUTE_CHANGED, this, &SoundClip::onMuteChanged);
@@ -44,8 +44,7 @@ void SoundClip::listenToManager(bool listen)
 
 void SoundClip::setLength(double length)
 {
-    if (length > 0)
-        _length = length;
+    if (length > 0) _length = length;
 }
 
 std::string SoundClip::name() const
@@ -65,20 +64,17 @@ double SoundClip::volume() const
 
 void SoundClip::setVolume(double volume)
 {
-    if (_params)
-        _params->setVolume(volume);
-    for (const ChannelPtr& channel : std::vector(_channels))
-        channel->setVolume(volume);
+    if (_params) _params->setVolume(volume);
+    for (const ChannelPtr& channel : std::vector(_channels)) channel->setVolume(volume);
 }
 
 SoundClip::ChannelPtr SoundClip::play(double volume, int numLoops, double startPosition, Callback onComplete,
                                       Callback onLoop, double pan)
 {
-    if (!_params)
-        return nullptr;  // destroyed
-    int    type = _params->type();
+    if (!_params) return nullptr;  // destroyed
+    int type = _params->type();
     double typeVolume = _manager ? _manager->getSoundTypeVolume(type) : 1;
-    bool   typeMuted = _manager ? _manager->isSoundTypeMuted(type) : false;
+    bool typeMuted = _manager ? _manager->isSoundTypeMuted(type) : false;
     if (numLoops == SoundDefines::DEFAULT_LOOPS)
         numLoops = type == SoundDefines::TYPE_MUSIC
                        ? SoundDefines::INFINITE_LOOPS
@@ -91,8 +87,7 @@ SoundClip::ChannelPtr SoundClip::play(double volume, int numLoops, double startP
     channel->setSpawnIntensity(spawnIntensityRandomization(_params->spawnIntensity(), _params->spawnIntensityRand()));
     channel->setVolumeComponents(typeVolume, playVolume);
     channel->setMuteComponents(typeMuted, _muted, false);
-    if (pan == 0)
-        pan = _params->pan();
+    if (pan == 0) pan = _params->pan();
     channel->setFadeInTime(_params->fadeIn());
     channel->setFadeOutTime(_params->fadeOut());
     channel->play(playVolume, startPosition, pan);
@@ -101,13 +96,11 @@ SoundClip::ChannelPtr SoundClip::play(double volume, int numLoops, double startP
 
 double SoundClip::spread(double value, double width, double top)
 {
-    if (width == 0)
-        return value;
+    if (width == 0) return value;
     double low = std::max(0.0, value - width);
     double high = std::min(top, value + width);
     double t = _random();
-    if (_random() > 0.9)
-        t = 1;  // about one play in ten at the top of the range
+    if (_random() > 0.9) t = 1;  // about one play in ten at the top of the range
     return low + t * (high - low);
 }
 
@@ -149,8 +142,7 @@ void SoundClip::removeChannel(const ChannelPtr& channel, bool immediately)
     keep->removeEventListener(SoundClipEvent::COMPLETE, this, &SoundClip::onChannelComplete);
     keep->stop(immediately);
     auto at = std::find(_channels.begin(), _channels.end(), keep);  // the stop may have changed the list
-    if (at != _channels.end())
-        _channels.erase(at);
+    if (at != _channels.end()) _channels.erase(at);
 }
 
 void SoundClip::onChannelComplete(platform::events::Event& event)
@@ -164,20 +156,17 @@ void SoundClip::onChannelComplete(platform::events::Event& event)
 
 void SoundClip::stop(bool immediately)
 {
-    for (const ChannelPtr& channel : std::vector(_channels))
-        removeChannel(channel, immediately);
+    for (const ChannelPtr& channel : std::vector(_channels)) removeChannel(channel, immediately);
 }
 
 void SoundClip::pause()
 {
-    for (const ChannelPtr& channel : std::vector(_channels))
-        channel->pause();
+    for (const ChannelPtr& channel : std::vector(_channels)) channel->pause();
 }
 
 void SoundClip::resume(bool forcePlay)
 {
-    for (const ChannelPtr& channel : std::vector(_channels))
-        channel->resume(forcePlay);
+    for (const ChannelPtr& channel : std::vector(_channels)) channel->resume(forcePlay);
 }
 
 void SoundClip::mute(bool muted)
@@ -191,12 +180,10 @@ void SoundClip::mute(bool muted)
 
 void SoundClip::onVolumeChanged(platform::events::Event&)
 {
-    if (!_manager)
-        return;
+    if (!_manager) return;
     double typeVolume = _manager->getSoundTypeVolume(type());
     for (const ChannelPtr& channel : std::vector(_channels))
-        if (auto* own = dynamic_cast<SoundClipChannel*>(channel.get()))
-            own->setVolumeComponents(typeVolume, -1);
+        if (auto* own = dynamic_cast<SoundClipChannel*>(channel.get())) own->setVolumeComponents(typeVolume, -1);
 }
 
 void SoundClip::onMuteChanged(platform::events::Event&)

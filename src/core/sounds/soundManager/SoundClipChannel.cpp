@@ -17,8 +17,14 @@ SoundClipChannel::SoundClipChannel(std::shared_ptr<platform::audio::Sound> sound
                                    const std::shared_ptr<SoundClip>& soundClip, int type, int numLoops,
                                    double startPosition, Callback onComplete, Callback onLoop,
                                    platform::animation::Juggler& juggler, utils::RandomSource random)
-    : _sound(std::move(sound)), _type(type), _position(startPosition), _onLoop(std::move(onLoop)),
-      _onComplete(std::move(onComplete)), _soundClip(soundClip), _juggler(juggler), _random(std::move(random))
+    : _sound(std::move(sound)),
+      _type(type),
+      _position(startPosition),
+      _onLoop(std::move(onLoop)),
+      _onComplete(std::move(onComplete)),
+      _soundClip(soundClip),
+      _juggler(juggler),
+      _random(std::move(random))
 {
     _loopCounter = numLoops;
     if (numLoops == SoundDefines::DEFAULT_LOOPS)
@@ -37,8 +43,7 @@ SoundClipChannel::~SoundClipChannel()
 
 void SoundClipChannel::setNumLoops(int numLoops)
 {
-    if (numLoops == _loopCounter)
-        return;
+    if (numLoops == _loopCounter) return;
     if (numLoops == SoundDefines::DEFAULT_LOOPS)
         numLoops = _type == SoundDefines::TYPE_MUSIC ? SoundDefines::INFINITE_LOOPS : 0;
     _loopCounter = numLoops;
@@ -57,8 +62,7 @@ double SoundClipChannel::heardVolume() const
 
 void SoundClipChannel::play(double volume, double position, double pan)
 {
-    if (volume != -1)
-        setVolumeComponents(-1, volume);
+    if (volume != -1) setVolumeComponents(-1, volume);
     _pan = pan;
     _position = position;
     createNewChannel();
@@ -68,11 +72,9 @@ void SoundClipChannel::createNewChannel()
 {
     auto self = shared_from_this();
     destroyChannel();
-    if (_removed || !_sound)
-        return;
+    if (_removed || !_sound) return;
     double length = clipLength();
-    if (_position == SoundDefines::RANDOM_POSITION)
-        _position = _random() * length;
+    if (_position == SoundDefines::RANDOM_POSITION) _position = _random() * length;
 
     _channel = _sound->play(_position, {heardVolume(), _pan});
     if (!_channel) {
@@ -86,18 +88,24 @@ void SoundClipChannel::createNewChannel()
     bool repeats = _loopCounter > 0 || _loopCounter == SoundDefines::INFINITE_LOOPS;
     if (repeats && _spawnIntensity > 0 && _type != SoundDefines::TYPE_MUSIC && !_overlapped) {
         double delay = (length - _position) / 1000;
-        if (delay > _spawnIntensity)
-            delay -= _spawnIntensity;
+        if (delay > _spawnIntensity) delay -= _spawnIntensity;
         std::weak_ptr<SoundClipChannel> weak = weak_from_this();
-        _juggler.delayCall([weak] { if (auto me = weak.lock()) me->onLoop(); }, delay, this);
+        _juggler.delayCall(
+            [weak] {
+                if (auto me = weak.lock()) me->onLoop();
+            },
+            delay, this);
     }
-    if (_loopCounter == 0)
-        checkFadeOut();
+    if (_loopCounter == 0) checkFadeOut();
     if (_sound->length() > 0) {
         _channel->addEventListener(SoundChannel::SOUND_COMPLETE, this, &SoundClipChannel::onPlatformComplete);
     } else {
         std::weak_ptr<SoundClipChannel> weak = weak_from_this();
-        _juggler.delayCall([weak] { if (auto me = weak.lock()) me->onSoundComplete(); }, length / 1000, this);
+        _juggler.delayCall(
+            [weak] {
+                if (auto me = weak.lock()) me->onSoundComplete();
+            },
+            length / 1000, this);
     }
     _paused = false;
 }
@@ -105,8 +113,7 @@ void SoundClipChannel::createNewChannel()
 void SoundClipChannel::destroyChannel()
 {
     _juggler.removeDelayedCalls(this);
-    if (!_channel)
-        return;
+    if (!_channel) return;
     auto channel = std::move(_channel);
     _juggler.removeTweens(channel.get());
     channel->removeEventListener(SoundChannel::SOUND_COMPLETE, this, &SoundClipChannel::onPlatformComplete);
@@ -121,10 +128,8 @@ void SoundClipChannel::onPlatformComplete(platform::events::Event&)
 void SoundClipChannel::onSoundComplete()
 {
     auto self = shared_from_this();
-    if (_onLoop)
-        _onLoop();
-    if (_removed)
-        return;  // the callback stopped it
+    if (_onLoop) _onLoop();
+    if (_removed) return;  // the callback stopped it
     if (_stopping) {
         stopInternal();  // a fading stop ends with the play instead of starting the next one
         return;
@@ -132,30 +137,25 @@ void SoundClipChannel::onSoundComplete()
     if (_type == SoundDefines::TYPE_MUSIC || _spawnIntensity == 0) {
         _position = 0;
         if (_loopCounter > 0 || _loopCounter == SoundDefines::INFINITE_LOOPS) {
-            if (_loopCounter != SoundDefines::INFINITE_LOOPS)
-                --_loopCounter;
+            if (_loopCounter != SoundDefines::INFINITE_LOOPS) --_loopCounter;
             createNewChannel();
             return;
         }
     }
-    if (_onComplete)
-        _onComplete();
+    if (_onComplete) _onComplete();
     destroy();
 }
 
 void SoundClipChannel::onLoop()
 {
-    if (_removed)
-        return;
+    if (_removed) return;
     _overlapped = true;  // a resume must not start the repetition a second time
-    if (auto clip = _soundClip.lock())
-        clip->loopSoundHandler(*this);
+    if (auto clip = _soundClip.lock()) clip->loopSoundHandler(*this);
 }
 
 void SoundClipChannel::checkFadeOut()
 {
-    if (_fadeOutTime <= 0 || !_channel)
-        return;
+    if (_fadeOutTime <= 0 || !_channel) return;
     double remaining = (clipLength() - _channel->position()) / 1000;
     if (remaining > 0 && remaining > _fadeOutTime) {
         std::weak_ptr<SoundClipChannel> weak = weak_from_this();
@@ -171,17 +171,23 @@ void SoundClipChannel::checkFadeOut()
 
 void SoundClipChannel::fadeTo(double from, double to, double seconds, bool stopWhenDone)
 {
-    if (!_channel)
-        return;
-    auto  handle = _channel;
+    if (!_channel) return;
+    auto handle = _channel;
     auto* raw = handle.get();
     _juggler.removeTweens(raw);
     handle->setSoundTransform({from, _pan});
     auto tween = std::make_shared<platform::animation::Tween>(raw, seconds, platform::animation::Transitions::linear);
     std::weak_ptr<platform::audio::SoundChannel> weakHandle = handle;
     double pan = _pan;
-    tween->animate([weakHandle] { auto h = weakHandle.lock(); return h ? h->soundTransform().volume : 0.0; },
-                   [weakHandle, pan](double v) { if (auto h = weakHandle.lock()) h->setSoundTransform({v, pan}); }, to);
+    tween->animate(
+        [weakHandle] {
+            auto h = weakHandle.lock();
+            return h ? h->soundTransform().volume : 0.0;
+        },
+        [weakHandle, pan](double v) {
+            if (auto h = weakHandle.lock()) h->setSoundTransform({v, pan});
+        },
+        to);
     if (stopWhenDone) {
         // Holds the channel: its clip has let go of it while it fades.
         auto self = shared_from_this();
@@ -202,21 +208,18 @@ void SoundClipChannel::fadeOut()
 
 void SoundClipChannel::fadeIn()
 {
-    if (_channel)
-        fadeTo(0, heardVolume(), _fadeInTime, false);
+    if (_channel) fadeTo(0, heardVolume(), _fadeInTime, false);
 }
 
 void SoundClipChannel::setFadeInTime(double seconds)
 {
     _fadeInTime = seconds;
-    if (seconds > 0 && _channel)
-        fadeIn();
+    if (seconds > 0 && _channel) fadeIn();
 }
 
 void SoundClipChannel::stop(bool immediately)
 {
-    if (_removed)
-        return;
+    if (_removed) return;
     if (!immediately && _fadeOutTime > 0 && _loopCounter == SoundDefines::INFINITE_LOOPS)
         fadeOut();
     else
@@ -245,8 +248,7 @@ void SoundClipChannel::destroy()
 
 void SoundClipChannel::pause()
 {
-    if (!_channel)
-        return;
+    if (!_channel) return;
     if (_stopping) {
         stopInternal();  // a pause cannot hold a fading stop; it finishes now
         return;
@@ -260,18 +262,14 @@ void SoundClipChannel::pause()
 
 void SoundClipChannel::resume(bool forcePlay)
 {
-    if (_removed)
-        return;
-    if (_paused || (forcePlay && !_channel))
-        createNewChannel();
+    if (_removed) return;
+    if (_paused || (forcePlay && !_channel)) createNewChannel();
 }
 
 void SoundClipChannel::setVolumeComponents(double typeVolume, double soundVolume)
 {
-    if (typeVolume != -1)
-        _typeVolume = typeVolume;
-    if (soundVolume != -1)
-        _soundVolume = soundVolume;
+    if (typeVolume != -1) _typeVolume = typeVolume;
+    if (soundVolume != -1) _soundVolume = soundVolume;
     _finalVolume = std::clamp(_typeVolume * _soundVolume, 0.0, 1.0);
     updateVolume();
 }
@@ -297,8 +295,7 @@ void SoundClipChannel::setVolume(double volume)
 
 void SoundClipChannel::updateVolume()
 {
-    if (!_channel)
-        return;
+    if (!_channel) return;
     if (_stopping) {
         stopInternal();  // a change cancels the fade, and the stop it was for must still happen
         return;

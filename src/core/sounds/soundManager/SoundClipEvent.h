@@ -23,8 +23,7 @@ public:
 
     explicit SoundClipEvent(std::string type, bool bubbles = false, std::any data = {})
         : Event(std::move(type), bubbles, std::move(data))
-    {
-    }
+    {}
 };
 
 }  // namespace core::sounds::soundManager

@@ -10,7 +10,7 @@ public:
     static constexpr int TYPE_VOICEOVER = 2;
     static constexpr int TYPE_NUM = 3;
 
-    static constexpr int DEFAULT_LOOPS = -2;   // the sound's own looping
+    static constexpr int DEFAULT_LOOPS = -2;  // the sound's own looping
     static constexpr int INFINITE_LOOPS = -1;
     static constexpr int RANDOM_POSITION = -1;
 

@@ -5,13 +5,13 @@
 #include "core/assets/resourceManager/BatchResourceLoader.h"
 #include "core/assets/resourceManager/IResourceManager.h"
 #include "core/common/logger/ErrorLog.h"
+#include "core/sounds/soundManager/PlayBehavior.h"
+#include "core/sounds/soundManager/PlaybacksBehavior.h"
 #include "core/sounds/soundManager/SoundClip.h"
 #include "core/sounds/soundManager/SoundClipEvent.h"
 #include "core/sounds/soundManager/SoundClipParams.h"
 #include "core/sounds/soundManager/SoundDefines.h"
 #include "core/sounds/soundManager/SoundManagerEvent.h"
-#include "core/sounds/soundManager/PlayBehavior.h"
-#include "core/sounds/soundManager/PlaybacksBehavior.h"
 #include "platform/animation/Juggler.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/SoundFactory.h"
@@ -45,8 +45,7 @@ void notFound(const std::string& action, const std::string& name)
 bool isWav(const std::string& path)
 {
     size_t point = path.rfind('.');
-    if (point == std::string::npos)
-        return false;
+    if (point == std::string::npos) return false;
     std::string extension = path.substr(point + 1);
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -57,31 +56,28 @@ bool isWav(const std::string& path)
 std::optional<int> preloadPack(const pugi::xml_node& sound)
 {
     pugi::xml_attribute preload = sound.attribute("preload");
-    if (!preload)
-        return 0;
+    if (!preload) return 0;
     const char* text = preload.value();
-    char*       end = nullptr;
-    double      value = std::strtod(text, &end);
-    if (*text == '\0' || (end != text && *end == '\0' && value == 0))
-        return std::nullopt;
-    if (end == text || *end != '\0' || !std::isfinite(value))
-        return 0;  // no number: as absent
+    char* end = nullptr;
+    double value = std::strtod(text, &end);
+    if (*text == '\0' || (end != text && *end == '\0' && value == 0)) return std::nullopt;
+    if (end == text || *end != '\0' || !std::isfinite(value)) return 0;  // no number: as absent
     return static_cast<int>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0));
 }
 
 }  // namespace
 
-SoundManager::SoundManager(IApplicationContext* context, platform::animation::Juggler* juggler, utils::RandomSource random,
-                           std::shared_ptr<platform::audio::SoundFactory> factory)
-    : _context(context), _juggler(juggler ? *juggler : platform::animation::Juggler::main()),
-      _random(random ? std::move(random) : utils::Utils::systemRandom()), _factory(std::move(factory))
-{
-}
+SoundManager::SoundManager(IApplicationContext* context, platform::animation::Juggler* juggler,
+                           utils::RandomSource random, std::shared_ptr<platform::audio::SoundFactory> factory)
+    : _context(context),
+      _juggler(juggler ? *juggler : platform::animation::Juggler::main()),
+      _random(random ? std::move(random) : utils::Utils::systemRandom()),
+      _factory(std::move(factory))
+{}
 
 SoundManager::~SoundManager()
 {
-    for (auto& [name, clip] : _soundList)
-        clip->destroy();
+    for (auto& [name, clip] : _soundList) clip->destroy();
     stopListeningToLoads();
 }
 
@@ -98,8 +94,7 @@ bool SoundManager::registerClip(SoundPtr sound, const std::string& name, std::sh
     auto variant = utils::Utils::getMultiSoundName(name);
     if (variant) {
         auto family = _multiSoundsParams.find(variant->first);
-        if (family != _multiSoundsParams.end())
-            params = family->second;
+        if (family != _multiSoundsParams.end()) params = family->second;
     }
     auto clip = std::make_shared<SoundClip>(std::move(sound), std::move(params), this, &_juggler, _random);
     clip->setLength(length);
@@ -115,16 +110,13 @@ void SoundManager::addSoundWithoutParams(SoundPtr sound, const std::string& name
 {
     auto found = _soundParams.find(name);
     auto params = found != _soundParams.end() ? found->second : std::make_shared<SoundClipParams>(name);
-    if (!registerClip(std::move(sound), name, params, length))
-        return;
-    if (_waitForLoad.erase(name))
-        playSound(name);
+    if (!registerClip(std::move(sound), name, params, length)) return;
+    if (_waitForLoad.erase(name)) playSound(name);
 }
 
 void SoundManager::addSound(SoundPtr sound, std::shared_ptr<SoundClipParams> params)
 {
-    if (params)
-        registerClip(std::move(sound), params->name(), params, 0);
+    if (params) registerClip(std::move(sound), params->name(), params, 0);
 }
 
 void SoundManager::addToMultiSoundsDictionary(const std::string& family, const std::string& key, ClipPtr clip)
@@ -134,11 +126,10 @@ void SoundManager::addToMultiSoundsDictionary(const std::string& family, const s
 
 void SoundManager::createMultiSoundsQueue(const std::string& family)
 {
-    const auto&              variants = _multiSoundsList[family];
+    const auto& variants = _multiSoundsList[family];
     std::vector<std::string> keys;
-    for (int i = 0; i < variants.getKeysCount(); ++i)
-        keys.push_back(variants.getKeyAt(i));
-    auto        params = _multiSoundsParams.find(family);
+    for (int i = 0; i < variants.getKeysCount(); ++i) keys.push_back(variants.getKeyAt(i));
+    auto params = _multiSoundsParams.find(family);
     std::string behavior = params != _multiSoundsParams.end() ? params->second->playBehavior() : PlayBehavior::RANDOM;
     _multiSoundsListQueue.insert_or_assign(family, Queue(family, std::move(keys), behavior, _random));
 }
@@ -150,8 +141,7 @@ bool SoundManager::isFamily(const std::string& name) const
 
 std::string SoundManager::checkIfMultiSound(const std::string& name)
 {
-    if (!isFamily(name))
-        return name;
+    if (!isFamily(name)) return name;
     return _multiSoundsListQueue.at(name).next();
 }
 
@@ -174,8 +164,7 @@ std::shared_ptr<ISoundClip> SoundManager::getSound(const std::string& name)
 void SoundManager::removeSound(const std::string& name)
 {
     ClipPtr clip = getSoundWarn(name, "remove");
-    if (!clip)
-        return;
+    if (!clip) return;
     _soundList.erase(name);
     forgetVariant(name, clip);
     clip->destroy();
@@ -186,14 +175,11 @@ void SoundManager::removeSound(const std::string& name)
 void SoundManager::forgetVariant(const std::string& name, const ClipPtr& clip)
 {
     auto variant = utils::Utils::getMultiSoundName(name);
-    if (!variant)
-        return;
+    if (!variant) return;
     auto family = _multiSoundsList.find(variant->first);
-    if (family == _multiSoundsList.end())
-        return;
+    if (family == _multiSoundsList.end()) return;
     const ClipPtr* held = family->second.get(variant->second);
-    if (!held || *held != clip)
-        return;
+    if (!held || *held != clip) return;
     family->second.remove(variant->second);
     if (family->second.getKeysCount() == 0) {
         _multiSoundsList.erase(family);
@@ -205,8 +191,7 @@ void SoundManager::forgetVariant(const std::string& name, const ClipPtr& clip)
 
 int SoundManager::getNumSounds(int type) const
 {
-    if (type == SoundDefines::TYPE_ALL)
-        return _numSounds;
+    if (type == SoundDefines::TYPE_ALL) return _numSounds;
     return static_cast<int>(std::count_if(_soundList.begin(), _soundList.end(),
                                           [type](const auto& entry) { return entry.second->type() == type; }));
 }
@@ -218,26 +203,23 @@ std::shared_ptr<ISoundClipChannel> SoundManager::playSound(const std::string& na
                                                            Callback onLoop)
 {
     const std::string& requested = name;
-    std::string        soundName = checkIfMultiSound(name);
-    if (_waitForLoad.count(soundName))
-        return nullptr;
+    std::string soundName = checkIfMultiSound(name);
+    if (_waitForLoad.count(soundName)) return nullptr;
     auto found = _soundList.find(soundName);
     if (found == _soundList.end()) {
         notFound("play", soundName);
-        if (_soundPaths && _soundPaths->count(soundName))
-            loadOnDemand(soundName);
+        if (_soundPaths && _soundPaths->count(soundName)) loadOnDemand(soundName);
         return nullptr;
     }
     ClipPtr clip = found->second;
-    if (!checkMaxPlaybacks(requested))
-        return nullptr;
+    if (!checkMaxPlaybacks(requested)) return nullptr;
     return clip->play(volume, numLoops, startPosition, std::move(onComplete), std::move(onLoop), pan);
 }
 
 bool SoundManager::checkMaxPlaybacks(const std::string& requested)
 {
     std::vector<std::shared_ptr<ISoundClipChannel>> channels;
-    std::shared_ptr<SoundClipParams>                params;
+    std::shared_ptr<SoundClipParams> params;
     if (isFamily(requested)) {
         const auto& variants = _multiSoundsList.at(requested);
         for (int i = 0; i < variants.getKeysCount(); ++i) {
@@ -245,24 +227,19 @@ bool SoundManager::checkMaxPlaybacks(const std::string& requested)
             channels.insert(channels.end(), own.begin(), own.end());
         }
         auto family = _multiSoundsParams.find(requested);
-        if (family == _multiSoundsParams.end())
-            return true;
+        if (family == _multiSoundsParams.end()) return true;
         params = family->second;
     } else {
         auto found = _soundList.find(requested);
-        if (found == _soundList.end())
-            return true;
+        if (found == _soundList.end()) return true;
         channels = found->second->channels();
         auto entry = _soundParams.find(requested);
         params = entry != _soundParams.end() ? entry->second : found->second->params();
     }
-    if (!params || static_cast<long long>(channels.size()) < params->maxPlaybacks())
-        return true;
-    if (params->maxPlaybacksBehavior() == PlaybacksBehavior::NONE)
-        return false;
+    if (!params || static_cast<long long>(channels.size()) < params->maxPlaybacks()) return true;
+    if (params->maxPlaybacksBehavior() == PlaybacksBehavior::NONE) return false;
     auto victim = utils::Utils::stealChannel(channels, params->maxPlaybacksBehavior());
-    if (!victim)
-        return true;
+    if (!victim) return true;
     for (auto& [clipName, clip] : _soundList) {
         const auto& own = clip->channels();
         if (std::find(own.begin(), own.end(), victim) != own.end()) {
@@ -278,15 +255,13 @@ std::vector<SoundManager::ClipPtr> SoundManager::clipsByName(const std::string& 
     std::vector<std::string> names;
     if (isFamily(name)) {
         const auto& variants = _multiSoundsList.at(name);
-        for (int i = 0; i < variants.getKeysCount(); ++i)
-            names.push_back(name + "#" + variants.getKeyAt(i));
+        for (int i = 0; i < variants.getKeysCount(); ++i) names.push_back(name + "#" + variants.getKeyAt(i));
     } else {
         names.push_back(name);
     }
     std::vector<ClipPtr> clips;
     for (const std::string& each : names)
-        if (ClipPtr clip = getSoundWarn(each, action))
-            clips.push_back(clip);
+        if (ClipPtr clip = getSoundWarn(each, action)) clips.push_back(clip);
     return clips;
 }
 
@@ -294,45 +269,38 @@ std::vector<SoundManager::ClipPtr> SoundManager::clipsOfType(int type) const
 {
     std::vector<ClipPtr> clips;
     for (const auto& [name, clip] : _soundList)
-        if (type == SoundDefines::TYPE_ALL || clip->type() == type)
-            clips.push_back(clip);
+        if (type == SoundDefines::TYPE_ALL || clip->type() == type) clips.push_back(clip);
     return clips;
 }
 
 void SoundManager::stopSound(const std::string& name)
 {
-    for (const ClipPtr& clip : clipsByName(name, "stop"))
-        clip->stop();
+    for (const ClipPtr& clip : clipsByName(name, "stop")) clip->stop();
 }
 
 void SoundManager::pauseSound(const std::string& name)
 {
-    for (const ClipPtr& clip : clipsByName(name, "pause"))
-        clip->pause();
+    for (const ClipPtr& clip : clipsByName(name, "pause")) clip->pause();
 }
 
 void SoundManager::resumeSound(const std::string& name)
 {
-    for (const ClipPtr& clip : clipsByName(name, "resume"))
-        clip->resume();
+    for (const ClipPtr& clip : clipsByName(name, "resume")) clip->resume();
 }
 
 void SoundManager::stopAllSounds(int type)
 {
-    for (const ClipPtr& clip : clipsOfType(type))
-        clip->stop();
+    for (const ClipPtr& clip : clipsOfType(type)) clip->stop();
 }
 
 void SoundManager::pauseAllSounds(int type)
 {
-    for (const ClipPtr& clip : clipsOfType(type))
-        clip->pause();
+    for (const ClipPtr& clip : clipsOfType(type)) clip->pause();
 }
 
 void SoundManager::resumeAllSounds(int type)
 {
-    for (const ClipPtr& clip : clipsOfType(type))
-        clip->resume();
+    for (const ClipPtr& clip : clipsOfType(type)) clip->resume();
 }
 
 // ---------------------------------------------------------------- per type
@@ -354,8 +322,7 @@ void SoundManager::setSoundTypeVolumeInternal(int type, double volume)
 void SoundManager::muteSoundType(int type, bool muted)
 {
     if (type == SoundDefines::TYPE_ALL) {
-        for (int each = 0; each < static_cast<int>(TYPES); ++each)
-            muteSoundInternal(each, muted);
+        for (int each = 0; each < static_cast<int>(TYPES); ++each) muteSoundInternal(each, muted);
     } else if (validType(type)) {
         muteSoundInternal(type, muted);
     }
@@ -376,8 +343,7 @@ bool SoundManager::isSoundTypeMuted(int type) const
 void SoundManager::setSoundTypeVolume(int type, double volume)
 {
     if (type == SoundDefines::TYPE_ALL) {
-        for (int each = 0; each < static_cast<int>(TYPES); ++each)
-            setSoundTypeVolumeInternal(each, volume);
+        for (int each = 0; each < static_cast<int>(TYPES); ++each) setSoundTypeVolumeInternal(each, volume);
     } else if (validType(type) && _typeVolume[static_cast<size_t>(type)] != volume) {
         setSoundTypeVolumeInternal(type, volume);
     }
@@ -390,8 +356,7 @@ double SoundManager::getSoundTypeVolume(int type) const
 
 void SoundManager::destroy()
 {
-    while (!_soundList.empty())
-        removeSound(_soundList.begin()->first);
+    while (!_soundList.empty()) removeSound(_soundList.begin()->first);
     _soundParams.clear();
     _typeMuted = {};
     _typeVolume = {1, 1, 1};
@@ -413,14 +378,12 @@ void SoundManager::initialize(pugi::xml_node gameSounds, BatchPtr externalBatchL
 {
     _initializing = true;
     _fileManager = _context ? _context->getRealization<assets::fileManager::IFileManager>() : nullptr;
-    for (const BatchPtr& batch : _batchLoaders)
-        stopListening(batch);
+    for (const BatchPtr& batch : _batchLoaders) stopListening(batch);
     _batchLoaders.clear();
     _packOfBatch.clear();
     BatchPtr batch = chooseBatch(externalBatchLoader);
 
-    for (auto& [name, clip] : _soundList)
-        clip->destroy();
+    for (auto& [name, clip] : _soundList) clip->destroy();
     _numSounds = 0;
     _soundList.clear();
     _soundParams.clear();
@@ -434,9 +397,11 @@ void SoundManager::initialize(pugi::xml_node gameSounds, BatchPtr externalBatchL
     _typeVolume = {1, 1, 1};
     _internalLibrary = std::move(internalLibrary);
 
-    pugi::xml_node root = gameSounds.type() == pugi::node_document ? gameSounds.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; }) : gameSounds;
+    pugi::xml_node root = gameSounds.type() == pugi::node_document
+                              ? gameSounds.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; })
+                              : gameSounds;
     std::set<std::string> added;
-    int                   counted = 0;
+    int counted = 0;
     if (root)
         readSettings(root, batch, added, counted);
     else
@@ -448,8 +413,7 @@ void SoundManager::initialize(pugi::xml_node gameSounds, BatchPtr externalBatchL
         _packOfBatch[batch.get()] = INITIAL_PACK;
         batch->addEventListener(Event::COMPLETE, this, &SoundManager::completeLoadBatchHandler);
         batch->addEventListener(Event::ERROR, this, &SoundManager::errorLoadBatchHandler);
-        if (!externalBatchLoader)
-            batch->load();
+        if (!externalBatchLoader) batch->load();
     } else {
         onSoundLoadProgress();
     }
@@ -460,28 +424,26 @@ void SoundManager::readSettings(const pugi::xml_node& root, const BatchPtr& batc
 {
     for (pugi::xml_node element : root.children("params")) {
         std::string id = element.attribute("id").value();
-        auto        params = std::make_shared<SoundClipParams>(id);
+        auto params = std::make_shared<SoundClipParams>(id);
         params->deserializeXML(element);
         _multiSoundsParams[id] = params;
     }
     std::string previousPath;
     for (pugi::xml_node element : root.children("sound")) {
         pugi::xml_attribute pathAttribute = element.attribute("path");
-        std::string         path = pathAttribute.value();
+        std::string path = pathAttribute.value();
         if (!pathAttribute) {
             std::ostringstream text;
             element.print(text, "", pugi::format_raw);
             traceLine("Sound data " + text.str() + " does not contains path!");
-            if (previousPath.empty())
-                continue;
+            if (previousPath.empty()) continue;
             path = previousPath;
         }
         previousPath = path;
-        pugi::xml_attribute   idAttribute = element.attribute("id");
-        std::optional<std::string> id = idAttribute ? std::optional(std::string(idAttribute.value()))
-                                                    : utils::Utils::getAssetNameFromUrl(path);
-        if (!id)
-            continue;
+        pugi::xml_attribute idAttribute = element.attribute("id");
+        std::optional<std::string> id =
+            idAttribute ? std::optional(std::string(idAttribute.value())) : utils::Utils::getAssetNameFromUrl(path);
+        if (!id) continue;
         auto params = std::make_shared<SoundClipParams>(*id);
         params->deserializeXML(element);
         params->setPath(path);
@@ -509,23 +471,19 @@ void SoundManager::readSettings(const pugi::xml_node& root, const BatchPtr& batc
 SoundManager::Prepared SoundManager::prepareFile(const std::string& id, const std::string& path, const BatchPtr& batch,
                                                  std::set<std::string>& added)
 {
-    if (!_fileManager || !batch)
-        return Prepared::Skipped;
-    if (added.count(path))
-        return Prepared::Duplicate;  // one load serves every id of the path
+    if (!_fileManager || !batch) return Prepared::Skipped;
+    if (added.count(path)) return Prepared::Duplicate;  // one load serves every id of the path
     std::shared_ptr<IFile> file = _fileManager->getFile(path);
     if (file && file->isLoaded()) {
         // Someone loaded it already: no later load of the path would ever register it.
-        if (SoundPtr sound = addSoundFromByteArray(id, path))
-            checkDuplicatePaths(path, sound);
+        if (SoundPtr sound = addSoundFromByteArray(id, path)) checkDuplicatePaths(path, sound);
         return Prepared::Decoded;
     }
     if (file && file->hasFailed()) {
         _fileManager->removeFile(path);
         file.reset();
     }
-    if (!file)
-        file = _fileManager->createFileFromFileInfo(_fileManager->createFileInfo(path));
+    if (!file) file = _fileManager->createFileFromFileInfo(_fileManager->createFileInfo(path));
     batch->add(file);
     added.insert(path);
     return Prepared::Queued;
@@ -534,8 +492,7 @@ SoundManager::Prepared SoundManager::prepareFile(const std::string& id, const st
 void SoundManager::addSoundsFromInternalLibrary()
 {
     auto pack = _soundLoadPackPaths.find(BUILT_IN_PACK);
-    if (!_internalLibrary || pack == _soundLoadPackPaths.end())
-        return;
+    if (!_internalLibrary || pack == _soundLoadPackPaths.end()) return;
     for (const auto& [id, name] : pack->second)
         if (SoundPtr sound = _internalLibrary->createSound(name)) {
             addSoundWithoutParams(sound, id);
@@ -546,19 +503,16 @@ void SoundManager::addSoundsFromInternalLibrary()
 SoundManager::SoundPtr SoundManager::addSoundFromByteArray(const std::string& soundName, const std::string& soundURL)
 {
     std::shared_ptr<IFile> file = _fileManager ? _fileManager->getFile(soundURL) : nullptr;
-    const auto*            bytes = file ? file->contentAs<std::vector<uint8_t>>() : nullptr;
-    if (!bytes)
-        return nullptr;
-    if (!_factory)
-        _factory = std::make_shared<platform::audio::SoundFactory>(platform::audio::AudioEngine::current());
+    const auto* bytes = file ? file->contentAs<std::vector<uint8_t>>() : nullptr;
+    if (!bytes) return nullptr;
+    if (!_factory) _factory = std::make_shared<platform::audio::SoundFactory>(platform::audio::AudioEngine::current());
     SoundPtr sound;
-    double   length = 0;
+    double length = 0;
     if (!isWav(soundURL)) {
         sound = _factory->fromMp3(*bytes);
     } else {
         utils::Wav wav = utils::Utils::parseWavSound(*bytes);
-        if (!wav.data())
-            return nullptr;
+        if (!wav.data()) return nullptr;
         sound = _factory->fromSamples(*wav.data(), wav.frames(), wav.format(), wav.stereo(), wav.samplesPerSec());
         length = wav.lengthMs();
     }
@@ -588,15 +542,13 @@ void SoundManager::checkDuplicatePaths(const std::string& path, const SoundPtr& 
 void SoundManager::registerLoaded(const PathMap& entries)
 {
     for (const auto& [id, path] : PathMap(entries)) {
-        if (_soundList.count(id))
-            continue;
+        if (_soundList.count(id)) continue;
         std::shared_ptr<IFile> file = _fileManager ? _fileManager->getFile(path) : nullptr;
         if (!file || !file->isLoaded()) {
             traceLine("Warning :: the sound file " + path + " did not load; " + id + " stays silent");
             continue;
         }
-        if (SoundPtr sound = addSoundFromByteArray(id, path))
-            checkDuplicatePaths(path, sound);
+        if (SoundPtr sound = addSoundFromByteArray(id, path)) checkDuplicatePaths(path, sound);
     }
 }
 
@@ -610,8 +562,7 @@ SoundManager::BatchPtr SoundManager::chooseBatch(const BatchPtr& externalBatchLo
     // A batch of its own for every load: a batch that ever failed fails every later load of it,
     // and two loads may run at once.
     auto resources = _context ? _context->getRealization<assets::resourceManager::IResourceManager>() : nullptr;
-    if (!resources)
-        return nullptr;
+    if (!resources) return nullptr;
     auto batch = std::make_shared<BatchResourceLoader>(*resources);
     _batchLoaders.push_back(batch);
     return batch;
@@ -619,19 +570,16 @@ SoundManager::BatchPtr SoundManager::chooseBatch(const BatchPtr& externalBatchLo
 
 void SoundManager::requireInitialized() const
 {
-    if (!_initializing)
-        throw platform::runtime::Error(NOT_INITIALIZED);
+    if (!_initializing) throw platform::runtime::Error(NOT_INITIALIZED);
 }
 
 // Nothing that loads for this manager may call it once it is gone.
 void SoundManager::stopListeningToLoads()
 {
-    for (const BatchPtr& batch : _batchLoaders)
-        stopListening(batch);
+    for (const BatchPtr& batch : _batchLoaders) stopListening(batch);
     if (_fileManager)
         for (const auto& [path, names] : _onDemandNames)
-            if (std::shared_ptr<IFile> file = _fileManager->getFile(path))
-                stopListening(*file);
+            if (std::shared_ptr<IFile> file = _fileManager->getFile(path)) stopListening(*file);
 }
 
 void SoundManager::stopListening(IFile& file)
@@ -642,8 +590,7 @@ void SoundManager::stopListening(IFile& file)
 
 void SoundManager::stopListening(const BatchPtr& batch)
 {
-    if (!batch)
-        return;
+    if (!batch) return;
     batch->removeEventListener(Event::COMPLETE, this, &SoundManager::completeLoadBatchHandler);
     batch->removeEventListener(Event::ERROR, this, &SoundManager::errorLoadBatchHandler);
     batch->removeEventListener(Event::COMPLETE, this, &SoundManager::completeLoadPackBatchHandler);
@@ -656,11 +603,9 @@ int SoundManager::takePackOf(Event& event)
 {
     auto* batch = event.target();
     for (const BatchPtr& each : _batchLoaders)
-        if (each.get() == batch)
-            stopListening(each);
+        if (each.get() == batch) stopListening(each);
     auto found = _packOfBatch.find(batch);
-    if (found == _packOfBatch.end())
-        return INITIAL_PACK;
+    if (found == _packOfBatch.end()) return INITIAL_PACK;
     int pack = found->second;
     _packOfBatch.erase(found);
     return pack;
@@ -697,9 +642,9 @@ void SoundManager::loadSoundsPack(int packNumber, BatchPtr externalBatchLoader)
         onSoundPackProgress(packNumber);
         return;
     }
-    BatchPtr              batch = chooseBatch(externalBatchLoader);
+    BatchPtr batch = chooseBatch(externalBatchLoader);
     std::set<std::string> added;
-    int                   counted = 0;
+    int counted = 0;
     for (const auto& [id, path] : PathMap(pack->second)) {
         Prepared prepared = prepareFile(id, path, batch, added);
         if (prepared == Prepared::Queued) {
@@ -707,8 +652,7 @@ void SoundManager::loadSoundsPack(int packNumber, BatchPtr externalBatchLoader)
             continue;
         }
         pack->second.erase(id);
-        if (prepared == Prepared::Duplicate)
-            _duplicatePaths[id] = path;
+        if (prepared == Prepared::Duplicate) _duplicatePaths[id] = path;
     }
     if (counted == 0) {
         onSoundPackProgress(packNumber);
@@ -718,8 +662,7 @@ void SoundManager::loadSoundsPack(int packNumber, BatchPtr externalBatchLoader)
     _packOfBatch[batch.get()] = packNumber;
     batch->addEventListener(Event::COMPLETE, this, &SoundManager::completeLoadPackBatchHandler);
     batch->addEventListener(Event::ERROR, this, &SoundManager::errorLoadPackBatchHandler);
-    if (!externalBatchLoader)
-        batch->load();
+    if (!externalBatchLoader) batch->load();
 }
 
 void SoundManager::completeLoadPackBatchHandler(Event& event)
@@ -740,24 +683,23 @@ void SoundManager::errorLoadPackBatchHandler(Event& event)
 void SoundManager::onSoundPackProgress(int packNumber)
 {
     _soundLoadPackPaths.erase(packNumber);
-    SoundManagerEvent loaded(SoundManagerEvent::SOUNDS_PACK_LOADED, false, SoundManagerEvent::SoundsPackLoaded{packNumber});
+    SoundManagerEvent loaded(SoundManagerEvent::SOUNDS_PACK_LOADED, false,
+                             SoundManagerEvent::SoundsPackLoaded{packNumber});
     dispatchEvent(loaded);
 }
 
 void SoundManager::loadOtherSounds(BatchPtr externalBatchLoader)
 {
     requireInitialized();
-    BatchPtr              batch = chooseBatch(externalBatchLoader);
+    BatchPtr batch = chooseBatch(externalBatchLoader);
     std::set<std::string> added;
-    int                   counted = 0;
+    int counted = 0;
     if (_soundPaths)
         for (const auto& [id, path] : PathMap(*_soundPaths)) {
-            if (_soundList.count(id))
-                continue;
+            if (_soundList.count(id)) continue;
             Prepared prepared = prepareFile(id, path, batch, added);
             counted += prepared == Prepared::Queued;
-            if (prepared == Prepared::Duplicate)
-                _duplicatePaths[id] = path;
+            if (prepared == Prepared::Duplicate) _duplicatePaths[id] = path;
         }
     if (counted == 0) {
         onOtherSoundLoadProgress();
@@ -772,8 +714,7 @@ void SoundManager::loadOtherSounds(BatchPtr externalBatchLoader)
 void SoundManager::completeLoadOtherBatchHandler(Event& event)
 {
     takePackOf(event);
-    if (_soundPaths)
-        registerLoaded(*_soundPaths);
+    if (_soundPaths) registerLoaded(*_soundPaths);
     onOtherSoundLoadProgress();
 }
 
@@ -781,8 +722,7 @@ void SoundManager::errorLoadOtherBatchHandler(Event& event)
 {
     takePackOf(event);
     ErrorLog::add("Other sounds loading error");
-    if (_soundPaths)
-        registerLoaded(*_soundPaths);
+    if (_soundPaths) registerLoaded(*_soundPaths);
     onOtherSoundLoadProgress();
 }
 
@@ -795,15 +735,13 @@ void SoundManager::onOtherSoundLoadProgress()
 
 void SoundManager::loadOnDemand(const std::string& name)
 {
-    if (!_fileManager)
-        return;
+    if (!_fileManager) return;
     const std::string& path = _soundPaths->at(name);
     _waitForLoad[name] = 1;
     auto& names = _onDemandNames[path];
-    bool  loading = !names.empty();
+    bool loading = !names.empty();
     names.push_back(name);
-    if (loading)
-        return;
+    if (loading) return;
     std::shared_ptr<IFile> file = _fileManager->getFile(path);
     if (file && file->hasFailed()) {
         _fileManager->removeFile(path);
@@ -813,8 +751,7 @@ void SoundManager::loadOnDemand(const std::string& name)
         finishOnDemand(path);
         return;
     }
-    if (!file)
-        file = _fileManager->createFileFromFileInfo(_fileManager->createFileInfo(path));
+    if (!file) file = _fileManager->createFileFromFileInfo(_fileManager->createFileInfo(path));
     file->addEventListener(Event::COMPLETE, this, &SoundManager::soundLoadCompleteHandler);
     file->addEventListener(Event::ERROR, this, &SoundManager::soundLoadErrorHandler);
     file->load();
@@ -828,21 +765,18 @@ void SoundManager::finishOnDemand(const std::string& path)
     for (const std::string& name : names) {
         if (!sound) {
             sound = addSoundFromByteArray(name, path);
-            if (!sound)
-                _waitForLoad.erase(name);  // nothing decodes: the next play tries again
+            if (!sound) _waitForLoad.erase(name);  // nothing decodes: the next play tries again
         } else {
             addSoundWithoutParams(sound, name, sound->length());
         }
     }
-    if (sound)
-        checkDuplicatePaths(path, sound);
+    if (sound) checkDuplicatePaths(path, sound);
 }
 
 void SoundManager::soundLoadCompleteHandler(Event& event)
 {
     auto* file = dynamic_cast<IFile*>(event.target());
-    if (!file || !file->file())
-        return;
+    if (!file || !file->file()) return;
     stopListening(*file);
     finishOnDemand(file->file()->name());
 }
@@ -850,8 +784,7 @@ void SoundManager::soundLoadCompleteHandler(Event& event)
 void SoundManager::soundLoadErrorHandler(Event& event)
 {
     auto* file = dynamic_cast<IFile*>(event.target());
-    if (!file || !file->file())
-        return;
+    if (!file || !file->file()) return;
     stopListening(*file);
     std::string path = file->file()->name();
     for (const std::string& name : _onDemandNames[path]) {

@@ -22,8 +22,7 @@ public:
 
     explicit SoundManagerEvent(std::string type, bool bubbles = false, std::any data = {})
         : Event(std::move(type), bubbles, std::move(data))
-    {
-    }
+    {}
 };
 
 }  // namespace core::sounds::soundManager

@@ -8,10 +8,10 @@
 
 namespace core {
 class IApplicationContext;
-}
+}  // namespace core
 namespace core::eventbus {
 class IVelEventBus;
-}
+}  // namespace core::eventbus
 
 namespace core::ui::guiSystem {
 
@@ -25,7 +25,7 @@ public:
     Control(const std::string& nameIn, IApplicationContext* context, ImagePtr focusStateSpriteIn = nullptr);
 
     // With a focus image: true puts it on top of the children, false takes it away.
-    void     focused(bool value);
+    void focused(bool value);
     // The first direct child that is a control of that name.
     Control* getChildControl(const std::string& name) const;
     virtual void updateLogic(double dT);
@@ -41,9 +41,9 @@ protected:
     // For subclasses: reports a click on the bus with the control's name as topic.
     void onInputClicked();
 
-    IApplicationContext*                    _context;
+    IApplicationContext* _context;
     std::shared_ptr<eventbus::IVelEventBus> _eventBus;
-    ImagePtr                                _focusStateSprite;
+    ImagePtr _focusStateSprite;
 };
 
-} // namespace core::ui::guiSystem
+}  // namespace core::ui::guiSystem

@@ -1,8 +1,8 @@
 #include "core/ui/guiSystem/GuiBuilder.h"
 
 #include "core/IApplicationContext.h"
-#include "core/localization/ILocalizationManager.h"
 #include "core/assets/textureManager/ITextureManager.h"
+#include "core/localization/ILocalizationManager.h"
 #include "core/ui/guiSystem/Control.h"
 #include "core/ui/guiSystem/UIImage.h"
 #include "core/ui/guiSystem/UIText.h"
@@ -24,21 +24,32 @@ namespace {
 using platform::display::DisplayObjectContainer;
 
 // The whole part, toward zero, as the layouts' int() did.
-double cut(double value) { return std::isfinite(value) ? std::trunc(value) : 0; }
+double cut(double value)
+{
+    return std::isfinite(value) ? std::trunc(value) : 0;
+}
 
 // A layout number cut and held to the range of the type it ends in.
 template <typename T>
-T whole(double value) {
+T whole(double value)
+{
     return static_cast<T>(std::clamp(cut(value), static_cast<double>(std::numeric_limits<T>::min()),
                                      static_cast<double>(std::numeric_limits<T>::max())));
 }
 
-std::string text(const pugi::xml_node& element, const char* name) { return element.attribute(name).value(); }
+std::string text(const pugi::xml_node& element, const char* name)
+{
+    return element.attribute(name).value();
+}
 
-bool has(const pugi::xml_node& element, const char* name) { return static_cast<bool>(element.attribute(name)); }
+bool has(const pugi::xml_node& element, const char* name)
+{
+    return static_cast<bool>(element.attribute(name));
+}
 
 // An absent attribute gives the fallback; one that is not a number too, with a warning.
-double number(const pugi::xml_node& element, const char* name, double fallback) {
+double number(const pugi::xml_node& element, const char* name, double fallback)
+{
     const pugi::xml_attribute attr = element.attribute(name);
     if (!attr) return fallback;
     std::string_view value = attr.value();
@@ -54,28 +65,36 @@ double number(const pugi::xml_node& element, const char* name, double fallback) 
         ok = error == std::errc() && end == value.data() + value.size() && std::isfinite(result);
     }
     if (ok) return result;
-    platform::runtime::traceLine("Warning :: GuiBuilder: " + std::string(element.name()) + " '" + text(element, "name") +
-                                 "' has " + name + "=\"" + std::string(value) + "\", which is not a number");
+    platform::runtime::traceLine("Warning :: GuiBuilder: " + std::string(element.name()) + " '" +
+                                 text(element, "name") + "' has " + name + "=\"" + std::string(value) +
+                                 "\", which is not a number");
     return fallback;
 }
 
-UITextFormat textFormat(const pugi::xml_node& element) {
+UITextFormat textFormat(const pugi::xml_node& element)
+{
     return UITextFormat(whole<int>(number(element, "width", 0)), whole<int>(number(element, "height", 0)),
                         text(element, "text"), text(element, "font"), number(element, "size", 0),
                         whole<uint32_t>(number(element, "color", 0)), text(element, "align"), false);
 }
 
-} // namespace
+}  // namespace
 
-GuiBuilder::GuiBuilder(IApplicationContext* context, std::shared_ptr<assets::textureManager::ITextureManager> textureManager,
+GuiBuilder::GuiBuilder(IApplicationContext* context,
+                       std::shared_ptr<assets::textureManager::ITextureManager> textureManager,
                        std::shared_ptr<localization::ILocalizationManager> localizationManager)
-    : _context(context), _textureManager(std::move(textureManager)), _localizationManager(std::move(localizationManager)) {
-    if (!_textureManager && _context) _textureManager = _context->getRealization<assets::textureManager::ITextureManager>();
+    : _context(context),
+      _textureManager(std::move(textureManager)),
+      _localizationManager(std::move(localizationManager))
+{
+    if (!_textureManager && _context)
+        _textureManager = _context->getRealization<assets::textureManager::ITextureManager>();
     if (!_localizationManager && _context)
         _localizationManager = _context->getRealization<localization::ILocalizationManager>();
 }
 
-void GuiBuilder::localizeUI(DisplayObjectContainer& root) {
+void GuiBuilder::localizeUI(DisplayObjectContainer& root)
+{
     for (int i = 0; i < root.numChildren(); ++i) {
         auto* child = dynamic_cast<DisplayObjectContainer*>(root.getChildAt(i));
         if (!child) continue;
@@ -84,8 +103,10 @@ void GuiBuilder::localizeUI(DisplayObjectContainer& root) {
         if ((button || label) && _localizationManager) {
             const auto text = _localizationManager->getString(child->name());
             if (text && !text->empty()) {
-                if (button) button->setText(*text);
-                else label->setText(*text);
+                if (button)
+                    button->setText(*text);
+                else
+                    label->setText(*text);
             }
         }
         localizeUI(*child);
@@ -93,10 +114,12 @@ void GuiBuilder::localizeUI(DisplayObjectContainer& root) {
 }
 
 IGuiBuilder::ControlTree& GuiBuilder::buildUI(const pugi::xml_node& layoutXML, DisplayObjectContainer& root,
-                                              ControlTree& treeDictionary, double scaleFactor) {
+                                              ControlTree& treeDictionary, double scaleFactor)
+{
     _currentScaleFactor = scaleFactor;
     pugi::xml_node ui = layoutXML;
-    if (ui.type() == pugi::node_document) ui = ui.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
+    if (ui.type() == pugi::node_document)
+        ui = ui.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
     if (!ui) return treeDictionary;
     if (std::string_view(ui.name()) != "ui")
         throw std::invalid_argument("Wrong XML format for GUI Builder. Root element of XML should be named 'ui' ");
@@ -106,13 +129,15 @@ IGuiBuilder::ControlTree& GuiBuilder::buildUI(const pugi::xml_node& layoutXML, D
     return treeDictionary;
 }
 
-void GuiBuilder::buildChildren(const pugi::xml_node& element, DisplayObjectContainer& parent, ControlTree& tree) {
+void GuiBuilder::buildChildren(const pugi::xml_node& element, DisplayObjectContainer& parent, ControlTree& tree)
+{
     for (const pugi::xml_node child : element.children())
         if (child.type() == pugi::node_element) buildElement(child, parent, tree);
 }
 
-void GuiBuilder::buildElement(const pugi::xml_node& element, DisplayObjectContainer& parent, ControlTree& tree, double dx,
-                              double dy) {
+void GuiBuilder::buildElement(const pugi::xml_node& element, DisplayObjectContainer& parent, ControlTree& tree,
+                              double dx, double dy)
+{
     const std::string_view kind = element.name();
     std::shared_ptr<Control> control;
     bool nests = true;
@@ -132,19 +157,23 @@ void GuiBuilder::buildElement(const pugi::xml_node& element, DisplayObjectContai
     if (nests) buildChildren(element, *control, tree);
 }
 
-double GuiBuilder::place(double value) const {
+double GuiBuilder::place(double value) const
+{
     return _currentScaleFactor == 1 ? cut(value) : value * _currentScaleFactor;
 }
 
-GuiBuilder::TexturePtr GuiBuilder::region(const std::string& name) const {
+GuiBuilder::TexturePtr GuiBuilder::region(const std::string& name) const
+{
     return _textureManager ? _textureManager->getTextureInAtlas(name) : nullptr;
 }
 
-std::shared_ptr<Control> GuiBuilder::buildImage(const pugi::xml_node& element, double dx, double dy) {
+std::shared_ptr<Control> GuiBuilder::buildImage(const pugi::xml_node& element, double dx, double dy)
+{
     const std::string name = text(element, "texture");
     TexturePtr texture = region(name);
     if (!texture) throw std::invalid_argument("GuiBuilder: no atlas region named '" + name + "'");
-    auto image = std::make_shared<UIImage>(text(element, "name"), _context, std::make_shared<platform::display::Image>(texture));
+    auto image =
+        std::make_shared<UIImage>(text(element, "name"), _context, std::make_shared<platform::display::Image>(texture));
     const double s = _currentScaleFactor;
     // A negative size mirrors the image towards smaller coordinates.
     if (has(element, "width")) image->setWidth(number(element, "width", 0) * s);
@@ -154,7 +183,8 @@ std::shared_ptr<Control> GuiBuilder::buildImage(const pugi::xml_node& element, d
     return image;
 }
 
-std::shared_ptr<Control> GuiBuilder::buildGroup(const pugi::xml_node& element, double dx, double dy) {
+std::shared_ptr<Control> GuiBuilder::buildGroup(const pugi::xml_node& element, double dx, double dy)
+{
     auto group = std::make_shared<Control>(text(element, "name"), _context);
     group->setScaleX(number(element, "scaleX", 1));
     group->setScaleY(number(element, "scaleY", 1));
@@ -163,7 +193,8 @@ std::shared_ptr<Control> GuiBuilder::buildGroup(const pugi::xml_node& element, d
     return group;
 }
 
-std::shared_ptr<Control> GuiBuilder::buildText(const pugi::xml_node& element, double dx, double dy) {
+std::shared_ptr<Control> GuiBuilder::buildText(const pugi::xml_node& element, double dx, double dy)
+{
     auto control = std::make_shared<UIText>(text(element, "name"), textFormat(element), _context);
     const double s = _currentScaleFactor;
     const double x = number(element, "x", 0) + dx, y = number(element, "y", 0) + dy;
@@ -184,22 +215,24 @@ std::shared_ptr<Control> GuiBuilder::buildText(const pugi::xml_node& element, do
     return control;
 }
 
-std::shared_ptr<Control> GuiBuilder::buildTextureButton(const pugi::xml_node& element, double dx, double dy) {
+std::shared_ptr<Control> GuiBuilder::buildTextureButton(const pugi::xml_node& element, double dx, double dy)
+{
     const std::string up = text(element, "upSprite");
     TexturePtr down, hover;
     if (has(element, "downSprite") && text(element, "downSprite") != up) down = region(text(element, "downSprite"));
     if (has(element, "hoverSprite") && text(element, "hoverSprite") != text(element, "downSprite"))
         hover = region(text(element, "hoverSprite"));
-    auto button = std::make_shared<button::UIButton>(text(element, "name"), _context, region(up), down, textFormat(element),
-                                                     nullptr, hover);
+    auto button = std::make_shared<button::UIButton>(text(element, "name"), _context, region(up), down,
+                                                     textFormat(element), nullptr, hover);
     const double s = _currentScaleFactor;
     button->setPosition(cut((number(element, "x", 0) + dx) * s), cut((number(element, "y", 0) + dy) * s));
     button->setRotation(number(element, "rotation", 0));
     return button;
 }
 
-std::shared_ptr<Control> GuiBuilder::buildCustomButton(const pugi::xml_node& element, double dx, double dy) {
-    ControlTree stateTree; // the states' own names stay out of the returned tree
+std::shared_ptr<Control> GuiBuilder::buildCustomButton(const pugi::xml_node& element, double dx, double dy)
+{
+    ControlTree stateTree;  // the states' own names stay out of the returned tree
     auto look = [&](const char* stateName) -> button::UICustomButton::LookPtr {
         const pugi::xml_node state = element.child(stateName);
         if (!state) return nullptr;
@@ -212,11 +245,12 @@ std::shared_ptr<Control> GuiBuilder::buildCustomButton(const pugi::xml_node& ele
     auto up = look("upState");
     auto down = look("downState");
     auto hover = look("hoverState");
-    auto button = std::make_shared<button::UICustomButton>(text(element, "name"), _context, up, text(element, "text"), down, hover);
+    auto button = std::make_shared<button::UICustomButton>(text(element, "name"), _context, up, text(element, "text"),
+                                                           down, hover);
     const double s = _currentScaleFactor;
     button->setPosition(cut((number(element, "x", 0) + dx) * s), cut((number(element, "y", 0) + dy) * s));
     button->setRotation(number(element, "rotation", 0));
     return button;
 }
 
-} // namespace core::ui::guiSystem
+}  // namespace core::ui::guiSystem

@@ -7,17 +7,17 @@
 
 namespace core {
 class IApplicationContext;
-}
+}  // namespace core
 namespace platform::textures {
 class Texture;
-}
+}  // namespace platform::textures
 
 namespace core::assets::textureManager {
 class ITextureManager;
-}
+}  // namespace core::assets::textureManager
 namespace core::localization {
 class ILocalizationManager;
-}
+}  // namespace core::localization
 
 namespace core::ui::guiSystem {
 
@@ -39,7 +39,7 @@ public:
     void setCurrentScaleFactor(double scaleFactor) override { _currentScaleFactor = scaleFactor; }
 
     const std::string& currentLayoutName() const { return _currentLayoutName; }
-    double             currentScaleFactor() const { return _currentScaleFactor; }
+    double currentScaleFactor() const { return _currentScaleFactor; }
 
 private:
     using TexturePtr = std::shared_ptr<platform::textures::Texture>;
@@ -47,21 +47,22 @@ private:
     // (dx, dy) is added to the element's own x and y before scaling: a custom button's state offset.
     void buildElement(const pugi::xml_node& element, platform::display::DisplayObjectContainer& parent,
                       ControlTree& tree, double dx = 0, double dy = 0);
-    void buildChildren(const pugi::xml_node& element, platform::display::DisplayObjectContainer& parent, ControlTree& tree);
+    void buildChildren(const pugi::xml_node& element, platform::display::DisplayObjectContainer& parent,
+                       ControlTree& tree);
     std::shared_ptr<Control> buildImage(const pugi::xml_node& element, double dx, double dy);
     std::shared_ptr<Control> buildGroup(const pugi::xml_node& element, double dx, double dy);
     std::shared_ptr<Control> buildText(const pugi::xml_node& element, double dx, double dy);
     std::shared_ptr<Control> buildTextureButton(const pugi::xml_node& element, double dx, double dy);
     std::shared_ptr<Control> buildCustomButton(const pugi::xml_node& element, double dx, double dy);
     // x (or y) at scale 1 cut to a whole number, else scaled with its fraction.
-    double     place(double value) const;
+    double place(double value) const;
     TexturePtr region(const std::string& name) const;
 
-    IApplicationContext*            _context;
+    IApplicationContext* _context;
     std::shared_ptr<assets::textureManager::ITextureManager> _textureManager;
     std::shared_ptr<localization::ILocalizationManager> _localizationManager;
-    std::string                     _currentLayoutName = "default";
-    double                          _currentScaleFactor = 1;
+    std::string _currentLayoutName = "default";
+    double _currentScaleFactor = 1;
 };
 
-} // namespace core::ui::guiSystem
+}  // namespace core::ui::guiSystem

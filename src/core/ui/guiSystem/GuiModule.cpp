@@ -11,7 +11,8 @@ namespace core::ui::guiSystem {
 namespace {
 
 // The parameter as a number, given as one or as text; 0 when absent or unreadable.
-double scaleFactorOf(const modules::ModuleParameters& params) {
+double scaleFactorOf(const modules::ModuleParameters& params)
+{
     if (const double* value = params.get<double>(GuiModule::SCALE_FACTOR_PARAM)) return *value;
     if (const int* value = params.get<int>(GuiModule::SCALE_FACTOR_PARAM)) return *value;
     if (const std::string* text = params.get<std::string>(GuiModule::SCALE_FACTOR_PARAM)) {
@@ -22,14 +23,16 @@ double scaleFactorOf(const modules::ModuleParameters& params) {
     return 0;
 }
 
-} // namespace
+}  // namespace
 
-GuiModule::GuiModule() {
+GuiModule::GuiModule()
+{
     _interfaces.push_back(INTERFACE_GUI_BUILDER);
     _info = std::make_shared<GuiModuleInfo>();
 }
 
-void GuiModule::initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params) {
+void GuiModule::initialize(IApplicationContext& context, std::shared_ptr<modules::ModuleParameters> params)
+{
     BaseModule::initialize(context, params);
     _guiBuilder = std::make_shared<GuiBuilder>(&context);
     if (params)
@@ -37,14 +40,16 @@ void GuiModule::initialize(IApplicationContext& context, std::shared_ptr<modules
     handleModuleInitialization();
 }
 
-std::any GuiModule::getRealization(const std::string& interfaceName) const {
+std::any GuiModule::getRealization(const std::string& interfaceName) const
+{
     if (interfaceName != INTERFACE_GUI_BUILDER) return {};
     return makeRealization<IGuiBuilder>(_guiBuilder);
 }
 
-void GuiModule::destroy() {
+void GuiModule::destroy()
+{
     BaseModule::destroy();
     _guiBuilder.reset();
 }
 
-} // namespace core::ui::guiSystem
+}  // namespace core::ui::guiSystem

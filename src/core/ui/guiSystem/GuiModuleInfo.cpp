@@ -4,9 +4,10 @@
 
 namespace core::ui::guiSystem {
 
-GuiModuleInfo::GuiModuleInfo() : BaseModuleInfo(GuiModule::MODULE_NAME, "1.0.1 Dev") {
+GuiModuleInfo::GuiModuleInfo() : BaseModuleInfo(GuiModule::MODULE_NAME, "1.0.1 Dev")
+{
     addDependency("EventBusModule");
     addDependency("LocalizationModule");
 }
 
-} // namespace core::ui::guiSystem
+}  // namespace core::ui::guiSystem

@@ -9,4 +9,4 @@ public:
     GuiModuleInfo();
 };
 
-} // namespace core::ui::guiSystem
+}  // namespace core::ui::guiSystem

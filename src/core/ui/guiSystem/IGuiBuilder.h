@@ -8,7 +8,7 @@
 
 namespace platform::display {
 class DisplayObjectContainer;
-}
+}  // namespace platform::display
 
 namespace core::ui::guiSystem {
 
@@ -33,11 +33,12 @@ public:
     virtual void setCurrentScaleFactor(double scaleFactor) = 0;
 
     ControlTree buildUI(const pugi::xml_node& layoutXML, platform::display::DisplayObjectContainer& root,
-                        double scaleFactor = 1) {
+                        double scaleFactor = 1)
+    {
         ControlTree tree;
         buildUI(layoutXML, root, tree, scaleFactor);
         return tree;
     }
 };
 
-} // namespace core::ui::guiSystem
+}  // namespace core::ui::guiSystem

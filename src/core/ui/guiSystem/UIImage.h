@@ -7,11 +7,12 @@ namespace core::ui::guiSystem {
 // A control showing one atlas image.
 class UIImage : public Control {
 public:
-    UIImage(const std::string& nameIn, IApplicationContext* context, ImagePtr imageIn, ImagePtr focusStateSpriteIn = nullptr);
+    UIImage(const std::string& nameIn, IApplicationContext* context, ImagePtr imageIn,
+            ImagePtr focusStateSpriteIn = nullptr);
 
     // The value last set; false before any set even though the image shows.
-    bool            enabled() const { return _enabled; }
-    const ImagePtr& image() const   { return _imageSprite; }
+    bool enabled() const { return _enabled; }
+    const ImagePtr& image() const { return _imageSprite; }
 
     // True adds the image again on top of the children, false removes it.
     void setEnabled(bool value);
@@ -21,7 +22,7 @@ public:
 
 protected:
     ImagePtr _imageSprite;
-    bool     _enabled = false;
+    bool _enabled = false;
 };
 
-} // namespace core::ui::guiSystem
+}  // namespace core::ui::guiSystem

@@ -7,7 +7,8 @@ namespace core::ui::guiSystem {
 
 UIText::UIText(const std::string& nameIn, const UITextFormat& textFormatIn, IApplicationContext* context,
                ImagePtr focusStateSpriteIn)
-    : Control(nameIn, context, std::move(focusStateSpriteIn)), _textFormat(textFormatIn) {
+    : Control(nameIn, context, std::move(focusStateSpriteIn)), _textFormat(textFormatIn)
+{
     const std::string& align = _textFormat.align;
     if (align != "left" && align != "center" && align != "right")
         throw std::invalid_argument("Invalid horizontal align: " + align);
@@ -20,24 +21,27 @@ UIText::UIText(const std::string& nameIn, const UITextFormat& textFormatIn, IApp
     addChild(_textField);
 }
 
-int UIText::intFormatText() const {
+int UIText::intFormatText() const
+{
     const std::string& value = text();
     int number = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     return error == std::errc() && end == value.data() + value.size() ? number : 0;
 }
 
-void UIText::setTextfield(TextFieldPtr value) {
+void UIText::setTextfield(TextFieldPtr value)
+{
     if (_textField) removeChild(_textField.get());
     _textField = std::move(value);
     addChild(_textField);
 }
 
-std::shared_ptr<Control> UIText::clone(IApplicationContext* context, bool recursive) {
+std::shared_ptr<Control> UIText::clone(IApplicationContext* context, bool recursive)
+{
     auto copy = std::make_shared<UIText>(name(), _textFormat, context);
     shallowCopy(*this, *copy);
     if (recursive) deepCopy(this, *copy, context);
     return copy;
 }
 
-} // namespace core::ui::guiSystem
+}  // namespace core::ui::guiSystem

@@ -16,14 +16,14 @@ public:
     UIText(const std::string& nameIn, const UITextFormat& textFormatIn, IApplicationContext* context,
            ImagePtr focusStateSpriteIn = nullptr);
 
-    const std::string&  text() const      { return _textField->text(); }
+    const std::string& text() const { return _textField->text(); }
     const TextFieldPtr& textfield() const { return _textField; }
     const UITextFormat& textFormat() const { return _textFormat; }
     // The text read as an int; 0 when it is not one.
-    int                 intFormatText() const;
+    int intFormatText() const;
 
     void setText(const std::string& value) { _textField->setText(value); }
-    void setIntFormatText(int value)       { setText(std::to_string(value)); }
+    void setIntFormatText(int value) { setText(std::to_string(value)); }
     void setTextfield(TextFieldPtr value);
 
     std::shared_ptr<Control> clone(IApplicationContext* context, bool recursive) override;
@@ -33,4 +33,4 @@ protected:
     UITextFormat _textFormat;
 };
 
-} // namespace core::ui::guiSystem
+}  // namespace core::ui::guiSystem

@@ -9,7 +9,7 @@
 
 namespace game::gameplay::board {
 class TileView;
-}
+}  // namespace game::gameplay::board
 
 namespace game::gameplay::bag {
 
@@ -28,7 +28,8 @@ public:
     // Lets the dragged tile with that id go onto the board and gives its letter; none for another id.
     virtual std::optional<std::string> pickUpSymbol(int id) = 0;
     virtual void forceCreateDraggedSymbol(double globalX, double globalY, const std::string& symbol) = 0;
-    virtual void forceApplyDraggedSymbol(double globalX, double globalY, std::shared_ptr<board::TileView> symbolView) = 0;
+    virtual void forceApplyDraggedSymbol(double globalX, double globalY,
+                                         std::shared_ptr<board::TileView> symbolView) = 0;
     virtual void driveHomeDraggedSymbol(bool animated) = 0;
     virtual void driveHomeTappedSymbol() = 0;
     virtual void startExchange() = 0;

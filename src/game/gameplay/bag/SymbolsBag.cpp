@@ -4,8 +4,7 @@ namespace game::gameplay::bag {
 
 SymbolsBag::SymbolsBag(std::shared_ptr<ISymbolsBagView> view, int maxLength)
     : _view(std::move(view)), _maxLength(maxLength)
-{
-}
+{}
 
 void SymbolsBag::forceCreateDraggedSymbol(double globalX, double globalY, const std::string& symbol)
 {
@@ -20,8 +19,7 @@ void SymbolsBag::forceApplyDraggedSymbol(double globalX, double globalY, std::sh
 void SymbolsBag::addNewSymbols(const std::optional<std::vector<std::string>>& symbols)
 {
     if (symbols)
-        for (const std::string& symbol : *symbols)
-            _view->addNewSymbol(symbol);
+        for (const std::string& symbol : *symbols) _view->addNewSymbol(symbol);
 }
 
 void SymbolsBag::addAndDriveNewSymbols(const std::vector<std::string>& symbols,
@@ -29,16 +27,14 @@ void SymbolsBag::addAndDriveNewSymbols(const std::vector<std::string>& symbols,
 {
     platform::display::Point from;
     for (std::size_t i = 0; i < symbols.size(); ++i) {
-        if (i < symbolsCoords.size())
-            from = symbolsCoords[i];
+        if (i < symbolsCoords.size()) from = symbolsCoords[i];
         _view->addAndDriveNewSymbol(symbols[i], from);
     }
 }
 
 void SymbolsBag::destroy()
 {
-    if (_view)
-        _view->destroy();
+    if (_view) _view->destroy();
     _view.reset();
 }
 

@@ -19,9 +19,9 @@ public:
     explicit SymbolsBag(std::shared_ptr<ISymbolsBagView> view, int maxLength = MAX_LENGTH);
 
     const std::shared_ptr<ISymbolsBagView>& view() const { return _view; }
-    const std::vector<std::string>&         symbols() const { return _view->symbols(); }
-    int                                     maxLength() const { return _maxLength; }
-    const std::vector<std::string>&         symbolsToExchange() const { return _view->symbolsToExchange(); }
+    const std::vector<std::string>& symbols() const { return _view->symbols(); }
+    int maxLength() const { return _maxLength; }
+    const std::vector<std::string>& symbolsToExchange() const { return _view->symbolsToExchange(); }
 
     void pickUpSymbol(int id) { _view->pickUpSymbol(id); }
     void forceCreateDraggedSymbol(double globalX, double globalY, const std::string& symbol);
@@ -42,7 +42,7 @@ public:
 
 private:
     std::shared_ptr<ISymbolsBagView> _view;
-    int                              _maxLength;
+    int _maxLength;
 };
 
 }  // namespace game::gameplay::bag

@@ -51,8 +51,7 @@ std::optional<std::vector<std::string>> SymbolsCommonFund::getSymbols(int num, b
         const auto position = _symbols.begin() + _random.nextIndex(length());
         std::string symbol = std::move(*position);
         _symbols.erase(position);
-        if (!canBeBlank && symbol == BLANK)
-            symbol = ALPHABET[_random.nextIndex(static_cast<int>(ALPHABET.size()))];
+        if (!canBeBlank && symbol == BLANK) symbol = ALPHABET[_random.nextIndex(static_cast<int>(ALPHABET.size()))];
         taken.push_back(std::move(symbol));
     }
     taken.insert(taken.end(), seeds.begin(), seeds.end());
@@ -68,8 +67,7 @@ std::optional<std::vector<std::string>> SymbolsCommonFund::exchange(const std::v
         return std::nullopt;
     }
     auto drawn = getSymbols(count);
-    if (drawn)
-        _symbols.insert(_symbols.end(), toExchange.begin(), toExchange.end());
+    if (drawn) _symbols.insert(_symbols.end(), toExchange.begin(), toExchange.end());
     return drawn;
 }
 

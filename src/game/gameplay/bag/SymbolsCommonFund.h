@@ -26,21 +26,21 @@ public:
     std::optional<std::vector<std::string>> exchange(const std::vector<std::string>& toExchange);
     void reset();
 
-    int                             length() const { return static_cast<int>(_symbols.size()); }
+    int length() const { return static_cast<int>(_symbols.size()); }
     const std::vector<std::string>& symbols() const { return _symbols; }
-    std::string                     serializeToJSON() const;
+    std::string serializeToJSON() const;
 
 private:
     void fillFromBank();
 
-    static inline const std::vector<std::string> ALPHABET = {
-        "q", "w", "e", "r", "t", "y", "u", "i", "o", "p", "a", "s", "d",
-        "f", "g", "h", "j", "k", "l", "z", "x", "c", "v", "b", "n", "m"};
+    static inline const std::vector<std::string> ALPHABET = {"q", "w", "e", "r", "t", "y", "u", "i", "o",
+                                                             "p", "a", "s", "d", "f", "g", "h", "j", "k",
+                                                             "l", "z", "x", "c", "v", "b", "n", "m"};
     static inline const std::string BLANK = "*";
 
     const setting::config::FundConfig& _config;
-    IRandom&                           _random;
-    std::vector<std::string>           _symbols;
+    IRandom& _random;
+    std::vector<std::string> _symbols;
 };
 
 }  // namespace game::gameplay::bag

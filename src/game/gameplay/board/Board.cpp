@@ -31,10 +31,14 @@ bool contains(const Board::CellList& cells, int row, int column)
 Board::Board(std::shared_ptr<IBoardView> view, std::shared_ptr<core::sounds::soundManager::ISoundManager> sm,
              const intellect::IBoardUtility& validator, std::shared_ptr<core::eventbus::IVelEventBus> bus,
              BoardData& data, int tileWidth, int tileHeight)
-    : _view(std::move(view)), _sm(std::move(sm)), _utility(validator), _bus(std::move(bus)), _data(data),
-      _tileWidth(tileWidth), _tileHeight(tileHeight)
-{
-}
+    : _view(std::move(view)),
+      _sm(std::move(sm)),
+      _utility(validator),
+      _bus(std::move(bus)),
+      _data(data),
+      _tileWidth(tileWidth),
+      _tileHeight(tileHeight)
+{}
 
 Board::~Board()
 {
@@ -61,11 +65,11 @@ void Board::initialize()
 
 void Board::listenToView(bool listen)
 {
-    if (listen == _listening || !_view || !_view->display())
-        return;
+    if (listen == _listening || !_view || !_view->display()) return;
     _listening = listen;
     auto& display = *_view->display();
-    for (const std::string* type : {&BoardEventType::INTERNAL_PRESS_SYMBOL_ON_BOARD, &BoardEventType::INTERNAL_TAP_SYMBOL_ON_BOARD}) {
+    for (const std::string* type :
+         {&BoardEventType::INTERNAL_PRESS_SYMBOL_ON_BOARD, &BoardEventType::INTERNAL_TAP_SYMBOL_ON_BOARD}) {
         if (listen)
             display.addEventListener(*type, this, &Board::onLiftSymbol);
         else
@@ -77,7 +81,8 @@ std::optional<CellPosition> Board::cellAtGlobal(double globalX, double globalY) 
 {
     const platform::display::Point local = _view->display()->globalToLocal({globalX, globalY});
     // Written so that NaN fails every test.
-    if (!(local.x >= 0 && local.x < _data.columns() * _tileWidth && local.y >= 0 && local.y < _data.rows() * _tileHeight))
+    if (!(local.x >= 0 && local.x < _data.columns() * _tileWidth && local.y >= 0 &&
+          local.y < _data.rows() * _tileHeight))
         return std::nullopt;
     return CellPosition{static_cast<int>(local.x / _tileWidth), static_cast<int>(local.y / _tileHeight)};
 }
@@ -111,8 +116,7 @@ bool Board::placeSymbol(int row, int column, const std::string& symbol, bool asO
             _sm->playSound(setting::SoundConstants::SND_DROP_TILE_ON_BLUE_MULTIPLIER);
     }
     _view->updateSymbolAt(row, column, asOpponent);
-    if (!asOpponent)
-        _view->setColorToTileAt(row, column, TileViewColorType::GREEN);
+    if (!asOpponent) _view->setColorToTileAt(row, column, TileViewColorType::GREEN);
     (asOpponent ? _opponentUnsubmittedCells : _playerUnsubmittedCells).push_back({column, row});
     return true;
 }
@@ -120,11 +124,10 @@ bool Board::placeSymbol(int row, int column, const std::string& symbol, bool asO
 void Board::onLiftSymbol(platform::events::Event& event)
 {
     const auto* data = event.data<BoardSymbolEventData>();
-    if (!data || !contains(_playerUnsubmittedCells, data->row, data->column))
-        return;
+    if (!data || !contains(_playerUnsubmittedCells, data->row, data->column)) return;
     _data.at(data->row, data->column).clearSymbol();
-    _playerUnsubmittedCells.erase(
-        std::find(_playerUnsubmittedCells.begin(), _playerUnsubmittedCells.end(), CellPosition{data->column, data->row}));
+    _playerUnsubmittedCells.erase(std::find(_playerUnsubmittedCells.begin(), _playerUnsubmittedCells.end(),
+                                            CellPosition{data->column, data->row}));
     const std::string& type = event.type() == BoardEventType::INTERNAL_TAP_SYMBOL_ON_BOARD
                                   ? BoardEventType::TAP_SYMBOL_ON_BOARD
                                   : BoardEventType::PRESS_SYMBOL_ON_BOARD;
@@ -144,10 +147,8 @@ intellect::BoardValidationResult Board::submitPlayerSymbols()
 {
     using intellect::BoardValidationProblem;
     using intellect::BoardValidationResult;
-    if (_playerUnsubmittedCells.empty())
-        return BoardValidationResult(0, false, {}, {}, BoardValidationProblem::PASS);
-    if (auto result = _utility.analizeBoardSymbolsAt(_playerUnsubmittedCells))
-        return *std::move(result);
+    if (_playerUnsubmittedCells.empty()) return BoardValidationResult(0, false, {}, {}, BoardValidationProblem::PASS);
+    if (auto result = _utility.analizeBoardSymbolsAt(_playerUnsubmittedCells)) return *std::move(result);
     return BoardValidationResult(static_cast<int>(_playerUnsubmittedCells.size()), false, {}, {},
                                  BoardValidationProblem::BOARD_ERROR);
 }
@@ -156,8 +157,7 @@ void Board::showSubmitAnimation(const std::vector<intellect::Word>& words, bool 
 {
     CellList& previous = asOpponent ? _opponentPreviousUnsubmittedCells : _playerPreviousUnsubmittedCells;
     CellList& current = asOpponent ? _opponentUnsubmittedCells : _playerUnsubmittedCells;
-    for (const CellPosition& cell : previous)
-        _view->freezeSymbolAt(cell.y, cell.x, TileViewColorType::BLUE);
+    for (const CellPosition& cell : previous) _view->freezeSymbolAt(cell.y, cell.x, TileViewColorType::BLUE);
 
     CellList highlighted;
     int lastWordCells = 0;
@@ -167,8 +167,7 @@ void Board::showSubmitAnimation(const std::vector<intellect::Word>& words, bool 
         for (int i = 0; i < length; ++i) {
             const int row = word.isHorizontal() ? word.row() : word.row() + i;
             const int column = word.isHorizontal() ? word.column() + i : word.column();
-            if (!_data.contains(row, column) || contains(highlighted, row, column))
-                continue;
+            if (!_data.contains(row, column) || contains(highlighted, row, column)) continue;
             const bool red = asOpponent ? contains(_opponentUnsubmittedCells, row, column)
                                         : contains(_opponentPreviousUnsubmittedCells, row, column);
             _view->highlightSymbolAt(row, column, red ? TileViewColorType::RED : TileViewColorType::BLUE, 0);
@@ -181,8 +180,7 @@ void Board::showSubmitAnimation(const std::vector<intellect::Word>& words, bool 
         const int half = static_cast<int>(first.value().size()) / 2;
         int total = first.cost();
         if (!asOpponent)  // the opponent's word already prices its cross words
-            for (std::size_t i = 1; i < words.size(); ++i)
-                total += words[i].cost();
+            for (std::size_t i = 1; i < words.size(); ++i) total += words[i].cost();
         _view->showScoreAnimationAt(first.isHorizontal() ? first.row() : first.row() + half,
                                     first.isHorizontal() ? first.column() + half : first.column(), total, asOpponent);
     }
@@ -205,12 +203,11 @@ int Board::applyOpponentWord(const intellect::Word& word, bool asOpponent)
     for (int i = 0; i < length; ++i) {
         const int row = word.isHorizontal() ? word.row() : word.row() + i;
         const int column = word.isHorizontal() ? word.column() + i : word.column();
-        if (_data.contains(row, column) && !_data.at(row, column).hasSymbol()
-            && placeSymbol(row, column, word.value().substr(i, 1), true))
+        if (_data.contains(row, column) && !_data.at(row, column).hasSymbol() &&
+            placeSymbol(row, column, word.value().substr(i, 1), true))
             ++placed;
     }
-    if (placed == 0)
-        return 0;
+    if (placed == 0) return 0;
     std::vector<intellect::Word> words{word};
     if (word.connectedNewWords())
         words.insert(words.end(), word.connectedNewWords()->begin(), word.connectedNewWords()->end());
@@ -231,21 +228,17 @@ int Board::drawUserScorePlan()
     int total = 0;
     for (const CellPosition& tile : _playerUnsubmittedCells) {
         const auto runs = _utility.getHorizontalAndVerticalWordsFor(tile.y, tile.x);
-        if (!runs)
-            continue;
+        if (!runs) continue;
         const auto& [horizontal, vertical] = *runs;
         const auto countOnce = [&](const intellect::BoardRun& run, bool isHorizontal) {
             std::string key = std::to_string(run.row) + ":" + std::to_string(run.column) + ":" + run.value;
-            if (std::find(counted.begin(), counted.end(), key) != counted.end())
-                return;
+            if (std::find(counted.begin(), counted.end(), key) != counted.end()) return;
             counted.push_back(std::move(key));
             addRunToPlan(run, isHorizontal, plan, total);
         };
         // A lone tile still scores its own letter once, through its vertical run.
-        if (horizontal.value.size() >= 2)
-            countOnce(horizontal, true);
-        if (vertical.value.size() >= 2 || horizontal.value.size() < 2)
-            countOnce(vertical, false);
+        if (horizontal.value.size() >= 2) countOnce(horizontal, true);
+        if (vertical.value.size() >= 2 || horizontal.value.size() < 2) countOnce(vertical, false);
     }
     _userScoredCellsMtrx = std::move(plan);
     _view->applyUserScorePlan(&*_userScoredCellsMtrx);
@@ -261,8 +254,7 @@ void Board::addRunToPlan(const intellect::BoardRun& run, bool horizontal, UserSc
     int wordFactor = 1;
     for (int i = 0; i < length; ++i) {
         const auto& multiplier = _data.at(cellOf(i).y, cellOf(i).x).multiplier();
-        if (multiplier && multiplier->type() == MultiplierType::RED)
-            wordFactor *= multiplier->value();
+        if (multiplier && multiplier->type() == MultiplierType::RED) wordFactor *= multiplier->value();
     }
     for (int i = 0; i < length; ++i) {
         const CellPosition at = cellOf(i);
@@ -284,8 +276,7 @@ void Board::resetUserScorePlan()
 
 std::optional<std::string> Board::getSymbolAt(int row, int column) const
 {
-    if (!_data.contains(row, column) || !_data.at(row, column).hasSymbol())
-        return std::nullopt;
+    if (!_data.contains(row, column) || !_data.at(row, column).hasSymbol()) return std::nullopt;
     return _data.at(row, column).symbol();
 }
 
@@ -299,7 +290,8 @@ int Board::numOccupiedCells() const
 {
     int count = 0;
     for (const auto& cells : _data.tiles())
-        count += static_cast<int>(std::count_if(cells.begin(), cells.end(), [](const cell::CellData& c) { return c.hasSymbol(); }));
+        count += static_cast<int>(
+            std::count_if(cells.begin(), cells.end(), [](const cell::CellData& c) { return c.hasSymbol(); }));
     return count;
 }
 
@@ -310,8 +302,7 @@ std::string Board::serializeToJSON() const
         nlohmann::ordered_json cells = nlohmann::ordered_json::array();
         int last = -1;
         for (int column = 0; column < _data.columns(); ++column)
-            if (_data.at(row, column).hasSymbol())
-                last = column;
+            if (_data.at(row, column).hasSymbol()) last = column;
         for (int column = 0; column <= last; ++column) {
             const cell::CellData& cell = _data.at(row, column);
             if (!cell.hasSymbol()) {

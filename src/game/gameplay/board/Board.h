@@ -26,8 +26,8 @@ public:
     using CellList = std::vector<CellPosition>;
 
     Board(std::shared_ptr<IBoardView> view, std::shared_ptr<core::sounds::soundManager::ISoundManager> sm,
-          const intellect::IBoardUtility& validator, std::shared_ptr<core::eventbus::IVelEventBus> bus,
-          BoardData& data, int tileWidth, int tileHeight);
+          const intellect::IBoardUtility& validator, std::shared_ptr<core::eventbus::IVelEventBus> bus, BoardData& data,
+          int tileWidth, int tileHeight);
     ~Board() override;
 
     // Draws the view, listens to it and takes over the owner marks of a restored board.
@@ -43,15 +43,15 @@ public:
     void showSubmitAnimation(const std::vector<intellect::Word>& words, bool asOpponent = false);
     // Lays the word's new letters as the opponent's and animates the move 0.6 s later. Answers
     // the number of tiles laid; with none, no completion follows.
-    int  applyOpponentWord(const intellect::Word& word, bool asOpponent = false);
+    int applyOpponentWord(const intellect::Word& word, bool asOpponent = false);
     // The live score of this turn's tiles, also shown on the view.
-    int  drawUserScorePlan();
+    int drawUserScorePlan();
     void resetUserScorePlan();
     std::optional<std::string> getSymbolAt(int row, int column) const;
     // The stage point of the cell's top-left corner.
-    platform::display::Point   getSymbolGlobalCoordsAt(int row, int column) const;
+    platform::display::Point getSymbolGlobalCoordsAt(int row, int column) const;
     void removeUnsubmittedPlayerSymbols();
-    int  numOccupiedCells() const;
+    int numOccupiedCells() const;
     // The "board" value of the saved game.
     std::string serializeToJSON() const;
     // For a new game; pending steps of the old one are dropped.
@@ -72,14 +72,14 @@ private:
     void cancelPendingSteps();
     void addRunToPlan(const intellect::BoardRun& run, bool horizontal, UserScorePlan& plan, int& total) const;
 
-    std::shared_ptr<IBoardView>                               _view;
+    std::shared_ptr<IBoardView> _view;
     std::shared_ptr<core::sounds::soundManager::ISoundManager> _sm;
-    const intellect::IBoardUtility&                           _utility;
-    std::shared_ptr<core::eventbus::IVelEventBus>             _bus;
-    BoardData&                                                _data;
-    int                                                       _tileWidth;
-    int                                                       _tileHeight;
-    bool                                                      _listening = false;
+    const intellect::IBoardUtility& _utility;
+    std::shared_ptr<core::eventbus::IVelEventBus> _bus;
+    BoardData& _data;
+    int _tileWidth;
+    int _tileHeight;
+    bool _listening = false;
 
     CellList _playerUnsubmittedCells;
     CellList _playerPreviousUnsubmittedCells;

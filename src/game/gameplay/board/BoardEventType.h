@@ -21,11 +21,11 @@ public:
 
 // PRESS_SYMBOL_ON_BOARD and TAP_SYMBOL_ON_BOARD: the touch in stage coordinates and the cell.
 struct BoardSymbolEventData {
-    double                    globalX = 0;
-    double                    globalY = 0;
+    double globalX = 0;
+    double globalY = 0;
     std::shared_ptr<TileView> symbolView;
-    int                       row = 0;
-    int                       column = 0;
+    int row = 0;
+    int column = 0;
 };
 
 // UI_EVENT_HIGHLITING_COMPLETE carries an empty record.

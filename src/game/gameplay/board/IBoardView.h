@@ -8,7 +8,7 @@
 
 namespace platform::display {
 class DisplayObject;
-}
+}  // namespace platform::display
 
 namespace game::gameplay::board {
 

@@ -7,7 +7,7 @@ namespace game::gameplay::board {
 // One cell of the live score preview: its points over every counted run through it, and whether
 // a word or a letter multiplier took part.
 struct UserScoredCell {
-    int  score = 0;
+    int score = 0;
     bool red = false;
     bool blue = false;
 

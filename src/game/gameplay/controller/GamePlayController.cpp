@@ -38,8 +38,7 @@ std::string joined(const std::vector<intellect::Word>& words, bool upperCase)
 {
     std::string text;
     for (const intellect::Word& word : words) {
-        if (!text.empty())
-            text += ", ";
+        if (!text.empty()) text += ", ";
         std::string value = word.value();
         if (upperCase)
             std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -54,8 +53,7 @@ template <typename I>
 std::shared_ptr<I> GamePlayController::service(const char* name) const
 {
     auto found = _context ? _context->getRealization<I>() : nullptr;
-    if (!found)
-        throw std::logic_error(std::string("The gameplay controller needs ") + name);
+    if (!found) throw std::logic_error(std::string("The gameplay controller needs ") + name);
     return found;
 }
 
@@ -80,8 +78,8 @@ GamePlayController::GamePlayController(std::shared_ptr<core::IApplicationContext
                               &GamePlayController::onDropSymbolOutsideBag, engine);
     _bus->addBusEventListener(board::BoardEventType::PRESS_SYMBOL_ON_BOARD, this,
                               &GamePlayController::onPressSymbolOnBoard, engine);
-    _bus->addBusEventListener(board::BoardEventType::TAP_SYMBOL_ON_BOARD, this,
-                              &GamePlayController::onTapSymbolOnBoard, engine);
+    _bus->addBusEventListener(board::BoardEventType::TAP_SYMBOL_ON_BOARD, this, &GamePlayController::onTapSymbolOnBoard,
+                              engine);
 
     _boardData = std::make_unique<board::BoardData>(
         _gameSettings.rows(), _gameSettings.columns(),
@@ -103,8 +101,7 @@ GamePlayController::GamePlayController(std::shared_ptr<core::IApplicationContext
     _bag = std::make_unique<bag::SymbolsBag>(_views->createSymbolsBagView(rack, BAG_LENGTH), BAG_LENGTH);
     _wordsAI = std::make_unique<intellect::WordsAI>(_wordsDictionary, _gameSettings.bag(), *_utility);
     _user = std::make_unique<Player>(*_bag, *_board, saved ? saved->userScore : 0);
-    if (_difficulty != 0)
-        _opponent = createOpponent(saved->opponentBag, saved->opponentScore);
+    if (_difficulty != 0) _opponent = createOpponent(saved->opponentBag, saved->opponentScore);
 
     _sm->playSound(SoundConstants::SND_BACKGROUND_MUSIC, 0, 0.5, -1);
 }
@@ -124,12 +121,10 @@ GamePlayController::~GamePlayController()
 std::optional<SavedGame> GamePlayController::readSavedGame()
 {
     const core::storage::StorageValue stored = _storage->loadData(app::StorageItemKey::PROGRESS);
-    if (!stored.is_string())
-        return std::nullopt;
+    if (!stored.is_string()) return std::nullopt;
     std::string why;
     auto saved = SavedGame::read(stored.get<std::string>(), why);
-    if (!saved)
-        platform::runtime::trace("Warning :: the saved game is not played on, a new game starts:", why);
+    if (!saved) platform::runtime::trace("Warning :: the saved game is not played on, a new game starts:", why);
     return saved;
 }
 
@@ -137,8 +132,7 @@ std::vector<std::string> GamePlayController::dealFirstRack()
 {
     // Two of the six tiles always spell a two-letter word, so a first move is possible.
     std::vector<std::string> seed;
-    if (const auto word = _wordsDictionary.getRandomUserShortestWord())
-        seed = {word->substr(0, 1), word->substr(1, 1)};
+    if (const auto word = _wordsDictionary.getRandomUserShortestWord()) seed = {word->substr(0, 1), word->substr(1, 1)};
     return _symbolsCommonFund->getSymbols(BAG_LENGTH, true, seed).value_or(std::vector<std::string>{});
 }
 
@@ -152,14 +146,13 @@ void GamePlayController::initialize()
 {
     setting::GameConstants::CURRENT_GAMEPLAY_ID = platform::crypto::Guid::create();
     _anm->beginGamePlay(setting::GameConstants::CURRENT_GAMEPLAY_ID, LEVEL, false);
-    if (_reseted)
-        _user->refillBagWith(dealFirstRack());
+    if (_reseted) _user->refillBagWith(dealFirstRack());
     if (_difficulty == 0) {
-        if (_opponent)
-            _opponent->destroy();
+        if (_opponent) _opponent->destroy();
         _opponent.reset();
     } else if (!_opponent) {
-        _opponent = createOpponent(_symbolsCommonFund->getSymbols(BAG_LENGTH, false).value_or(std::vector<std::string>{}), 0);
+        _opponent =
+            createOpponent(_symbolsCommonFund->getSymbols(BAG_LENGTH, false).value_or(std::vector<std::string>{}), 0);
     } else {
         _opponent->setDifficultyStrategies(_gameSettings.getStrategiesByDifficulty(_difficulty));
         _opponent->refillBagWith(_symbolsCommonFund->getSymbols(_opponent->numRequiredSymbols(), false));
@@ -178,8 +171,7 @@ void GamePlayController::reset()
     _bag->reset();
     _symbolsCommonFund->reset();
     _user->reset();
-    if (_opponent)
-        _opponent->reset();
+    if (_opponent) _opponent->reset();
     _initedWithRestoreData = false;
     _difficulty = 1;
 }
@@ -204,8 +196,7 @@ void GamePlayController::cancelPendingTurn()
 void GamePlayController::onDropSymbolOutsideBag(Event& e)
 {
     const auto* data = e.data<bag::SymbolDropData>();
-    if (!data)
-        return;
+    if (!data) return;
     if (!_board->isPossiblePlaceSymbolToGlobal(data->globalX, data->globalY, data->symbol)) {
         _bag->driveHomeDraggedSymbol();
     } else {
@@ -218,11 +209,9 @@ void GamePlayController::onDropSymbolOutsideBag(Event& e)
 void GamePlayController::onPressSymbolOnBoard(Event& e)
 {
     const auto* data = e.data<board::BoardSymbolEventData>();
-    if (!data)
-        return;
+    if (!data) return;
     _sm->playSound(SoundConstants::SND_TILE_PICK_UP);
-    if (data->symbolView)
-        data->symbolView->resetCostToBase();
+    if (data->symbolView) data->symbolView->resetCostToBase();
     _bag->forceApplyDraggedSymbol(data->globalX, data->globalY, data->symbolView);
     sendUserFinishedDrag();
 }
@@ -230,10 +219,8 @@ void GamePlayController::onPressSymbolOnBoard(Event& e)
 void GamePlayController::onTapSymbolOnBoard(Event& e)
 {
     const auto* data = e.data<board::BoardSymbolEventData>();
-    if (!data)
-        return;
-    if (data->symbolView)
-        data->symbolView->resetCostToBase();
+    if (!data) return;
+    if (data->symbolView) data->symbolView->resetCostToBase();
     _bag->forceApplyDraggedSymbol(data->globalX, data->globalY, data->symbolView);
     _bag->driveHomeTappedSymbol();
     sendUserFinishedDrag();
@@ -274,14 +261,11 @@ void GamePlayController::submitWord()
     };
     switch (result.problemType()) {
     case BoardValidationProblem::NONE:
-        if (result.isCorrectWord())
-            return acceptUserMove(result);
+        if (result.isCorrectWord()) return acceptUserMove(result);
         unlock();
         platform::runtime::trace("FATAL ERROR No word");
         return;
-    case BoardValidationProblem::INCORRECT:
-        unlock();
-        return showMessage(OK_BUTTON, incorrect(true));
+    case BoardValidationProblem::INCORRECT: unlock(); return showMessage(OK_BUTTON, incorrect(true));
     case BoardValidationProblem::PASS:
         if (!result.firstTime() && _opponent) {
             _bus->addBusEventListener(event::DialogClosedData::TYPE, this, &GamePlayController::onPassAnswer,
@@ -298,12 +282,9 @@ void GamePlayController::submitWord()
         if (result.firstTime() && result.isCorrectWord() && result.isOverlapBoardCenter())
             return acceptUserMove(result);
         unlock();
-        if (!result.firstTime())
-            return showMessage(OK_BUTTON, text(TextConstants::INGAME_MSG_5));
+        if (!result.firstTime()) return showMessage(OK_BUTTON, text(TextConstants::INGAME_MSG_5));
         return showMessage(OK_BUTTON, result.isCorrectWord() ? text(TextConstants::INGAME_MSG_3) : incorrect(false));
-    default:
-        unlock();
-        platform::runtime::trace("FATAL ERROR BOARD");
+    default: unlock(); platform::runtime::trace("FATAL ERROR BOARD");
     }
 }
 
@@ -326,16 +307,13 @@ void GamePlayController::onUserHighlightingComplete(Event&)
                                  &GamePlayController::onUserHighlightingComplete, EventBusConstants::TOPIC_ENGINE);
     _board->resetUserScorePlan();
     if (!_opponent) {
-        if (_user->numSymbols() == 0)
-            return gameEnd(GameEndType::SOLO_MODE);
+        if (_user->numSymbols() == 0) return gameEnd(GameEndType::SOLO_MODE);
         save();
         _bus->dispatchBusEventWith(event::GameplayEvent::UNLOCK_BUTTONS, {}, EventBusConstants::TOPIC_GAMEPLAY);
         return;
     }
-    if (_opponent->numSymbols() == 0)
-        return gameEnd(GameEndType::USER_TURNED_AFTER_OPPENT_HAS_NO_TILES);
-    if (_user->passed() && _opponent->passed())
-        return gameEnd(GameEndType::USER_PASSED_AFTER_OPPENT_PASSED);
+    if (_opponent->numSymbols() == 0) return gameEnd(GameEndType::USER_TURNED_AFTER_OPPENT_HAS_NO_TILES);
+    if (_user->passed() && _opponent->passed()) return gameEnd(GameEndType::USER_PASSED_AFTER_OPPENT_PASSED);
     startOpponentTurn();
 }
 
@@ -344,13 +322,10 @@ void GamePlayController::onPassAnswer(Event& e)
     _bus->removeBusEventListener(event::DialogClosedData::TYPE, this, &GamePlayController::onPassAnswer,
                                  EventBusConstants::TOPIC_GUI);
     const auto* answer = e.data<event::DialogClosedData>();
-    if (!answer || !answer->positive || !_opponent)
-        return;
+    if (!answer || !answer->positive || !_opponent) return;
     _user->setPassed(true);
-    if (_opponent->passed())
-        return gameEnd(GameEndType::USER_PASSED_AFTER_OPPENT_PASSED);
-    if (_opponent->numSymbols() == 0)
-        return gameEnd(GameEndType::USER_TURNED_AFTER_OPPENT_HAS_NO_TILES);
+    if (_opponent->passed()) return gameEnd(GameEndType::USER_PASSED_AFTER_OPPENT_PASSED);
+    if (_opponent->numSymbols() == 0) return gameEnd(GameEndType::USER_TURNED_AFTER_OPPENT_HAS_NO_TILES);
     startOpponentTurn();
 }
 
@@ -372,8 +347,7 @@ void GamePlayController::submitExchange()
     _bus->dispatchBusEventWith(event::GameplayEvent::LOCK_BUTTONS, {}, EventBusConstants::TOPIC_GAMEPLAY);
     const std::vector<std::string> selected = _bag->symbolsToExchange();
     std::optional<std::vector<std::string>> drawn;
-    if (!selected.empty())
-        drawn = _symbolsCommonFund->exchange(selected);
+    if (!selected.empty()) drawn = _symbolsCommonFund->exchange(selected);
     // Without new letters the view sends no completion: leave the mode and give the turn back.
     if (!drawn || drawn->empty()) {
         _bag->submitExchange(std::nullopt);
@@ -415,8 +389,7 @@ void GamePlayController::onDialogTimer(Event&)
     _bus->dispatchBusEventWith(event::DialogClosedData::TYPE, event::DialogClosedData{false},
                                EventBusConstants::TOPIC_GUI);
     const PlayerTurnResult& result = _opponent->lastTurnResult();
-    if (!result.isCorrectWord() || result.problemType() != BoardValidationProblem::NONE)
-        return finishOpponentTurn();
+    if (!result.isCorrectWord() || result.problemType() != BoardValidationProblem::NONE) return finishOpponentTurn();
     if (_symbolsCommonFund->length() > 0)
         _opponent->refillBagWith(_symbolsCommonFund->getSymbols(_opponent->numRequiredSymbols(), false));
     _bus->addBusEventListener(board::BoardEventType::UI_EVENT_HIGHLITING_COMPLETE, this,
@@ -426,7 +399,8 @@ void GamePlayController::onDialogTimer(Event&)
         // Nothing laid, so no highlight will come to end the turn.
         platform::runtime::trace("Warning :: the opponent's word adds no tile");
         _bus->removeBusEventListener(board::BoardEventType::UI_EVENT_HIGHLITING_COMPLETE, this,
-                                     &GamePlayController::onOpponentHighlightingComplete, EventBusConstants::TOPIC_ENGINE);
+                                     &GamePlayController::onOpponentHighlightingComplete,
+                                     EventBusConstants::TOPIC_ENGINE);
         finishOpponentTurn();
     }
 }
@@ -448,10 +422,8 @@ void GamePlayController::finishOpponentTurn()
 
 void GamePlayController::checkResultsAfterOpponent()
 {
-    if (_user->numSymbols() == 0)
-        return gameEnd(GameEndType::OPPONENT_TURNED_AFTER_USER_HAS_NO_TILES);
-    if (_user->passed() && _opponent->passed())
-        return gameEnd(GameEndType::OPPONENT_PASSED_AFTER_USER_PASSED);
+    if (_user->numSymbols() == 0) return gameEnd(GameEndType::OPPONENT_TURNED_AFTER_USER_HAS_NO_TILES);
+    if (_user->passed() && _opponent->passed()) return gameEnd(GameEndType::OPPONENT_PASSED_AFTER_USER_PASSED);
     save();
 }
 
@@ -463,14 +435,16 @@ void GamePlayController::gameEnd(int reason)
                       won ? core::analytic::EndState::Succeeded : core::analytic::EndState::Failed);
     _anm->endSession();
     _storage->saveData(app::StorageItemKey::PROGRESS, nullptr);
-    _bus->dispatchBusEventWith(event::GameplayEvent::GAME_END,
-                               event::GameEndData{reason, _difficulty, _user->score(), _opponent ? _opponent->score() : -1},
-                               EventBusConstants::TOPIC_GAMEPLAY);
+    _bus->dispatchBusEventWith(
+        event::GameplayEvent::GAME_END,
+        event::GameEndData{reason, _difficulty, _user->score(), _opponent ? _opponent->score() : -1},
+        EventBusConstants::TOPIC_GAMEPLAY);
 }
 
 void GamePlayController::showMessage(const std::string& dialogType, const std::string& message, bool opponent)
 {
-    _bus->dispatchBusEventWith(event::GameplayEvent::SHOW_MESSAGE, event::ShowMessageData{dialogType, message, opponent},
+    _bus->dispatchBusEventWith(event::GameplayEvent::SHOW_MESSAGE,
+                               event::ShowMessageData{dialogType, message, opponent},
                                EventBusConstants::TOPIC_GAMEPLAY);
 }
 
@@ -491,8 +465,8 @@ std::string GamePlayController::serializeToJSON() const
 void GamePlayController::save()
 {
     // Only a position with both racks full is kept, counted from the tiles where they are.
-    const int tiles = _user->numSymbols() + (_opponent ? _opponent->numSymbols() : 0) + _symbolsCommonFund->length()
-                      + _board->numOccupiedCells();
+    const int tiles = _user->numSymbols() + (_opponent ? _opponent->numSymbols() : 0) + _symbolsCommonFund->length() +
+                      _board->numOccupiedCells();
     const bool racksFull = _user->numSymbols() == BAG_LENGTH && (!_opponent || _opponent->numSymbols() == BAG_LENGTH);
     if (tiles != SavedGame::TOTAL_TILES || !racksFull) {
         platform::runtime::trace("Warning :: Save Progress Error Validation");

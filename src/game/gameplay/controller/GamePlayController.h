@@ -34,7 +34,7 @@ namespace game::gameplay::controller {
 // is carried by which completion it waits for; the buttons are locked while one is pending.
 class GamePlayController : public IGameplayController {
 public:
-    static constexpr int    BAG_LENGTH = 6;
+    static constexpr int BAG_LENGTH = 6;
     static constexpr double DIALOG_DELAY_MS = 1000;
 
     // The services and the view factory come from the context; random draws the tiles and
@@ -56,20 +56,23 @@ public:
     void initialize() override;
     void reset() override;
 
-    intellect::IWordsDictionary&         wordsDictionary() override { return _wordsDictionary; }
-    board::Board&                        board() override { return *_board; }
+    intellect::IWordsDictionary& wordsDictionary() override { return _wordsDictionary; }
+    board::Board& board() override { return *_board; }
     const setting::config::GameSettings& gameSettings() const override { return _gameSettings; }
-    bool                                 initedWithRestoreData() const override { return _initedWithRestoreData; }
-    bool                                 reseted() const override { return _reseted; }
-    int                                  difficulty() const override { return _difficulty; }
-    void                                 setDifficulty(int difficulty) override { _difficulty = difficulty; }
-    int                                  userScore() const override { return _user->score(); }
-    int                                  opponentScore() const override { return _opponent ? _opponent->score() : 0; }
-    int  numUnsubmittedSymbols() const override { return static_cast<int>(_board->unsubmittedPlayerCellsPositions().size()); }
+    bool initedWithRestoreData() const override { return _initedWithRestoreData; }
+    bool reseted() const override { return _reseted; }
+    int difficulty() const override { return _difficulty; }
+    void setDifficulty(int difficulty) override { _difficulty = difficulty; }
+    int userScore() const override { return _user->score(); }
+    int opponentScore() const override { return _opponent ? _opponent->score() : 0; }
+    int numUnsubmittedSymbols() const override
+    {
+        return static_cast<int>(_board->unsubmittedPlayerCellsPositions().size());
+    }
     bool isSolo() const override { return _difficulty == 0; }
     bool hasTurns() const override { return _user->score() != 0; }
-    int  maxBagLength() const override { return BAG_LENGTH; }
-    int  fundLength() const override { return _symbolsCommonFund->length(); }
+    int maxBagLength() const override { return BAG_LENGTH; }
+    int fundLength() const override { return _symbolsCommonFund->length(); }
     bag::SymbolsBag& bag() override { return *_bag; }
 
     void updateLogic(double) override {}
@@ -110,29 +113,29 @@ private:
     // Drops the waits of a turn still under way, so nothing of it reaches the next game.
     void cancelPendingTurn();
 
-    std::shared_ptr<core::IApplicationContext>                 _context;
-    const setting::config::GameSettings&                       _gameSettings;
-    intellect::IWordsDictionary&                               _wordsDictionary;
-    IRandom&                                                   _random;
-    std::shared_ptr<core::eventbus::IVelEventBus>              _bus;
-    std::shared_ptr<core::localization::ILocalizationManager>  _lm;
+    std::shared_ptr<core::IApplicationContext> _context;
+    const setting::config::GameSettings& _gameSettings;
+    intellect::IWordsDictionary& _wordsDictionary;
+    IRandom& _random;
+    std::shared_ptr<core::eventbus::IVelEventBus> _bus;
+    std::shared_ptr<core::localization::ILocalizationManager> _lm;
     std::shared_ptr<core::sounds::soundManager::ISoundManager> _sm;
-    std::shared_ptr<core::storage::IStorageManager>            _storage;
-    std::shared_ptr<core::analytic::IAnalyticManager>          _anm;
-    std::shared_ptr<IGameplayViewFactory>                      _views;
+    std::shared_ptr<core::storage::IStorageManager> _storage;
+    std::shared_ptr<core::analytic::IAnalyticManager> _anm;
+    std::shared_ptr<IGameplayViewFactory> _views;
 
-    std::unique_ptr<board::BoardData>             _boardData;
-    std::unique_ptr<intellect::BoardUtility>      _utility;
-    std::unique_ptr<board::Board>                 _board;
-    std::unique_ptr<bag::SymbolsCommonFund>       _symbolsCommonFund;
-    std::unique_ptr<bag::SymbolsBag>              _bag;
-    std::unique_ptr<intellect::WordsAI>           _wordsAI;
-    std::unique_ptr<Player>                       _user;
-    std::unique_ptr<intellect::Opponent>          _opponent;
-    int                                           _difficulty = 0;
-    bool                                          _initedWithRestoreData = false;
-    bool                                          _reseted = false;
-    platform::runtime::Timer                      _dialogTimer{DIALOG_DELAY_MS, 0};
+    std::unique_ptr<board::BoardData> _boardData;
+    std::unique_ptr<intellect::BoardUtility> _utility;
+    std::unique_ptr<board::Board> _board;
+    std::unique_ptr<bag::SymbolsCommonFund> _symbolsCommonFund;
+    std::unique_ptr<bag::SymbolsBag> _bag;
+    std::unique_ptr<intellect::WordsAI> _wordsAI;
+    std::unique_ptr<Player> _user;
+    std::unique_ptr<intellect::Opponent> _opponent;
+    int _difficulty = 0;
+    bool _initedWithRestoreData = false;
+    bool _reseted = false;
+    platform::runtime::Timer _dialogTimer{DIALOG_DELAY_MS, 0};
 };
 
 }  // namespace game::gameplay::controller

@@ -4,18 +4,18 @@
 
 namespace setting::config {
 class GameSettings;
-}
+}  // namespace setting::config
 
 namespace game::gameplay {
 namespace bag {
 class SymbolsBag;
-}
+}  // namespace bag
 namespace board {
 class Board;
-}
+}  // namespace board
 namespace intellect {
 class IWordsDictionary;
-}
+}  // namespace intellect
 }  // namespace game::gameplay
 
 namespace game::gameplay::controller {
@@ -39,23 +39,23 @@ public:
     // Clears everything for a new game; the saved game stays in the store.
     virtual void reset() = 0;
 
-    virtual intellect::IWordsDictionary&        wordsDictionary() = 0;
-    virtual board::Board&                       board() = 0;
+    virtual intellect::IWordsDictionary& wordsDictionary() = 0;
+    virtual board::Board& board() = 0;
     virtual const setting::config::GameSettings& gameSettings() const = 0;
-    virtual bool                                initedWithRestoreData() const = 0;
-    virtual bool                                reseted() const = 0;
-    virtual int                                 difficulty() const = 0;
+    virtual bool initedWithRestoreData() const = 0;
+    virtual bool reseted() const = 0;
+    virtual int difficulty() const = 0;
     // Only stored; initialize uses it.
-    virtual void                                setDifficulty(int difficulty) = 0;
-    virtual int                                 userScore() const = 0;
+    virtual void setDifficulty(int difficulty) = 0;
+    virtual int userScore() const = 0;
     // 0 without an opponent.
-    virtual int                                 opponentScore() const = 0;
-    virtual int                                 numUnsubmittedSymbols() const = 0;
-    virtual bool                                isSolo() const = 0;
-    virtual bool                                hasTurns() const = 0;
-    virtual int                                 maxBagLength() const = 0;
-    virtual int                                 fundLength() const = 0;
-    virtual bag::SymbolsBag&                    bag() = 0;
+    virtual int opponentScore() const = 0;
+    virtual int numUnsubmittedSymbols() const = 0;
+    virtual bool isSolo() const = 0;
+    virtual bool hasTurns() const = 0;
+    virtual int maxBagLength() const = 0;
+    virtual int fundLength() const = 0;
+    virtual bag::SymbolsBag& bag() = 0;
 };
 
 }  // namespace game::gameplay::controller

@@ -30,7 +30,8 @@ bool readTiles(const json& holder, const char* member, std::vector<std::string>&
         return false;
     }
     for (const json& tile : *found) {
-        if (!tile.is_string() || !(isLetter(tile.get_ref<const std::string&>()) || tile.get_ref<const std::string&>() == "*")) {
+        if (!tile.is_string() ||
+            !(isLetter(tile.get_ref<const std::string&>()) || tile.get_ref<const std::string&>() == "*")) {
             why = std::string("\"") + member + "\" holds " + tile.dump() + ", which is no tile";
             return false;
         }
@@ -42,9 +43,9 @@ bool readTiles(const json& holder, const char* member, std::vector<std::string>&
 bool readScore(const json& side, int& score, std::string& why)
 {
     const auto found = side.find("score");
-    const bool whole = found != side.end() && found->is_number() && std::isfinite(found->get<double>())
-                       && std::floor(found->get<double>()) == found->get<double>() && found->get<double>() >= 0
-                       && found->get<double>() <= MAX_SCORE;
+    const bool whole = found != side.end() && found->is_number() && std::isfinite(found->get<double>()) &&
+                       std::floor(found->get<double>()) == found->get<double>() && found->get<double>() >= 0 &&
+                       found->get<double>() <= MAX_SCORE;
     if (!whole) {
         why = "a score is not a whole number from 0 to a million";
         return false;
@@ -60,8 +61,7 @@ bool readSide(const json& root, const char* member, int& score, std::vector<std:
         why = std::string("no \"") + member + "\" member";
         return false;
     }
-    if (!readScore(*side, score, why) || !readTiles(*side, "bag", bag, why))
-        return false;
+    if (!readScore(*side, score, why) || !readTiles(*side, "bag", bag, why)) return false;
     if (static_cast<int>(bag.size()) > SavedGame::MAX_RACK) {
         why = std::string("the \"") + member + "\" rack holds more than six tiles";
         return false;
@@ -96,16 +96,13 @@ bool countBoardLetters(const json& board, int& count, std::string& why)
     count = 0;
     const std::size_t rows = std::min<std::size_t>(board.size(), setting::config::GameSettings::ROWS);
     for (std::size_t row = 0; row < rows; ++row) {
-        if (!board[row].is_array())
-            continue;
+        if (!board[row].is_array()) continue;
         const std::size_t columns = std::min<std::size_t>(board[row].size(), setting::config::GameSettings::COLUMNS);
         for (std::size_t column = 0; column < columns; ++column) {
             const json& cell = board[row][column];
-            if (!cell.is_object())
-                continue;
+            if (!cell.is_object()) continue;
             const auto value = cell.find("value");
-            if (value == cell.end() || !value->is_string() || value->get_ref<const std::string&>().empty())
-                continue;
+            if (value == cell.end() || !value->is_string() || value->get_ref<const std::string&>().empty()) continue;
             if (!isLetter(value->get_ref<const std::string&>())) {
                 why = "the board holds " + value->dump() + ", which is no letter";
                 return false;
@@ -122,8 +119,7 @@ std::string SavedGame::write(const std::string& user, const std::optional<std::s
                              const std::string& fund, const std::string& board, int difficulty)
 {
     std::string text = "{\"user\":" + user + ",";
-    if (opponent)
-        text += "\"opponent\" :" + *opponent + ",";
+    if (opponent) text += "\"opponent\" :" + *opponent + ",";
     text += "\"fund\" :" + fund + ",";
     text += "\"board\" :" + board + ",";
     text += "\"difficulty\":\"" + std::to_string(difficulty) + "\"}";
@@ -153,8 +149,8 @@ std::optional<SavedGame> SavedGame::read(const std::string& text, std::string& w
         return std::nullopt;
     }
     int boardLetters = 0;
-    if (!countBoardLetters(*board, boardLetters, why) || !readTiles(root, "fund", game.fund, why)
-        || !readSide(root, "user", game.userScore, game.userBag, why) || !readDifficulty(root, game.difficulty, why))
+    if (!countBoardLetters(*board, boardLetters, why) || !readTiles(root, "fund", game.fund, why) ||
+        !readSide(root, "user", game.userScore, game.userBag, why) || !readDifficulty(root, game.difficulty, why))
         return std::nullopt;
     // A practice game ignores any opponent member.
     if (game.difficulty != 0 && !readSide(root, "opponent", game.opponentScore, game.opponentBag, why))

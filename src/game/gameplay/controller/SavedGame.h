@@ -22,12 +22,12 @@ public:
     // playable position (stray tiles, an overfull rack, a tile count other than 100).
     static std::optional<SavedGame> read(const std::string& text, std::string& why);
 
-    nlohmann::json           board;  // as stored; the grid reads it
+    nlohmann::json board;  // as stored; the grid reads it
     std::vector<std::string> fund;
-    int                      difficulty = 0;
-    int                      userScore = 0;
+    int difficulty = 0;
+    int userScore = 0;
     std::vector<std::string> userBag;
-    int                      opponentScore = 0;  // no opponent in practice
+    int opponentScore = 0;  // no opponent in practice
     std::vector<std::string> opponentBag;
 };
 

@@ -20,15 +20,15 @@ bool sameWordAt(const Word& a, const Word& b)
 }  // namespace
 
 BoardUtility::BoardUtility(const board::BoardData& boardData, const IWordsDictionary& wordsDictionary)
-    : _boardData(boardData), _wordsDictionary(wordsDictionary),
+    : _boardData(boardData),
+      _wordsDictionary(wordsDictionary),
       _factors(boardData.rows(), std::vector<CellFactors>(boardData.columns()))
 {
     const auto& scheme = boardData.multipliersScheme();
     for (int row = 0; row < boardData.rows() && row < static_cast<int>(scheme.size()); ++row)
         for (int column = 0; column < boardData.columns() && column < static_cast<int>(scheme[row].size()); ++column) {
             const auto& entry = scheme[row][column];
-            if (entry.valueText.empty())
-                continue;
+            if (entry.valueText.empty()) continue;
             if (entry.type == setting::config::MultiplierType::BLUE)
                 _factors[row][column].letter = entry.value;
             else
@@ -46,11 +46,9 @@ BoardRun BoardUtility::runThrough(int row, int column, bool isHorizontal) const
     const int dr = isHorizontal ? 0 : 1;
     const int dc = isHorizontal ? 1 : 0;
     int r = row, c = column;
-    while (occupied(r - dr, c - dc))
-        r -= dr, c -= dc;
+    while (occupied(r - dr, c - dc)) r -= dr, c -= dc;
     BoardRun run{{}, r, c};
-    for (; occupied(r, c); r += dr, c += dc)
-        run.value += _boardData.at(r, c).symbol();
+    for (; occupied(r, c); r += dr, c += dc) run.value += _boardData.at(r, c).symbol();
     return run;
 }
 
@@ -77,8 +75,9 @@ std::optional<std::array<BoardRun, 2>> BoardUtility::getHorizontalAndVerticalWor
     return std::array<BoardRun, 2>{runThrough(row, column, true), runThrough(row, column, false)};
 }
 
-std::optional<SymbolValidationResult> BoardUtility::checkPossibilityToCreateWordIfSymbolAt(
-    int row, int column, std::string_view symbol, bool isHorizontal) const
+std::optional<SymbolValidationResult> BoardUtility::checkPossibilityToCreateWordIfSymbolAt(int row, int column,
+                                                                                           std::string_view symbol,
+                                                                                           bool isHorizontal) const
 {
     if (!_boardData.contains(row, column)) {
         platform::runtime::trace("Warning :: row or column is bigger than board size", row, column);
@@ -87,15 +86,12 @@ std::optional<SymbolValidationResult> BoardUtility::checkPossibilityToCreateWord
     const int dr = isHorizontal ? 0 : 1;
     const int dc = isHorizontal ? 1 : 0;
     int r = row, c = column;
-    while (occupied(r - dr, c - dc))
-        r -= dr, c -= dc;
+    while (occupied(r - dr, c - dc)) r -= dr, c -= dc;
     const int startRow = r, startColumn = c;
     std::string run;
-    for (; r != row || c != column; r += dr, c += dc)
-        run += _boardData.at(r, c).symbol();
+    for (; r != row || c != column; r += dr, c += dc) run += _boardData.at(r, c).symbol();
     run += symbol;
-    for (r = row + dr, c = column + dc; occupied(r, c); r += dr, c += dc)
-        run += _boardData.at(r, c).symbol();
+    for (r = row + dr, c = column + dc; occupied(r, c); r += dr, c += dc) run += _boardData.at(r, c).symbol();
 
     SymbolValidationResult result(std::string(symbol), row, column, run.size() == symbol.size());
     if (!result.forcePositive() && _wordsDictionary.doYouHaveUserWord(run)) {
@@ -114,8 +110,7 @@ SymbolValidationResult BoardUtility::checkTile(int row, int column) const
     const BoardRun horizontal = runThrough(row, column, true);
     const auto judge = [&](const BoardRun& run, bool isHorizontal, std::optional<Word>& correct,
                            std::optional<Word>& incorrect) {
-        if (run.value.size() < 2)
-            return;
+        if (run.value.size() < 2) return;
         if (_wordsDictionary.doYouHaveUserWord(run.value))
             correct.emplace(run.value, run.row, run.column, isHorizontal, std::nullopt,
                             getWordCost(run.value, run.row, run.column, isHorizontal));
@@ -150,18 +145,17 @@ bool BoardUtility::isConnected(const std::vector<CellPosition>& positions, const
         return true;
     for (int r = span.firstRow, c = span.firstColumn; r <= span.lastRow && c <= span.lastColumn; r += dr, c += dc) {
         const bool ofThisTurn = std::find(positions.begin(), positions.end(), CellPosition{c, r}) != positions.end();
-        if (!ofThisTurn && occupied(r, c))
-            return true;
+        if (!ofThisTurn && occupied(r, c)) return true;
         if (occupied(r - dc, c - dr) || occupied(r + dc, c + dr))  // the cells across the line
             return true;
     }
     return false;
 }
 
-std::optional<BoardValidationResult> BoardUtility::analizeBoardSymbolsAt(const std::vector<CellPosition>& positions) const
+std::optional<BoardValidationResult>
+BoardUtility::analizeBoardSymbolsAt(const std::vector<CellPosition>& positions) const
 {
-    if (positions.empty())
-        return std::nullopt;
+    if (positions.empty()) return std::nullopt;
 
     bool isHorizontal = true, isVertical = true;
     for (std::size_t i = 1; i < positions.size(); ++i) {
@@ -172,7 +166,8 @@ std::optional<BoardValidationResult> BoardUtility::analizeBoardSymbolsAt(const s
         return BoardValidationResult(0, false, {}, {}, BoardValidationProblem::PLACEMENT_ERROR);
 
     const Span span = spanOf(positions);
-    for (int r = span.firstRow, c = span.firstColumn; r <= span.lastRow && c <= span.lastColumn; isHorizontal ? ++c : ++r)
+    for (int r = span.firstRow, c = span.firstColumn; r <= span.lastRow && c <= span.lastColumn;
+         isHorizontal ? ++c : ++r)
         if (!occupied(r, c))
             return BoardValidationResult(0, isHorizontal, {}, {}, BoardValidationProblem::PLACEMENT_ERROR);
 
@@ -189,10 +184,8 @@ std::optional<BoardValidationResult> BoardUtility::analizeBoardSymbolsAt(const s
         SymbolValidationResult tile = checkTile(position.y, position.x);
         if (tile.positive()) {
             if (!seenPositive) {
-                if (tile.correctHorizontalWord)
-                    correct.push_back(*tile.correctHorizontalWord);
-                if (tile.correctVerticalWord)
-                    correct.push_back(*tile.correctVerticalWord);
+                if (tile.correctHorizontalWord) correct.push_back(*tile.correctHorizontalWord);
+                if (tile.correctVerticalWord) correct.push_back(*tile.correctVerticalWord);
                 seenPositive = true;
             } else if (auto& across = isHorizontal ? tile.correctVerticalWord : tile.correctHorizontalWord) {
                 correct.push_back(*across);
@@ -203,8 +196,7 @@ std::optional<BoardValidationResult> BoardUtility::analizeBoardSymbolsAt(const s
         for (auto* word : {&tile.incorrectVerticalWord, &tile.incorrectHorizontalWord}) {
             const bool listed = *word && std::any_of(incorrect.begin(), incorrect.begin() + listedBefore,
                                                      [&](const Word& w) { return sameWordAt(w, **word); });
-            if (*word && !listed)
-                incorrect.push_back(**word);
+            if (*word && !listed) incorrect.push_back(**word);
         }
     }
 

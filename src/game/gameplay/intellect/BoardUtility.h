@@ -12,10 +12,11 @@ class BoardUtility : public IBoardUtility {
 public:
     BoardUtility(const board::BoardData& boardData, const IWordsDictionary& wordsDictionary);
 
-    std::optional<SymbolValidationResult> checkPossibilityToCreateWordIfSymbolAt(
-        int row, int column, std::string_view symbol, bool isHorizontal) const override;
-    std::optional<BoardValidationResult> analizeBoardSymbolsAt(
-        const std::vector<board::CellPosition>& positions) const override;
+    std::optional<SymbolValidationResult> checkPossibilityToCreateWordIfSymbolAt(int row, int column,
+                                                                                 std::string_view symbol,
+                                                                                 bool isHorizontal) const override;
+    std::optional<BoardValidationResult>
+    analizeBoardSymbolsAt(const std::vector<board::CellPosition>& positions) const override;
     int getWordCost(std::string_view word, int row, int column, bool isHorizontal) const override;
     std::optional<std::array<BoardRun, 2>> getHorizontalAndVerticalWordsFor(int row, int column) const override;
 
@@ -26,7 +27,7 @@ private:
         int word = 1;
     };
 
-    bool     occupied(int row, int column) const;
+    bool occupied(int row, int column) const;
     BoardRun runThrough(int row, int column, bool isHorizontal) const;
     SymbolValidationResult checkTile(int row, int column) const;
     // The rows and columns this turn's tiles cover.
@@ -36,8 +37,8 @@ private:
     static Span spanOf(const std::vector<board::CellPosition>& positions);
     bool isConnected(const std::vector<board::CellPosition>& positions, const Span& span, bool isHorizontal) const;
 
-    const board::BoardData&               _boardData;
-    const IWordsDictionary&               _wordsDictionary;
+    const board::BoardData& _boardData;
+    const IWordsDictionary& _wordsDictionary;
     std::vector<std::vector<CellFactors>> _factors;
 };
 

@@ -17,21 +17,21 @@ public:
     explicit BoardValidationResult(int numSymbols = 0, bool isHorizontal = false, std::vector<Word> correctWords = {},
                                    std::vector<Word> incorrectWords = {}, int errorType = BoardValidationProblem::NONE);
 
-    int                      numSymbols() const { return _numSymbols; }
-    bool                     isHorizontal() const { return _isHorizontal; }
+    int numSymbols() const { return _numSymbols; }
+    bool isHorizontal() const { return _isHorizontal; }
     const std::vector<Word>& correctWords() const { return _correctWords; }
     const std::vector<Word>& incorrectWords() const { return _incorrectWords; }
-    int                      problemType() const { return _problemType; }
-    bool                     isCorrectWord() const { return _incorrectWords.empty() && !_correctWords.empty(); }
+    int problemType() const { return _problemType; }
+    bool isCorrectWord() const { return _incorrectWords.empty() && !_correctWords.empty(); }
     // A correct move with a word over the centre cell; worked out once.
-    bool                     isOverlapBoardCenter() const;
+    bool isOverlapBoardCenter() const;
 
 private:
-    int                         _numSymbols;
-    bool                        _isHorizontal;
-    std::vector<Word>           _correctWords;
-    std::vector<Word>           _incorrectWords;
-    int                         _problemType;
+    int _numSymbols;
+    bool _isHorizontal;
+    std::vector<Word> _correctWords;
+    std::vector<Word> _incorrectWords;
+    int _problemType;
     mutable std::optional<bool> _isOverlapBoardCenter;
 };
 

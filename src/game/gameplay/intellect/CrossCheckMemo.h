@@ -28,9 +28,9 @@ private:
 
     bool ask(int row, int column, char letter, bool isHorizontal, const Word*& crossWord);
 
-    const IBoardUtility&      _validator;
+    const IBoardUtility& _validator;
     std::vector<std::int32_t> _answers;  // by cell, direction and letter
-    std::deque<Word>          _crossWords;
+    std::deque<Word> _crossWords;
 };
 
 }  // namespace game::gameplay::intellect

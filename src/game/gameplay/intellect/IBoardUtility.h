@@ -19,11 +19,11 @@ public:
 
     // The opponent's cross check: the run across its word through the cell, with the letter in
     // it. None outside the board.
-    virtual std::optional<SymbolValidationResult> checkPossibilityToCreateWordIfSymbolAt(
-        int row, int column, std::string_view symbol, bool isHorizontal) const = 0;
+    virtual std::optional<SymbolValidationResult>
+    checkPossibilityToCreateWordIfSymbolAt(int row, int column, std::string_view symbol, bool isHorizontal) const = 0;
     // The check of this turn's tiles, in the order they were put down; none without tiles.
-    virtual std::optional<BoardValidationResult> analizeBoardSymbolsAt(
-        const std::vector<board::CellPosition>& positions) const = 0;
+    virtual std::optional<BoardValidationResult>
+    analizeBoardSymbolsAt(const std::vector<board::CellPosition>& positions) const = 0;
     // The price of a word at a position, from the multipliers under it.
     virtual int getWordCost(std::string_view word, int row, int column, bool isHorizontal) const = 0;
     // The horizontal then the vertical run through an occupied cell; none for an empty cell.

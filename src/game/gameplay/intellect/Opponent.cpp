@@ -20,10 +20,8 @@ double fraction(const std::string& text)
     char* end = nullptr;
     const double value = std::strtod(start, &end);
     const bool blank = std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-    if (blank)
-        return 0;
-    while (*end && std::isspace(static_cast<unsigned char>(*end)))
-        ++end;
+    if (blank) return 0;
+    while (*end && std::isspace(static_cast<unsigned char>(*end))) ++end;
     return end == start || *end ? std::numeric_limits<double>::quiet_NaN() : value;
 }
 
@@ -32,10 +30,14 @@ double fraction(const std::string& text)
 Opponent::Opponent(std::vector<setting::config::AIStrategy> strategies, std::vector<std::string> initialSymbols,
                    int initialScore, const board::BoardData& boardData, const WordsAI& wordsAI, int length,
                    IRandom& random)
-    : _strategiesBank(std::move(strategies)), _wordsAI(&wordsAI), _boardData(&boardData), _bagLength(length),
-      _score(initialScore), _symbolsInBag(std::move(initialSymbols)), _random(random)
-{
-}
+    : _strategiesBank(std::move(strategies)),
+      _wordsAI(&wordsAI),
+      _boardData(&boardData),
+      _bagLength(length),
+      _score(initialScore),
+      _symbolsInBag(std::move(initialSymbols)),
+      _random(random)
+{}
 
 std::optional<Word> Opponent::chooseWord(std::vector<Word> words, const setting::config::AIStrategy& strategy,
                                          IRandom& random)
@@ -48,26 +50,20 @@ std::optional<Word> Opponent::chooseWord(std::vector<Word> words, const setting:
     std::vector<Word> taken;
     for (Word& word : words) {
         const std::size_t size = word.value().size();
-        if (size > length)
-            continue;
+        if (size > length) continue;
         if (size < length) {
-            if (!taken.empty())
-                break;
+            if (!taken.empty()) break;
             length = size;
         }
         taken.push_back(std::move(word));
     }
-    if (taken.empty())
-        return std::nullopt;
+    if (taken.empty()) return std::nullopt;
 
     std::stable_sort(taken.begin(), taken.end(), [](const Word& a, const Word& b) { return a.cost() > b.cost(); });
     const std::string& rule = strategy.c;
-    if (rule == "rnd")
-        return taken[random.nextIndex(static_cast<int>(taken.size()))];
-    if (rule == "max")
-        return taken.front();
-    if (rule == "min")
-        return taken.back();
+    if (rule == "rnd") return taken[random.nextIndex(static_cast<int>(taken.size()))];
+    if (rule == "max") return taken.front();
+    if (rule == "min") return taken.back();
     const double minCost = taken.back().cost();
     const double threshold = minCost + fraction(rule) * (taken.front().cost() - minCost);
     const auto below = std::find_if(taken.begin(), taken.end(), [&](const Word& w) { return w.cost() < threshold; });
@@ -76,8 +72,7 @@ std::optional<Word> Opponent::chooseWord(std::vector<Word> words, const setting:
 
 const PlayerTurnResult& Opponent::turn()
 {
-    if (_strategies.empty())
-        _strategies = _strategiesBank;
+    if (_strategies.empty()) _strategies = _strategiesBank;
     std::optional<Word> word;
     if (!_strategies.empty() && _wordsAI) {
         // a strategy is used up whether or not it finds a word
@@ -109,8 +104,7 @@ const PlayerTurnResult& Opponent::turn()
 
 void Opponent::refillBagWith(const std::optional<std::vector<std::string>>& symbols)
 {
-    if (symbols)
-        _symbolsInBag.insert(_symbolsInBag.end(), symbols->begin(), symbols->end());
+    if (symbols) _symbolsInBag.insert(_symbolsInBag.end(), symbols->begin(), symbols->end());
 }
 
 void Opponent::destroy()

@@ -25,30 +25,30 @@ public:
 
     const PlayerTurnResult& lastTurnResult() const override { return _turn; }
     const PlayerTurnResult& turn() override;
-    void        refillBagWith(const std::optional<std::vector<std::string>>& symbols) override;
-    int         numRequiredSymbols() const override { return _bagLength - numSymbols(); }
-    int         numSymbols() const override { return static_cast<int>(_symbolsInBag.size()); }
+    void refillBagWith(const std::optional<std::vector<std::string>>& symbols) override;
+    int numRequiredSymbols() const override { return _bagLength - numSymbols(); }
+    int numSymbols() const override { return static_cast<int>(_symbolsInBag.size()); }
     const std::vector<std::string>& symbols() const { return _symbolsInBag; }
-    int         score() const override { return _score; }
-    void        destroy() override;
-    void        reset() override;
-    bool        passed() const override { return _passed; }
+    int score() const override { return _score; }
+    void destroy() override;
+    void reset() override;
+    bool passed() const override { return _passed; }
     std::string serializeToJSON() const override;
-    void        setPassed(bool passed) override { _passed = passed; }
+    void setPassed(bool passed) override { _passed = passed; }
     // A newly chosen difficulty: the next turn draws from this list.
-    void        setDifficultyStrategies(std::vector<setting::config::AIStrategy> strategies);
+    void setDifficultyStrategies(std::vector<setting::config::AIStrategy> strategies);
 
 private:
     std::vector<setting::config::AIStrategy> _strategiesBank;
     std::vector<setting::config::AIStrategy> _strategies;
-    const WordsAI*                           _wordsAI;
-    const board::BoardData*                  _boardData;
-    int                                      _bagLength;
-    int                                      _score;
-    bool                                     _passed = false;
-    PlayerTurnResult                         _turn;
-    std::vector<std::string>                 _symbolsInBag;
-    IRandom&                                 _random;
+    const WordsAI* _wordsAI;
+    const board::BoardData* _boardData;
+    int _bagLength;
+    int _score;
+    bool _passed = false;
+    PlayerTurnResult _turn;
+    std::vector<std::string> _symbolsInBag;
+    IRandom& _random;
 };
 
 }  // namespace game::gameplay::intellect

@@ -11,16 +11,17 @@ namespace game::gameplay::intellect {
 class SymbolValidationResult {
 public:
     SymbolValidationResult(std::string symbol, int row, int column, bool forcePositive = false)
-        : _symbol(std::move(symbol)), _row(row), _column(column), _forcePositive(forcePositive) {}
+        : _symbol(std::move(symbol)), _row(row), _column(column), _forcePositive(forcePositive)
+    {}
 
     const std::string& symbol() const { return _symbol; }
-    int                row() const { return _row; }
-    int                column() const { return _column; }
-    bool               forcePositive() const { return _forcePositive; }
+    int row() const { return _row; }
+    int column() const { return _column; }
+    bool forcePositive() const { return _forcePositive; }
     bool positive() const
     {
-        return _forcePositive || (!incorrectHorizontalWord && !incorrectVerticalWord
-                                  && (correctHorizontalWord || correctVerticalWord));
+        return _forcePositive ||
+               (!incorrectHorizontalWord && !incorrectVerticalWord && (correctHorizontalWord || correctVerticalWord));
     }
 
     std::optional<Word> correctHorizontalWord;
@@ -30,9 +31,9 @@ public:
 
 private:
     std::string _symbol;
-    int         _row;
-    int         _column;
-    bool        _forcePositive;
+    int _row;
+    int _column;
+    bool _forcePositive;
 };
 
 }  // namespace game::gameplay::intellect

@@ -12,21 +12,18 @@ UserWordsDictionary::UserWordsDictionary(const std::string& userWords, IRandom& 
 {
     WordLines::check(_userWords, "user_words.txt", "\r");
     std::size_t size = 16;
-    while (size < _userWords.size() * 2)
-        size *= 2;
+    while (size < _userWords.size() * 2) size *= 2;
     _userWordByWord.assign(size, 0);
     for (std::size_t i = 0; i < _userWords.size(); ++i) {
         const std::string& line = _userWords[i];
-        if (!WordLines::isUsable(line))
-            continue;
+        if (!WordLines::isUsable(line)) continue;
         if (!contains(line))
             for (std::size_t at = hashOf(line);; ++at)
                 if (std::uint32_t& slot = _userWordByWord[at & (size - 1)]; slot == 0) {
                     slot = static_cast<std::uint32_t>(i + 1);
                     break;
                 }
-        if (line.size() == WordLines::MIN_WORD_LENGTH)
-            _shortestWordsIndexes.push_back(static_cast<int>(i));
+        if (line.size() == WordLines::MIN_WORD_LENGTH) _shortestWordsIndexes.push_back(static_cast<int>(i));
     }
     _searchResult.reserve(SEARCH_RESULT_LENGTH);
 }
@@ -36,8 +33,7 @@ UserWordsDictionary::~UserWordsDictionary() = default;
 std::size_t UserWordsDictionary::hashOf(std::string_view word)
 {
     std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (const char c : word)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    for (const char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
 
@@ -46,19 +42,15 @@ bool UserWordsDictionary::contains(std::string_view word) const
     const std::size_t mask = _userWordByWord.size() - 1;
     for (std::size_t at = hashOf(word);; ++at) {
         const std::uint32_t slot = _userWordByWord[at & mask];
-        if (slot == 0)
-            return false;
-        if (_userWords[slot - 1] == word)
-            return true;
+        if (slot == 0) return false;
+        if (_userWords[slot - 1] == word) return true;
     }
 }
 
 bool UserWordsDictionary::doYouHaveUserWord(std::string_view word) const
 {
-    if (!WordLines::isUsable(word))
-        return false;
-    if (std::none_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-        return contains(word);
+    if (!WordLines::isUsable(word)) return false;
+    if (std::none_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) return contains(word);
     return contains(WordLines::toLower(word));
 }
 
@@ -74,8 +66,7 @@ std::optional<std::string> UserWordsDictionary::getRandomShortestWord()
 
 void UserWordsDictionary::parseWordsBymask()
 {
-    if (_parseTimer || _parsed)
-        return;
+    if (_parseTimer || _parsed) return;
     _parseTimer = std::make_unique<platform::runtime::Timer>(PARSE_TICK_MS, 0);
     _parseTimer->addEventListener(platform::runtime::Timer::TIMER, this, &UserWordsDictionary::onParseTick);
     _parseTimer->start();
@@ -86,8 +77,7 @@ void UserWordsDictionary::onParseTick(platform::events::Event&)
     const int count = static_cast<int>(_userWords.size());
     const int end = std::min(_parseFromIndex + PARSE_BATCH_LENGTH, count);
     for (int i = _parseFromIndex; i < end; ++i)
-        if (WordLines::isUsable(_userWords[i]))
-            indexLine(i);
+        if (WordLines::isUsable(_userWords[i])) indexLine(i);
     _parseFromIndex = end;
     if (end == count) {
         stopParseTimer();
@@ -105,8 +95,7 @@ void UserWordsDictionary::stopParseTimer()
 int UserWordsDictionary::findEntry(int parent, char letter) const
 {
     for (int at = parent < 0 ? _firstRoot : _parsedTrees[parent].firstChild; at >= 0; at = _parsedTrees[at].nextSibling)
-        if (_parsedTrees[at].letter == letter)
-            return at;
+        if (_parsedTrees[at].letter == letter) return at;
     return -1;
 }
 
@@ -127,8 +116,7 @@ void UserWordsDictionary::indexLine(int line)
                 head = entry;
             } else {
                 int last = head;
-                while (_parsedTrees[last].nextSibling >= 0)
-                    last = _parsedTrees[last].nextSibling;
+                while (_parsedTrees[last].nextSibling >= 0) last = _parsedTrees[last].nextSibling;
                 _parsedTrees[last].nextSibling = entry;
             }
         }
@@ -140,14 +128,12 @@ const std::vector<std::string>* UserWordsDictionary::getWordsByMask(std::string_
 {
     _searchResult.clear();
     const std::string lower = WordLines::toLower(mask);
-    if (lower.empty())
-        return &_searchResult;
+    if (lower.empty()) return &_searchResult;
 
     const std::size_t depth = std::min<std::size_t>(lower.size(), SEARCH_SHORT_MASK_LENGTH);
     int entry = -1;
     for (std::size_t i = 0; i < depth; ++i)
-        if ((entry = findEntry(entry, lower[i])) < 0)
-            return nullptr;
+        if ((entry = findEntry(entry, lower[i])) < 0) return nullptr;
 
     const IndexEntry& found = _parsedTrees[entry];
     if (lower.size() <= SEARCH_SHORT_MASK_LENGTH) {

@@ -3,11 +3,11 @@
 #include "game/IRandom.h"
 #include "platform/runtime/Timer.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <cstdint>
 #include <vector>
 
 namespace game::gameplay::intellect {
@@ -24,9 +24,9 @@ public:
     UserWordsDictionary(const std::string& userWords, IRandom& random);
     ~UserWordsDictionary();
 
-    bool                       doYouHaveUserWord(std::string_view word) const;
+    bool doYouHaveUserWord(std::string_view word) const;
     std::optional<std::string> getRandomShortestWord();
-    void                       parseWordsBymask();
+    void parseWordsBymask();
     const std::vector<std::string>* getWordsByMask(std::string_view mask);
 
     bool isParsed() const { return _parsed; }
@@ -35,32 +35,32 @@ public:
 private:
     // A prefix of up to four letters: the first and last line that begin with it.
     struct IndexEntry {
-        int  from;
-        int  to;
+        int from;
+        int to;
         char letter;
-        int  firstChild = -1;
-        int  nextSibling = -1;
+        int firstChild = -1;
+        int nextSibling = -1;
     };
 
     void onParseTick(platform::events::Event& event);
     bool contains(std::string_view word) const;
     static std::size_t hashOf(std::string_view word);
     void indexLine(int line);
-    int  findEntry(int parent, char letter) const;  // -1 for the roots
+    int findEntry(int parent, char letter) const;  // -1 for the roots
     void stopParseTimer();
 
-    IRandom&                              _random;
-    std::vector<std::string>              _userWords;
+    IRandom& _random;
+    std::vector<std::string> _userWords;
     // The usable lines as an open-addressed set of line numbers + 1 (0 = free): the opponent's
     // search asks it for every cross word, and this is several times faster than a node set.
-    std::vector<std::uint32_t>            _userWordByWord;
-    std::vector<int>                      _shortestWordsIndexes;
-    std::vector<IndexEntry>               _parsedTrees;
-    int                                   _firstRoot = -1;
-    int                                   _parseFromIndex = 0;
-    bool                                  _parsed = false;
+    std::vector<std::uint32_t> _userWordByWord;
+    std::vector<int> _shortestWordsIndexes;
+    std::vector<IndexEntry> _parsedTrees;
+    int _firstRoot = -1;
+    int _parseFromIndex = 0;
+    bool _parsed = false;
     std::unique_ptr<platform::runtime::Timer> _parseTimer;
-    std::vector<std::string>              _searchResult;
+    std::vector<std::string> _searchResult;
 };
 
 }  // namespace game::gameplay::intellect

@@ -17,24 +17,24 @@ public:
          std::optional<std::vector<WordSymbol>> permanents = std::nullopt, int cost = 0,
          std::optional<std::vector<Word>> connectedNewWords = std::nullopt);
 
-    const std::string&                      value() const { return _value; }
-    int                                     row() const { return _row; }
-    int                                     column() const { return _column; }
-    bool                                    isHorizontal() const { return _isHorizontal; }
-    int                                     cost() const { return _cost; }
+    const std::string& value() const { return _value; }
+    int row() const { return _row; }
+    int column() const { return _column; }
+    bool isHorizontal() const { return _isHorizontal; }
+    int cost() const { return _cost; }
     // The letters the word adds to the board, in position order.
-    const std::vector<WordSymbol>&          usedSymbols() const { return _usedSymbols; }
+    const std::vector<WordSymbol>& usedSymbols() const { return _usedSymbols; }
     const std::optional<std::vector<Word>>& connectedNewWords() const { return _connectedNewWords; }
 
     std::string toString() const;  // for trace lines
 
 private:
-    std::string                      _value;
-    int                              _row;
-    int                              _column;
-    bool                             _isHorizontal;
-    int                              _cost;
-    std::vector<WordSymbol>          _usedSymbols;
+    std::string _value;
+    int _row;
+    int _column;
+    bool _isHorizontal;
+    int _cost;
+    std::vector<WordSymbol> _usedSymbols;
     std::optional<std::vector<Word>> _connectedNewWords;
 };
 

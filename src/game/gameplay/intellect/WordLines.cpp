@@ -16,14 +16,12 @@ std::vector<std::string> WordLines::split(const std::string& text, std::string_v
     return lines;
 }
 
-void WordLines::check(const std::vector<std::string>& lines, const std::string& fileName,
-                      std::string_view foreignBreak)
+void WordLines::check(const std::vector<std::string>& lines, const std::string& fileName, std::string_view foreignBreak)
 {
     // A file may end with a line break, which leaves one empty last line.
     const auto end = !lines.empty() && lines.back().empty() ? lines.end() - 1 : lines.end();
-    const auto broken = std::find_if(lines.begin(), end, [&](const std::string& line) {
-        return line.find(foreignBreak) != std::string::npos;
-    });
+    const auto broken = std::find_if(
+        lines.begin(), end, [&](const std::string& line) { return line.find(foreignBreak) != std::string::npos; });
     if (broken != end)
         platform::runtime::trace("Warning :: word list", fileName, "has lines with a wrong line break at line",
                                  broken - lines.begin() + 1);
@@ -37,8 +35,7 @@ std::string WordLines::toLower(std::string_view text)
 {
     std::string lower(text);
     for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return lower;
 }
 

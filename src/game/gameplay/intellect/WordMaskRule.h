@@ -22,13 +22,13 @@ public:
     // The rack itself, not a copy; it must not change while the slot is searched.
     void addUnPermanentSymbols(const std::vector<std::string>& symbols) { _unpermanent = &symbols; }
 
-    const std::vector<WordSymbol>&  permanent() const { return _permanent; }
+    const std::vector<WordSymbol>& permanent() const { return _permanent; }
     const std::vector<std::string>& unpermanent() const { return _unpermanent ? *_unpermanent : NONE; }
     bool isHasPermanent() const { return !_permanent.empty(); }
     bool isStartedFromPermanent() const { return _isStartedFromPermanent; }
-    int  length() const { return _length; }
-    int  row() const { return _row; }
-    int  column() const { return _column; }
+    int length() const { return _length; }
+    int row() const { return _row; }
+    int column() const { return _column; }
     bool isHorizontal() const { return _isHorizontal; }
 
     void setLength(int length) { _length = length; }
@@ -39,13 +39,13 @@ public:
 private:
     static inline const std::vector<std::string> NONE;
 
-    int                             _row;
-    int                             _column;
-    bool                            _isHorizontal;
-    int                             _length;
-    std::vector<WordSymbol>         _permanent;
+    int _row;
+    int _column;
+    bool _isHorizontal;
+    int _length;
+    std::vector<WordSymbol> _permanent;
     const std::vector<std::string>* _unpermanent = nullptr;
-    bool                            _isStartedFromPermanent = false;
+    bool _isStartedFromPermanent = false;
 };
 
 }  // namespace game::gameplay::intellect

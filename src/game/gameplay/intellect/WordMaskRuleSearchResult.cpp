@@ -11,8 +11,7 @@ void WordMaskRuleSearchResult::addRule(WordMaskRule rule)
     }
     _startWithPermanentRules.push_back(&kept);
     const std::string& first = kept.permanent().front().value;
-    if (_permanentSymbolsRulesStartWithDict.insert(first).second)
-        _permanentSymbolsRulesStartWith.push_back(first);
+    if (_permanentSymbolsRulesStartWithDict.insert(first).second) _permanentSymbolsRulesStartWith.push_back(first);
 }
 
 }  // namespace game::gameplay::intellect

@@ -14,20 +14,23 @@ public:
     WordMaskRuleSearchResult(WordMaskRuleSearchResult&&) = default;
 
     void addRule(WordMaskRule rule) override;
-    const std::vector<const WordMaskRule*>& startWithPermanentRules() const override { return _startWithPermanentRules; }
+    const std::vector<const WordMaskRule*>& startWithPermanentRules() const override
+    {
+        return _startWithPermanentRules;
+    }
     const std::vector<const WordMaskRule*>& ordinaryRules() const override { return _ordinaryRules; }
-    const std::deque<WordMaskRule>&         rules() const override { return _allRules; }
-    const std::vector<std::string>&         permanentSymbolsRulesStartWith() const override
+    const std::deque<WordMaskRule>& rules() const override { return _allRules; }
+    const std::vector<std::string>& permanentSymbolsRulesStartWith() const override
     {
         return _permanentSymbolsRulesStartWith;
     }
 
 private:
-    std::deque<WordMaskRule>         _allRules;  // a deque keeps the slots in place as it grows
+    std::deque<WordMaskRule> _allRules;  // a deque keeps the slots in place as it grows
     std::vector<const WordMaskRule*> _startWithPermanentRules;
     std::vector<const WordMaskRule*> _ordinaryRules;
-    std::vector<std::string>         _permanentSymbolsRulesStartWith;
-    std::unordered_set<std::string>  _permanentSymbolsRulesStartWithDict;
+    std::vector<std::string> _permanentSymbolsRulesStartWith;
+    std::unordered_set<std::string> _permanentSymbolsRulesStartWithDict;
 };
 
 }  // namespace game::gameplay::intellect

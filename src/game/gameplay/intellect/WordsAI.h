@@ -27,11 +27,11 @@ public:
 private:
     // Slots that begin in the same cell share their cells, so one walk of a tree serves them all.
     static std::vector<std::vector<const WordMaskRule*>> bySameStart(const std::vector<const WordMaskRule*>& rules,
-                                                                      const board::BoardData& boardData);
+                                                                     const board::BoardData& boardData);
 
-    const IWordsDictionary&            _wordsDictionary;
-    const IBoardUtility&               _wordsOnBoardValidator;
-    WordsMaskRuleSearcher              _searcher;
+    const IWordsDictionary& _wordsDictionary;
+    const IBoardUtility& _wordsOnBoardValidator;
+    WordsMaskRuleSearcher _searcher;
 };
 
 }  // namespace game::gameplay::intellect

@@ -14,8 +14,7 @@ WordsDictionary::WordsDictionary(const std::string& userWords, const std::string
     _symbolsCost = symbolsCost;
     _symbolCostByChar.fill(0);
     for (const auto& [symbol, cost] : _symbolsCost)
-        if (symbol.size() == 1)
-            _symbolCostByChar[static_cast<unsigned char>(symbol[0])] = cost;
+        if (symbol.size() == 1) _symbolCostByChar[static_cast<unsigned char>(symbol[0])] = cost;
     WordLines::check(_opponentWords, "opponent_words.txt", "\n");
 }
 
@@ -23,8 +22,7 @@ WordsDictionary::~WordsDictionary() = default;
 
 int WordsDictionary::getSymbolCost(std::string_view symbol)
 {
-    if (symbol.size() == 1)
-        return getSymbolCost(symbol[0]);
+    if (symbol.size() == 1) return getSymbolCost(symbol[0]);
     const auto found = _symbolsCost.find(std::string(symbol));
     return found == _symbolsCost.end() ? 0 : found->second;
 }
@@ -81,11 +79,9 @@ void WordsDictionary::internalParse()
     const int end = std::min(_fromWordIndex + NUM_WORDS_PARSE_PER_FRAME, count);
     for (int i = _fromWordIndex; i < end; ++i) {
         const std::string& line = _opponentWords[i];
-        if (!WordLines::isUsable(line))
-            continue;
+        if (!WordLines::isUsable(line)) continue;
         auto& tree = _treeByRootSymbol[static_cast<unsigned char>(line[0])];
-        if (!tree)
-            tree = std::make_unique<WordsTree>(line[0]);
+        if (!tree) tree = std::make_unique<WordsTree>(line[0]);
         tree->decompose(line);
     }
     _fromWordIndex = end;

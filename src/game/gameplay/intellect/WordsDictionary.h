@@ -19,14 +19,13 @@ namespace game::gameplay::intellect {
 class WordsDictionary : public IWordsDictionary {
 public:
     static inline const std::string EVENT_TYPE_PARSED = "wordsdictionary.event_type_parsed";
-    static constexpr int    NUM_WORDS_PARSE_PER_FRAME = 15000;
+    static constexpr int NUM_WORDS_PARSE_PER_FRAME = 15000;
     static constexpr double PARSE_TICK_MS = 30;
 
     // userWords: lines separated by "\n"; opponentWords: by "\r\n". symbolsCost replaces the
     // letter points of the whole program.
     WordsDictionary(const std::string& userWords, const std::string& opponentWords,
-                    const std::unordered_map<std::string, int>& symbolsCost = {},
-                    IRandom& random = Random::shared());
+                    const std::unordered_map<std::string, int>& symbolsCost = {}, IRandom& random = Random::shared());
     ~WordsDictionary() override;
 
     // The letter's points in the table of the last dictionary built; 0 for an unknown letter.
@@ -34,9 +33,9 @@ public:
     static int getSymbolCost(char symbol) { return _symbolCostByChar[static_cast<unsigned char>(symbol)]; }
 
     const WordsTree* getTreeByRootSymbol(std::string_view rootSymbol) const override;
-    bool             doYouHaveUserWord(std::string_view word) const override;
+    bool doYouHaveUserWord(std::string_view word) const override;
     std::optional<std::string> getRandomUserShortestWord() override;
-    void             parse() override;
+    void parse() override;
     const std::vector<std::string>* getUserWordsByMask(std::string_view mask) override;
 
     bool isParsed() const { return _parsed; }
@@ -47,14 +46,14 @@ private:
     void internalParse();
 
     static inline std::unordered_map<std::string, int> _symbolsCost;
-    static inline std::array<int, 256>                 _symbolCostByChar{};
+    static inline std::array<int, 256> _symbolCostByChar{};
 
     std::array<std::unique_ptr<WordsTree>, 256> _treeByRootSymbol;
-    std::vector<std::string>                    _opponentWords;
-    int                                         _fromWordIndex = 0;
-    bool                                        _parsed = false;
-    std::unique_ptr<platform::runtime::Timer>   _timer;
-    UserWordsDictionary                         _userDictionary;
+    std::vector<std::string> _opponentWords;
+    int _fromWordIndex = 0;
+    bool _parsed = false;
+    std::unique_ptr<platform::runtime::Timer> _timer;
+    UserWordsDictionary _userDictionary;
 };
 
 }  // namespace game::gameplay::intellect

@@ -24,18 +24,14 @@ public:
     {
         const WordMaskRule* longest = slots.front();
         for (const WordMaskRule* slot : slots)
-            if (slot->length() > longest->length())
-                longest = slot;
+            if (slot->length() > longest->length()) longest = slot;
         _length = longest->length();
         std::fill_n(_fixed.begin(), _length, nullptr);
         std::fill_n(_endsHere.begin(), _length + 1, 0);
-        for (const WordSymbol& symbol : longest->permanent())
-            _fixed[symbol.index] = &symbol.value;
-        for (const WordMaskRule* slot : slots)
-            ++_endsHere[slot->length()];
+        for (const WordSymbol& symbol : longest->permanent()) _fixed[symbol.index] = &symbol.value;
+        for (const WordMaskRule* slot : slots) ++_endsHere[slot->length()];
         for (int p = _length, next = _length; p >= 0; --p) {
-            if (_endsHere[p])
-                next = p;
+            if (_endsHere[p]) next = p;
             _nextEnd[p] = next;
         }
         for (const std::string& letter : _first.unpermanent())
@@ -52,10 +48,8 @@ public:
 
     void start(const WordsTreeNode& root, const Word* firstCrossWord)
     {
-        if (firstCrossWord)
-            _crossWords[_crossWordCount++] = firstCrossWord;
-        if (!_fixed[0])
-            useFirstCopy(root.value());
+        if (firstCrossWord) _crossWords[_crossWordCount++] = firstCrossWord;
+        if (!_fixed[0]) useFirstCopy(root.value());
         _word[0] = root.value();
         walk(root, 1);
     }
@@ -72,11 +66,9 @@ private:
 
     void walk(const WordsTreeNode& node, int p)
     {
-        if (_endsHere[p] && node.canBeFinalNodeInWord())
-            addWords(p);
+        if (_endsHere[p] && node.canBeFinalNodeInWord()) addWords(p);
         // no word below this node is long enough to reach the next slot's end
-        if (p == _length || p + node.height() < _nextEnd[p])
-            return;
+        if (p == _length || p + node.height() < _nextEnd[p]) return;
         const Word* crossWord = nullptr;
         if (const std::string* fixed = _fixed[p]) {
             const WordsTreeNode* child = node.getChildByValue(*fixed);
@@ -88,19 +80,15 @@ private:
         }
         for (int i = 0; i < _rackSize; ++i) {
             const char letter = _rack[i];
-            if ((_used & (1u << i)) || triedBefore(i))
-                continue;
+            if ((_used & (1u << i)) || triedBefore(i)) continue;
             const WordsTreeNode* child = node.getChildByValue(letter);
-            if (!child || !passes(p, letter, crossWord))
-                continue;
-            if (crossWord)
-                _crossWords[_crossWordCount++] = crossWord;
+            if (!child || !passes(p, letter, crossWord)) continue;
+            if (crossWord) _crossWords[_crossWordCount++] = crossWord;
             _used |= 1u << i;
             _word[p] = letter;
             walk(*child, p + 1);
             _used &= ~(1u << i);
-            if (crossWord)
-                --_crossWordCount;
+            if (crossWord) --_crossWordCount;
         }
     }
 
@@ -108,8 +96,7 @@ private:
     bool triedBefore(int i) const
     {
         for (int j = 0; j < i; ++j)
-            if (!(_used & (1u << j)) && _rack[j] == _rack[i])
-                return true;
+            if (!(_used & (1u << j)) && _rack[j] == _rack[i]) return true;
         return false;
     }
 
@@ -117,33 +104,32 @@ private:
     void addWords(int length)
     {
         const std::string value(_word.data(), length);
-        const int cost = _crossChecks.validator().getWordCost(value, _first.row(), _first.column(), _first.isHorizontal());
+        const int cost =
+            _crossChecks.validator().getWordCost(value, _first.row(), _first.column(), _first.isHorizontal());
         for (const WordMaskRule* slot : _slots) {
-            if (slot->length() != length)
-                continue;
+            if (slot->length() != length) continue;
             std::vector<Word> crossWords;
             crossWords.reserve(_crossWordCount);
-            for (int i = 0; i < _crossWordCount; ++i)
-                crossWords.push_back(*_crossWords[i]);
+            for (int i = 0; i < _crossWordCount; ++i) crossWords.push_back(*_crossWords[i]);
             _found.emplace_back(value, slot->row(), slot->column(), slot->isHorizontal(), slot->permanent(), cost,
                                 std::move(crossWords));
         }
     }
 
-    const WordMaskRule&                       _first;
-    std::span<const WordMaskRule* const>      _slots;
-    CrossCheckMemo&                           _crossChecks;
-    std::vector<Word>&                        _found;
-    int                                       _length = 0;
+    const WordMaskRule& _first;
+    std::span<const WordMaskRule* const> _slots;
+    CrossCheckMemo& _crossChecks;
+    std::vector<Word>& _found;
+    int _length = 0;
     std::array<const std::string*, MAX_SLOT> _fixed;
-    std::array<int, MAX_SLOT + 1>             _endsHere;  // slots of each length
-    std::array<int, MAX_SLOT + 1>             _nextEnd;   // the shortest slot length from here on
-    std::array<char, MAX_SLOT>                _rack;
-    int                                       _rackSize = 0;
-    std::uint32_t                             _used = 0;
-    std::array<char, MAX_SLOT>                _word;  // filled up to the position walked
-    std::array<const Word*, MAX_SLOT>         _crossWords;  // the first _crossWordCount are set
-    int                                       _crossWordCount = 0;
+    std::array<int, MAX_SLOT + 1> _endsHere;  // slots of each length
+    std::array<int, MAX_SLOT + 1> _nextEnd;   // the shortest slot length from here on
+    std::array<char, MAX_SLOT> _rack;
+    int _rackSize = 0;
+    std::uint32_t _used = 0;
+    std::array<char, MAX_SLOT> _word;               // filled up to the position walked
+    std::array<const Word*, MAX_SLOT> _crossWords;  // the first _crossWordCount are set
+    int _crossWordCount = 0;
 };
 
 void WordsTree::decompose(std::string_view word)
@@ -155,8 +141,7 @@ void WordsTree::decompose(std::string_view word)
         node = &node->addChildNode(word[i], i == last);
         node->noteLettersBelow(static_cast<int>(last - i));
     }
-    if (static_cast<int>(word.size()) > _depth)
-        _depth = static_cast<int>(word.size());
+    if (static_cast<int>(word.size()) > _depth) _depth = static_cast<int>(word.size());
 }
 
 std::vector<Word> WordsTree::getWordsByRule(const WordMaskRule& rule, const IBoardUtility& wordsOnBoardValidator) const
@@ -188,20 +173,16 @@ void WordsTree::getWordsByRules(std::span<const WordMaskRule* const> sameStart, 
             platform::runtime::trace("Warning :: mask in rule less than last permanent symbol index");
             continue;
         }
-        if (rule->length() > MAX_SLOT || rule->unpermanent().size() > MAX_SLOT || count == kept.size())
-            continue;
-        if (rule->isStartedFromPermanent() && rule->permanent().front().value != std::string_view(&root, 1))
-            continue;
+        if (rule->length() > MAX_SLOT || rule->unpermanent().size() > MAX_SLOT || count == kept.size()) continue;
+        if (rule->isStartedFromPermanent() && rule->permanent().front().value != std::string_view(&root, 1)) continue;
         kept[count++] = rule;
     }
-    if (count == 0)
-        return;
+    if (count == 0) return;
     const std::span<const WordMaskRule* const> slots(kept.data(), count);
 
     Scan scan(slots, crossChecks, found);
     const Word* firstCrossWord = nullptr;
-    if (!scan.passes(0, root, firstCrossWord))
-        return;
+    if (!scan.passes(0, root, firstCrossWord)) return;
     // on a board letter the check only tests the run already across it
     scan.start(_root, slots.front()->isStartedFromPermanent() ? nullptr : firstCrossWord);
 }

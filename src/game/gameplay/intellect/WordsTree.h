@@ -31,13 +31,13 @@ public:
                          std::vector<Word>& found) const;
 
     const WordsTreeNode& root() const { return _root; }
-    int                  depth() const { return _depth; }
+    int depth() const { return _depth; }
 
 private:
     class Scan;
 
     WordsTreeNode _root;
-    int           _depth = 1;
+    int _depth = 1;
 };
 
 }  // namespace game::gameplay::intellect

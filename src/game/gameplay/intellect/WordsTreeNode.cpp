@@ -5,11 +5,9 @@ namespace game::gameplay::intellect {
 WordsTreeNode& WordsTreeNode::addChildNode(char value, bool canBeFinalInWord)
 {
     // sorted input meets the newest child again and again
-    if (!_children.empty() && _children.back()._value == value)
-        return _children.back();
+    if (!_children.empty() && _children.back()._value == value) return _children.back();
     for (auto& child : _children)
-        if (child._value == value)
-            return child;
+        if (child._value == value) return child;
     return _children.emplace_back(value, canBeFinalInWord);
 }
 

@@ -10,16 +10,16 @@ namespace game::gameplay::intellect {
 class WordsTreeNode {
 public:
     explicit WordsTreeNode(char value, bool canBeFinalInWord = false)
-        : _value(value), _canBeFinalNodeInWord(canBeFinalInWord) {}
+        : _value(value), _canBeFinalNodeInWord(canBeFinalInWord)
+    {}
 
     // The child for the letter; a new one with the flag when there is none (an existing child
     // keeps its flag). The reference holds until this node gets another child.
-    WordsTreeNode&       addChildNode(char value, bool canBeFinalInWord = false);
+    WordsTreeNode& addChildNode(char value, bool canBeFinalInWord = false);
     const WordsTreeNode* getChildByValue(char symbol) const
     {
         for (const auto& child : _children)
-            if (child._value == symbol)
-                return &child;
+            if (child._value == symbol) return &child;
         return nullptr;
     }
     // A tile text: only a one-letter text can have a child.
@@ -31,13 +31,13 @@ public:
     char value() const { return _value; }
     bool canBeFinalNodeInWord() const { return _canBeFinalNodeInWord; }
     // The most letters any word of the tree has after this node.
-    int  height() const { return _height; }
+    int height() const { return _height; }
     void noteLettersBelow(int count) { _height = std::max<int>(_height, count); }
 
 private:
-    char                       _value;
-    bool                       _canBeFinalNodeInWord;
-    unsigned char              _height = 0;
+    char _value;
+    bool _canBeFinalNodeInWord;
+    unsigned char _height = 0;
     std::vector<WordsTreeNode> _children;  // few per node; a scan beats a map here
 };
 

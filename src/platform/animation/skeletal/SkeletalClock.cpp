@@ -15,13 +15,13 @@ SkeletalClock& SkeletalClock::shared()
 
 size_t SkeletalClock::size() const
 {
-    return size_t(std::count_if(_skeletons.begin(), _skeletons.end(), [](const auto& weak) { return !weak.expired(); }));
+    return size_t(
+        std::count_if(_skeletons.begin(), _skeletons.end(), [](const auto& weak) { return !weak.expired(); }));
 }
 
 void SkeletalClock::add(const std::shared_ptr<Skeleton>& skeleton)
 {
-    if (skeleton)
-        _skeletons.push_back(skeleton);
+    if (skeleton) _skeletons.push_back(skeleton);
 }
 
 void SkeletalClock::remove(const Skeleton* skeleton)
@@ -35,15 +35,13 @@ void SkeletalClock::remove(const Skeleton* skeleton)
 void SkeletalClock::advanceTime(double seconds)
 {
     const int64_t now = runtime::Scheduler::current().now();
-    if (seconds < 0)
-        seconds = _lastAdvanceMs ? double(now - *_lastAdvanceMs) / 1000 : 0;
+    if (seconds < 0) seconds = _lastAdvanceMs ? double(now - *_lastAdvanceMs) / 1000 : 0;
     _lastAdvanceMs = now;
     std::erase_if(_skeletons, [](const auto& weak) { return weak.expired(); });
     // A skeleton's listener may add or remove skeletons.
     const auto skeletons = _skeletons;
     for (const auto& weak : skeletons)
-        if (const auto skeleton = weak.lock())
-            skeleton->advanceTime(seconds);
+        if (const auto skeleton = weak.lock()) skeleton->advanceTime(seconds);
 }
 
 void SkeletalClock::clear()

@@ -17,16 +17,16 @@ public:
     static SkeletalClock& shared();
 
     size_t size() const;
-    void   add(const std::shared_ptr<Skeleton>& skeleton);
-    void   remove(const Skeleton* skeleton);
+    void add(const std::shared_ptr<Skeleton>& skeleton);
+    void remove(const Skeleton* skeleton);
     // By that many seconds; a negative value means the time since the previous advance, read
     // from the run's clock (none at the first).
-    void   advanceTime(double seconds);
-    void   clear();
+    void advanceTime(double seconds);
+    void clear();
 
 private:
     std::vector<std::weak_ptr<Skeleton>> _skeletons;
-    std::optional<int64_t>               _lastAdvanceMs;
+    std::optional<int64_t> _lastAdvanceMs;
 };
 
 }  // namespace platform::animation::skeletal

@@ -9,7 +9,7 @@
 
 namespace platform::textures {
 class TextureAtlas;
-}
+}  // namespace platform::textures
 
 namespace platform::animation::skeletal {
 
@@ -30,7 +30,7 @@ public:
                                             const std::string& atlasName) const;
 
 private:
-    std::map<std::string, std::shared_ptr<const SkeletonData>>          _data;
+    std::map<std::string, std::shared_ptr<const SkeletonData>> _data;
     std::map<std::string, std::shared_ptr<const textures::TextureAtlas>> _atlases;
 };
 

@@ -14,16 +14,15 @@ constexpr double RADIANS_PER_DEGREE = std::numbers::pi / 180;
 BoneTransform lerp(const BoneTransform& a, const BoneTransform& b, double t)
 {
     auto mix = [t](double from, double to) { return from + (to - from) * t; };
-    return {mix(a.x, b.x), mix(a.y, b.y), mix(a.rotation, b.rotation), mix(a.scaleX, b.scaleX), mix(a.scaleY, b.scaleY)};
+    return {mix(a.x, b.x), mix(a.y, b.y), mix(a.rotation, b.rotation), mix(a.scaleX, b.scaleX),
+            mix(a.scaleY, b.scaleY)};
 }
 
 // The offset of a track at a time: held before the first key and after the last.
 BoneTransform sample(const std::vector<BoneKey>& keys, double time)
 {
-    if (keys.empty())
-        return {};
-    if (time <= keys.front().time)
-        return keys.front().offset;
+    if (keys.empty()) return {};
+    if (time <= keys.front().time) return keys.front().offset;
     for (size_t i = 1; i < keys.size(); ++i)
         if (time < keys[i].time) {
             const double span = keys[i].time - keys[i - 1].time;
@@ -50,8 +49,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, const ArmatureData&
     for (const auto& slot : armature.slots) {
         auto texture = atlas.getTexture(slot.region);
         auto image = texture ? std::make_shared<display::Image>(std::move(texture)) : nullptr;
-        if (image)
-            addChild(image);
+        if (image) addChild(image);
         _images.push_back(std::move(image));
     }
     pose();
@@ -60,24 +58,21 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, const ArmatureData&
 const BoneTransform* Skeleton::boneWorld(const std::string& boneName) const
 {
     for (size_t i = 0; i < _armature->bones.size(); ++i)
-        if (_armature->bones[i].name == boneName)
-            return &_world[i];
+        if (_armature->bones[i].name == boneName) return &_world[i];
     return nullptr;
 }
 
 std::shared_ptr<display::Image> Skeleton::slotImage(const std::string& slotName) const
 {
     for (size_t i = 0; i < _armature->slots.size(); ++i)
-        if (_armature->slots[i].name == slotName)
-            return _images[i];
+        if (_armature->slots[i].name == slotName) return _images[i];
     return nullptr;
 }
 
 bool Skeleton::play(const std::string& animationName)
 {
     const AnimationData* animation = _armature->animation(animationName);
-    if (!animation)
-        return false;
+    if (!animation) return false;
     _animation = animation;
     _time = 0;
     _playing = true;
@@ -87,8 +82,7 @@ bool Skeleton::play(const std::string& animationName)
 
 void Skeleton::advanceTime(double seconds)
 {
-    if (!_playing || !_animation || seconds <= 0)
-        return;
+    if (!_playing || !_animation || seconds <= 0) return;
     _time += seconds;
     bool completed = false;
     if (_animation->duration <= 0) {
@@ -101,8 +95,7 @@ void Skeleton::advanceTime(double seconds)
         completed = true;
     }
     pose();
-    if (completed)
-        dispatchEventWith(COMPLETE);
+    if (completed) dispatchEventWith(COMPLETE);
 }
 
 void Skeleton::pose()
@@ -129,9 +122,8 @@ void Skeleton::pose()
         world.scaleY = parent.scaleY * local.scaleY;
     }
     for (size_t i = 0; i < _images.size(); ++i) {
-        if (!_images[i])
-            continue;
-        const SlotData&      slot = _armature->slots[i];
+        if (!_images[i]) continue;
+        const SlotData& slot = _armature->slots[i];
         const BoneTransform& bone = _world[size_t(slot.bone)];
         double x = 0, y = 0;
         placeIn(bone, slot.x, slot.y, x, y);

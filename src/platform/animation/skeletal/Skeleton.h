@@ -10,7 +10,7 @@
 
 namespace platform::textures {
 class TextureAtlas;
-}
+}  // namespace platform::textures
 
 namespace platform::animation::skeletal {
 
@@ -21,12 +21,13 @@ public:
     static inline const std::string COMPLETE = "complete";
 
     // A slot whose region the atlas lacks shows nothing.
-    Skeleton(std::shared_ptr<const SkeletonData> data, const ArmatureData& armature, const textures::TextureAtlas& atlas);
+    Skeleton(std::shared_ptr<const SkeletonData> data, const ArmatureData& armature,
+             const textures::TextureAtlas& atlas);
 
-    const std::string&   name() const { return _armature->name; }
+    const std::string& name() const { return _armature->name; }
     const AnimationData* currentAnimation() const { return _animation; }
-    double               currentTime() const { return _time; }
-    bool                 isPlaying() const { return _playing; }
+    double currentTime() const { return _time; }
+    bool isPlaying() const { return _playing; }
     // Where a bone is now, in the skeleton's points; null for an unknown name.
     const BoneTransform* boneWorld(const std::string& boneName) const;
     // The image of a slot, or null (unknown slot, or its region is missing).
@@ -40,13 +41,13 @@ public:
 private:
     void pose();
 
-    std::shared_ptr<const SkeletonData>          _data;  // keeps _armature alive
-    const ArmatureData*                          _armature;
-    std::vector<BoneTransform>                   _world;
+    std::shared_ptr<const SkeletonData> _data;  // keeps _armature alive
+    const ArmatureData* _armature;
+    std::vector<BoneTransform> _world;
     std::vector<std::shared_ptr<display::Image>> _images;
-    const AnimationData*                         _animation = nullptr;
-    double                                       _time = 0;
-    bool                                         _playing = false;
+    const AnimationData* _animation = nullptr;
+    double _time = 0;
+    bool _playing = false;
 };
 
 }  // namespace platform::animation::skeletal

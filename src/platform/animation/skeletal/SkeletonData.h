@@ -20,38 +20,38 @@ struct BoneTransform {
 };
 
 struct BoneData {
-    std::string   name;
-    int           parent = -1;  // index of an earlier bone; -1 for a root
+    std::string name;
+    int parent = -1;  // index of an earlier bone; -1 for a root
     BoneTransform setup;
 };
 
 // One picture of the skeleton, drawn in slot order on its bone.
 struct SlotData {
     std::string name;
-    int         bone = 0;
+    int bone = 0;
     std::string region;  // the atlas region shown
-    double      x = 0;
-    double      y = 0;
+    double x = 0;
+    double y = 0;
 };
 
 // A key of one bone: its values are added to the setup pose (scales multiply it). Values a
 // key leaves out are taken from the setup pose.
 struct BoneKey {
-    double        time = 0;  // seconds
+    double time = 0;  // seconds
     BoneTransform offset;
 };
 
 struct AnimationData {
-    std::string                             name;
-    double                                  duration = 0;  // seconds
-    bool                                    loop = true;
-    std::map<int, std::vector<BoneKey>>     bones;         // bone index to keys in time order
+    std::string name;
+    double duration = 0;  // seconds
+    bool loop = true;
+    std::map<int, std::vector<BoneKey>> bones;  // bone index to keys in time order
 };
 
 struct ArmatureData {
-    std::string                name;
-    std::vector<BoneData>      bones;
-    std::vector<SlotData>      slots;
+    std::string name;
+    std::vector<BoneData> bones;
+    std::vector<SlotData> slots;
     std::vector<AnimationData> animations;
 
     const AnimationData* animation(const std::string& animationName) const;
@@ -66,12 +66,12 @@ public:
     // Throws SkeletalDataError when the JSON is not such a file.
     static std::shared_ptr<SkeletonData> parse(const nlohmann::json& json);
 
-    const std::string&               name() const { return _name; }
+    const std::string& name() const { return _name; }
     const std::vector<ArmatureData>& armatures() const { return _armatures; }
-    const ArmatureData*              armature(const std::string& armatureName) const;
+    const ArmatureData* armature(const std::string& armatureName) const;
 
 private:
-    std::string               _name;
+    std::string _name;
     std::vector<ArmatureData> _armatures;
 };
 

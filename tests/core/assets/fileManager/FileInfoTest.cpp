@@ -8,8 +8,8 @@ TEST(FileInfo, TakesTheKindFromTheSuffixBeforeAnyQuery)
 {
     struct Case {
         std::string name;
-        int         askedType;
-        int         type;
+        int askedType;
+        int type;
         std::string extension;
     };
     const std::vector<Case> cases = {

@@ -27,18 +27,17 @@ namespace {
 // The smallest valid PNG: one opaque white pixel.
 std::vector<uint8_t> whitePixelPng()
 {
-    return {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52,
-            0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53,
-            0xDE, 0x00, 0x00, 0x00, 0x0C, 0x49, 0x44, 0x41, 0x54, 0x08, 0xD7, 0x63, 0xF8, 0xFF, 0xFF, 0x3F,
-            0x00, 0x05, 0xFE, 0x02, 0xFE, 0xDC, 0xCC, 0x59, 0xE7, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E,
-            0x44, 0xAE, 0x42, 0x60, 0x82};
+    return {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+            0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53, 0xDE, 0x00, 0x00, 0x00,
+            0x0C, 0x49, 0x44, 0x41, 0x54, 0x08, 0xD7, 0x63, 0xF8, 0xFF, 0xFF, 0x3F, 0x00, 0x05, 0xFE, 0x02, 0xFE, 0xDC,
+            0xCC, 0x59, 0xE7, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
 }
 
 // Counts what a file or list sends and remembers the path a file had while sending "error".
 struct Outcomes {
-    int         complete = 0;
-    int         error = 0;
-    int         extracted = 0;
+    int complete = 0;
+    int error = 0;
+    int extracted = 0;
     std::string pathAtError = "not asked";
 
     template <typename Source>
@@ -48,8 +47,7 @@ struct Outcomes {
         source.addEventListener(FileZip::EXTRACTED, [this](Event&) { ++extracted; });
         source.addEventListener(Event::ERROR, [this, &source](Event&) {
             ++error;
-            if constexpr (std::is_base_of_v<IFile, Source>)
-                pathAtError = source.path();
+            if constexpr (std::is_base_of_v<IFile, Source>) pathAtError = source.path();
         });
     }
     bool ended() const { return complete + error > 0; }
@@ -77,7 +75,7 @@ protected:
     }
 
     support::net::TempDir dir;
-    FileManager           manager;
+    FileManager manager;
 };
 
 }  // namespace
@@ -127,8 +125,7 @@ TEST_F(FileManagerTest, RequestsCarryTheVersionAndHttpNamesGetNoRootPath)
     ASSERT_TRUE(pumpUntil([&] { return textOutcomes.ended() && imageOutcomes.ended() && plainOutcomes.ended(); }));
 
     std::multiset<std::string> paths;
-    for (const auto& request : server.requests())
-        paths.insert(request.path);
+    for (const auto& request : server.requests()) paths.insert(request.path);
     EXPECT_EQ(paths.count("/settings.txt?v=0.0"), 1u);
     EXPECT_EQ(paths.count("/pic.png?x=1&v=0.0"), 3u) << "three attempts";
     EXPECT_EQ(paths.count("/plain.bin"), 3u);
@@ -139,7 +136,8 @@ TEST_F(FileManagerTest, TwoFailuresThenSuccessGiveOneComplete)
     NetTestServer server;
     const auto png = whitePixelPng();
     server.route("/flaky.txt", std::vector<NetTestServer::Reply>{{500, ""}, {503, ""}, {200, "ok"}});
-    server.route("/flaky.png", std::vector<NetTestServer::Reply>{{500, ""}, {503, ""}, {200, {png.begin(), png.end()}}});
+    server.route("/flaky.png",
+                 std::vector<NetTestServer::Reply>{{500, ""}, {503, ""}, {200, {png.begin(), png.end()}}});
 
     for (const char* path : {"/flaky.txt", "/flaky.png"}) {
         auto file = create(server.url(path));
@@ -184,7 +182,8 @@ TEST_F(FileManagerTest, ThreeFailuresGiveOneErrorAndLeaveAnEmptyFile)
         EXPECT_TRUE(file->hasFailed());
         EXPECT_EQ(file->path(), "");
         EXPECT_FALSE(file->content().has_value());
-        EXPECT_EQ(manager.getFile(file == text ? "missing.txt" : "missing.png"), file) << "a failed file stays registered";
+        EXPECT_EQ(manager.getFile(file == text ? "missing.txt" : "missing.png"), file)
+            << "a failed file stays registered";
         file->load();  // an unloaded file does not load again
     }
     support::net::pumpIdle();
@@ -237,7 +236,8 @@ TEST_F(FileManagerTest, AnArchiveIsReplacedByItsEntries)
     ASSERT_NE(std::dynamic_pointer_cast<FileZip>(zip), nullptr);
     Outcomes outcomes(*zip);
     std::shared_ptr<IFile> seenAtComplete;
-    zip->addEventListener(Event::COMPLETE, [&](Event&) { seenAtComplete = manager.getFile("data/archive/readme.txt"); });
+    zip->addEventListener(Event::COMPLETE,
+                          [&](Event&) { seenAtComplete = manager.getFile("data/archive/readme.txt"); });
     loadToTheEnd(*zip, outcomes);
 
     EXPECT_EQ(outcomes.extracted, 1);
@@ -275,8 +275,7 @@ TEST_F(FileManagerTest, AFileListEndsOnceWithCompleteOrError)
     dir.write("b.txt", "b");
     auto infos = [&](std::vector<std::string> names) {
         std::vector<std::shared_ptr<IFileInfo>> list;
-        for (auto& name : names)
-            list.push_back(manager.createFileInfo(name));
+        for (auto& name : names) list.push_back(manager.createFileInfo(name));
         return list;
     };
 
@@ -327,9 +326,12 @@ TEST_F(FileManagerTest, AFileListEndsOnceWithCompleteOrError)
 TEST(FileConstruction, RefusesWhatItCannotLoad)
 {
     std::vector<std::string> reports;
-    core::common::logger::ErrorLog::callback = [&](const std::string& text) { reports.push_back(text.substr(0, text.find('\n'))); };
+    core::common::logger::ErrorLog::callback = [&](const std::string& text) {
+        reports.push_back(text.substr(0, text.find('\n')));
+    };
     EXPECT_THROW(FileBinary(nullptr), platform::runtime::Error);
-    EXPECT_THROW(FileBinary(std::make_shared<FileInfo>("a.png")), platform::runtime::Error) << "an image is no binary file";
+    EXPECT_THROW(FileBinary(std::make_shared<FileInfo>("a.png")), platform::runtime::Error)
+        << "an image is no binary file";
     FileBinary unnamed(std::make_shared<FileInfo>(""));
     core::common::logger::ErrorLog::callback = nullptr;
     EXPECT_EQ(reports, (std::vector<std::string>{"file == null", "name not found"}));

@@ -15,8 +15,7 @@ namespace {
 std::vector<uint8_t> contentOf(const FileZip::Entries& entries, const std::string& name)
 {
     auto found = entries.find(name);
-    if (found == entries.end())
-        return {};
+    if (found == entries.end()) return {};
     const auto* bytes = found->second->contentAs<std::vector<uint8_t>>();
     return bytes ? *bytes : std::vector<uint8_t>{};
 }
@@ -24,8 +23,7 @@ std::vector<uint8_t> contentOf(const FileZip::Entries& entries, const std::strin
 std::vector<std::string> namesOf(const FileZip::Entries& entries)
 {
     std::vector<std::string> names;
-    for (const auto& [name, _] : entries)
-        names.push_back(name);
+    for (const auto& [name, _] : entries) names.push_back(name);
     return names;
 }
 
@@ -34,8 +32,7 @@ std::vector<std::string> namesOf(const FileZip::Entries& entries)
 TEST(FileZip, MakesOneLoadedBinaryFilePerEntryWithData)
 {
     std::vector<uint8_t> large(200000);
-    for (size_t i = 0; i < large.size(); ++i)
-        large[i] = static_cast<uint8_t>(i * 7);
+    for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<uint8_t>(i * 7);
     const auto archive = ZipWriter()
                              .folder("archive/")
                              .stored("archive/readme.txt", "hello")
@@ -72,7 +69,7 @@ TEST(FileZip, CutOrBrokenArchivesAreErrorsNeverReadsPastTheEnd)
     const size_t secondHeader = 30 + 9 + 3 + 5;
     struct Case {
         const char* what;
-        size_t      length;
+        size_t length;
     };
     const std::vector<Case> cuts = {
         {"inside the first header", 12},

@@ -51,16 +51,16 @@ protected:
         return files->createFileFromFileInfo(std::make_shared<FileInfo>(name));
     }
 
-    support::net::TempDir                dir;
-    std::shared_ptr<FileManager>         files = std::make_shared<FileManager>();
-    ResourceManager                      manager{files};
-    std::shared_ptr<FakeLoaderFactory>   fakes = std::make_shared<FakeLoaderFactory>();
+    support::net::TempDir dir;
+    std::shared_ptr<FileManager> files = std::make_shared<FileManager>();
+    ResourceManager manager{files};
+    std::shared_ptr<FakeLoaderFactory> fakes = std::make_shared<FakeLoaderFactory>();
     std::shared_ptr<BatchResourceLoader> batch = std::make_shared<BatchResourceLoader>(manager);
-    platform::runtime::TraceSink         previousSink;
-    std::vector<std::string>             reports;
-    int                                  complete = 0;
-    int                                  error = 0;
-    double                               progressAtEnd = -1;
+    platform::runtime::TraceSink previousSink;
+    std::vector<std::string> reports;
+    int complete = 0;
+    int error = 0;
+    double progressAtEnd = -1;
 };
 
 }  // namespace
@@ -75,8 +75,7 @@ TEST_F(BatchTest, AnEmptyBatchCompletesInsideLoad)
 
 TEST_F(BatchTest, TwelveResourcesStartThroughTheQueueAndProgressRisesWithEach)
 {
-    for (int i = 0; i < 12; ++i)
-        batch->add(manager.createResource("Fake", "atlas" + std::to_string(i)));
+    for (int i = 0; i < 12; ++i) batch->add(manager.createResource("Fake", "atlas" + std::to_string(i)));
     batch->load();
     EXPECT_EQ(fakes->started(), 10);
     for (int i = 0; i < 11; ++i) {
@@ -144,7 +143,8 @@ TEST_F(BatchTest, DuplicatesAndAddsDuringALoadAreRefused)
     batch->add(a);
     auto sameUrl = files->createFileFromFileInfo(std::make_shared<FileInfo>("a.txt"), false);
     batch->add(sameUrl);
-    EXPECT_EQ(reports, (std::vector<std::string>{"The file has already been added", "The file has already been added"}));
+    EXPECT_EQ(reports,
+              (std::vector<std::string>{"The file has already been added", "The file has already been added"}));
 
     batch->load();
     batch->add(manager.createResource("Fake", "late"));

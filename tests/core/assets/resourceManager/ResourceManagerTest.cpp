@@ -46,15 +46,15 @@ protected:
     std::vector<std::shared_ptr<IResource>> createFakes(int count, const std::string& id = "Fake")
     {
         std::vector<std::shared_ptr<IResource>> made;
-        for (int i = 0; i < count; ++i)
-            made.push_back(manager.createResource(id, "res" + std::to_string(i)));
+        for (int i = 0; i < count; ++i) made.push_back(manager.createResource(id, "res" + std::to_string(i)));
         return made;
     }
 
-    support::net::TempDir                                  dir;
-    std::shared_ptr<core::assets::fileManager::FileManager> files = std::make_shared<core::assets::fileManager::FileManager>();
-    ResourceManager                                         manager{files};
-    std::shared_ptr<FakeLoaderFactory>                      fakes = std::make_shared<FakeLoaderFactory>();
+    support::net::TempDir dir;
+    std::shared_ptr<core::assets::fileManager::FileManager> files =
+        std::make_shared<core::assets::fileManager::FileManager>();
+    ResourceManager manager{files};
+    std::shared_ptr<FakeLoaderFactory> fakes = std::make_shared<FakeLoaderFactory>();
 };
 
 }  // namespace
@@ -75,8 +75,7 @@ TEST_F(ResourceManagerTest, TenPlacesAndTheRestWaitUntilOthersFinish)
     EXPECT_EQ(fakes->made[11]->starts, 1) << "a failure lets the next one in too";
 
     manager.initiateQueueLoading();
-    for (const auto& loader : fakes->made)
-        EXPECT_EQ(loader->starts, 1) << "loading resources ignore a second start";
+    for (const auto& loader : fakes->made) EXPECT_EQ(loader->starts, 1) << "loading resources ignore a second start";
 }
 
 TEST_F(ResourceManagerTest, LoadersThatFinishInsideLoadKeepThePassValid)
@@ -85,13 +84,11 @@ TEST_F(ResourceManagerTest, LoadersThatFinishInsideLoadKeepThePassValid)
     manager.registeredFactory("Instant", instant);
     auto resources = createFakes(25, "Instant");
     int completes = 0;
-    for (const auto& resource : resources)
-        resource->addEventListener(Event::COMPLETE, [&](Event&) { ++completes; });
+    for (const auto& resource : resources) resource->addEventListener(Event::COMPLETE, [&](Event&) { ++completes; });
 
     manager.initiateQueueLoading();
     EXPECT_EQ(completes, 25);
-    for (const auto& loader : instant->made)
-        EXPECT_EQ(loader->starts, 1);
+    for (const auto& loader : instant->made) EXPECT_EQ(loader->starts, 1);
 
     // The queue is empty again: ten new resources take places, the eleventh waits.
     auto later = createFakes(11);
@@ -211,8 +208,7 @@ TEST_F(ResourceManagerTest, TheBuiltInFactoriesLoadThroughTheFileManager)
     EXPECT_EQ(files->getFile("words.txt"), nullptr) << "text loaders leave no registered file";
     EXPECT_NE(files->getFile("sound.mp3"), nullptr);
     EXPECT_EQ(imageOutcomes.error, 1);
-    for (const auto& request : server.requests())
-        EXPECT_EQ(request.path, "/pic.png") << "no version suffix";
+    for (const auto& request : server.requests()) EXPECT_EQ(request.path, "/pic.png") << "no version suffix";
 }
 
 TEST_F(ResourceManagerTest, AResourceListEndsOnceAllHaveFinishedOrAtTheFirstFailure)

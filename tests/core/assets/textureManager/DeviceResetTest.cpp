@@ -20,8 +20,8 @@ namespace {
 // manager made and every factory texture draws exactly as before.
 TEST(DeviceReset, RestoresIdenticalPixelsForATextureAnAtlasAndAColourTexture)
 {
-    auto                  target = render::RenderTarget::headless(64, 32);
-    textures::GpuContext  context(target->renderer());
+    auto target = render::RenderTarget::headless(64, 32);
+    textures::GpuContext context(target->renderer());
     render::StageRenderer renderer(*target);
     context.setHandleLostContext(true);
 
@@ -64,9 +64,9 @@ TEST(DeviceReset, RestoresIdenticalPixelsForATextureAnAtlasAndAColourTexture)
 
 TEST(DeviceReset, ATextureBeyondTheRenderersLimitFailsWithAnError)
 {
-    auto                 target = render::RenderTarget::headless(8, 8);
+    auto target = render::RenderTarget::headless(8, 8);
     textures::GpuContext context(target->renderer());
-    const int            limit = context.maxTextureSize();
+    const int limit = context.maxTextureSize();
     ASSERT_GT(limit, 0);
     EXPECT_THROW(textures::Texture::empty(limit + 1, 1, true, false, false, 1), textures::TextureCreationError);
     EXPECT_EQ(context.rootCount(), 0u);

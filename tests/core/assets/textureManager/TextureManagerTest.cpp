@@ -25,7 +25,8 @@ protected:
     void request(const std::string& name, int priority, int width = 4, int height = 4, bool isAtlas = false,
                  std::optional<std::string> xml = std::nullopt)
     {
-        manager->createTexture(name, isAtlas, std::make_shared<BitmapData>(support::textures::gradientBitmap(width, height)),
+        manager->createTexture(name, isAtlas,
+                               std::make_shared<BitmapData>(support::textures::gradientBitmap(width, height)),
                                std::move(xml), priority,
                                [this, name](bool created) { calls.push_back(name + (created ? "" : " failed")); });
     }
@@ -38,15 +39,16 @@ protected:
     {
         std::string xml = "<TextureAtlas>";
         for (size_t i = 0; i < regions.size(); ++i)
-            xml += "<SubTexture name=\"" + regions[i] + "\" x=\"" + std::to_string(i) + "\" y=\"0\" width=\"1\" height=\"1\"/>";
+            xml += "<SubTexture name=\"" + regions[i] + "\" x=\"" + std::to_string(i) +
+                   "\" y=\"0\" width=\"1\" height=\"1\"/>";
         return std::make_shared<TextureAtlas>(Texture::fromColor(16, 16, argb, false, 1), xml + "</TextureAtlas>");
     }
 
-    support::textures::TexturesFakeGpu    gpu;
+    support::textures::TexturesFakeGpu gpu;
     support::textures::TexturesManagerRig rig;
-    std::shared_ptr<TextureManager>&      manager = rig.manager;
-    std::vector<std::string>&             reports = rig.reports;
-    std::vector<std::string>              calls;
+    std::shared_ptr<TextureManager>& manager = rig.manager;
+    std::vector<std::string>& reports = rig.reports;
+    std::vector<std::string> calls;
 };
 
 TEST_F(TextureManagerTest, ARegisteredNameCallsBackBeforeCreateTextureReturns)
@@ -86,8 +88,7 @@ TEST_F(TextureManagerTest, HighPriorityJumpsTheQueueAndTheLatestHighGoesFirst)
     request("medium", TextureManager::PRIORITY_MEDIUM);
     request("high1", TextureManager::PRIORITY_HIGH);
     request("high2", TextureManager::PRIORITY_HIGH);
-    for (int tick = 0; tick < 4; ++tick)
-        advance(25);
+    for (int tick = 0; tick < 4; ++tick) advance(25);
     EXPECT_EQ(calls, (std::vector<std::string>{"high2", "high1", "low", "medium"}));
 }
 
@@ -95,8 +96,8 @@ TEST_F(TextureManagerTest, TheCreationPeriodIsTheOneGivenButNeverBelowSixteenMs)
 {
     struct Case {
         const char* name;
-        int         given;
-        int         period;
+        int given;
+        int period;
     };
     for (const auto& [name, given, period] : std::vector<Case>{{"a", 5, 16}, {"b", 16, 16}, {"c", 40, 40}}) {
         manager->initialize(given, 1);  // from the second case on, an earlier request made the timer
@@ -139,7 +140,8 @@ TEST_F(TextureManagerTest, CreationFailureReachesTheWaitingCallbacksAndALaterReq
 TEST_F(TextureManagerTest, CompressedDataCannotBeUploadedAndFailsItsRequest)
 {
     manager->createTexture("tiles.ctex", false, std::vector<uint8_t>{1, 2, 3}, std::nullopt,
-                           TextureManager::PRIORITY_LOW, [this](bool created) { calls.push_back(created ? "ok" : "failed"); });
+                           TextureManager::PRIORITY_LOW,
+                           [this](bool created) { calls.push_back(created ? "ok" : "failed"); });
     advance(25);
     EXPECT_EQ(calls, (std::vector<std::string>{"failed"}));
     EXPECT_EQ(reports, (std::vector<std::string>{"error create texture"}));
@@ -163,8 +165,7 @@ TEST_F(TextureManagerTest, SizeCountsTheWholeRootAtSixBytesAPixel)
 
 TEST_F(TextureManagerTest, BudgetEqualStartsNoCountdownOneByteMoreDoesAndEachAdditionRestartsIt)
 {
-    for (const char* name : {"q0", "q1", "q2", "q3"})
-        addCounted(name, 512, 512);
+    for (const char* name : {"q0", "q1", "q2", "q3"}) addCounted(name, 512, 512);
     EXPECT_EQ(manager->sizeTextures(), 1024 * 1024);
     advance(5000);
     EXPECT_TRUE(manager->isTexture("q0")) << "a total equal to the budget evicts nothing";

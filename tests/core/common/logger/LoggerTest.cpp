@@ -1,8 +1,8 @@
-#include "core/common/logger/ErrorLog.h"
-#include "support/runtime/TraceLines.h"
 #include "core/common/logger/Logger.h"
+#include "core/common/logger/ErrorLog.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Trace.h"
+#include "support/runtime/TraceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 
 struct LoggerTest : ::testing::Test {
     tests::runtime::TraceLines capture;
-    std::vector<std::string>&  lines = capture.lines;
+    std::vector<std::string>& lines = capture.lines;
 };
 
 TEST_F(LoggerTest, WritesOneLineOfArgumentsJoinedByCommas)

@@ -11,8 +11,7 @@ namespace {
 std::vector<std::string> take(Queue& queue, int count)
 {
     std::vector<std::string> names;
-    for (int i = 0; i < count; ++i)
-        names.push_back(queue.next());
+    for (int i = 0; i < count; ++i) names.push_back(queue.next());
     return names;
 }
 
@@ -35,7 +34,7 @@ TEST(Queue, NoneAndTheDefaultKeepTheListOrder)
 TEST(Queue, RandomDrawsFromTheWholeListEachTime)
 {
     std::vector<double> draws = {0.99, 0.1, 0.1, 0.5};  // first two shuffle the list at construction
-    size_t              n = 0;
+    size_t n = 0;
     Queue queue("f", {"1", "2", "3"}, "random", [&] { return draws[n++ % draws.size()]; });
     auto names = take(queue, 6);
     std::set<std::string> distinct(names.begin(), names.end());
@@ -45,7 +44,10 @@ TEST(Queue, RandomDrawsFromTheWholeListEachTime)
 TEST(Queue, ShufflePlaysEveryVariantOncePerPass)
 {
     double value = 0.3;
-    Queue  queue("f", {"1", "2", "3", "4"}, "shuffle", [&] { value = value * 3.7 - static_cast<int>(value * 3.7); return value; });
+    Queue queue("f", {"1", "2", "3", "4"}, "shuffle", [&] {
+        value = value * 3.7 - static_cast<int>(value * 3.7);
+        return value;
+    });
     for (int pass = 0; pass < 3; ++pass) {
         auto names = take(queue, 4);
         EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),

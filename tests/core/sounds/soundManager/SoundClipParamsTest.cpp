@@ -15,8 +15,7 @@ std::shared_ptr<SoundClipParams> read(const std::string& attributes, std::vector
     doc.load_string(("<sound " + attributes + "/>").c_str());
     auto params = std::make_shared<SoundClipParams>("id");
     auto previous = platform::runtime::setTraceSink([&](const std::string& line) {
-        if (lines)
-            lines->push_back(line);
+        if (lines) lines->push_back(line);
     });
     params->deserializeXML(doc.first_child());
     platform::runtime::setTraceSink(previous);

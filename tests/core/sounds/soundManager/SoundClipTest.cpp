@@ -1,11 +1,11 @@
 #include "core/sounds/soundManager/SoundClip.h"
-#include "support/runtime/TraceLines.h"
 #include "core/sounds/soundManager/SoundClipChannel.h"
 #include "core/sounds/soundManager/SoundClipParams.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/MixerSound.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/Trace.h"
+#include "support/runtime/TraceLines.h"
 #include "support/sounds/SoundsFakePlatform.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +19,9 @@ namespace {
 
 struct Clips : ::testing::Test {
     FakePlatform platform;
-    double       draw = 0.5;
-    int          loops = 0;
-    int          completes = 0;
+    double draw = 0.5;
+    int loops = 0;
+    int completes = 0;
 
     std::shared_ptr<SoundClipParams> params(const char* attributes)
     {
@@ -38,13 +38,13 @@ struct Clips : ::testing::Test {
     }
     ISoundClip::ChannelPtr play(SoundClip& clip, int numLoops = -2, double start = 0, double volume = -1)
     {
-        return clip.play(volume, numLoops, start, [this] { ++completes; }, [this] { ++loops; });
+        return clip.play(
+            volume, numLoops, start, [this] { ++completes; }, [this] { ++loops; });
     }
     std::vector<int64_t> startTimes() const
     {
         std::vector<int64_t> times;
-        for (const auto& p : platform.plays())
-            times.push_back(p->startedAt());
+        for (const auto& p : platform.plays()) times.push_back(p->startedAt());
         return times;
     }
 };
@@ -191,7 +191,8 @@ TEST_F(Clips, VolumeVariationSpansItsRangeWithATopShare)
     for (const auto& [pair, expected] : draws) {
         int n = 0;
         auto random = [&, pair = pair] { return n++ % 2 ? pair.second : pair.first; };
-        auto varied = std::make_shared<SoundClip>(platform.sound(1000), snd->params(), nullptr, &platform.juggler, random);
+        auto varied =
+            std::make_shared<SoundClip>(platform.sound(1000), snd->params(), nullptr, &platform.juggler, random);
         auto channel = varied->play();
         EXPECT_NEAR(channel->volume(), expected, 1e-9);
     }
@@ -232,8 +233,8 @@ TEST_F(Clips, NoFreePlatformChannelEndsThePlayAtOnce)
 TEST(ClipsOnTheMixer, AnExhaustedVoicePoolTakesTheFailedChannelPath)
 {
     platform::runtime::ManualClock clock;
-    platform::runtime::Scheduler   scheduler(clock);
-    platform::audio::AudioEngine   engine(scheduler, platform::audio::AudioEngine::Output::Silent, 1);
+    platform::runtime::Scheduler scheduler(clock);
+    platform::audio::AudioEngine engine(scheduler, platform::audio::AudioEngine::Output::Silent, 1);
     auto pcm = std::make_shared<platform::audio::PcmData>();
     pcm->samples.assign(44100 * 2, 0.1f);
     platform::animation::Juggler juggler;
@@ -264,14 +265,14 @@ TEST_F(Clips, RemovingAChannelTheClipDoesNotHoldIsReported)
 TEST(ClipsOnTheMixer, MusicLoopsAndPausesOnTheRealVoices)
 {
     platform::runtime::ManualClock clock;
-    platform::runtime::Scheduler   scheduler(clock);
-    platform::audio::AudioEngine   engine(scheduler, platform::audio::AudioEngine::Output::Silent, 4);
-    platform::animation::Juggler   juggler;
+    platform::runtime::Scheduler scheduler(clock);
+    platform::audio::AudioEngine engine(scheduler, platform::audio::AudioEngine::Output::Silent, 4);
+    platform::animation::Juggler juggler;
     auto pcm = std::make_shared<platform::audio::PcmData>();
     pcm->samples.assign(44100 / 2 * 2, 0.1f);  // half a second
     auto clip = std::make_shared<SoundClip>(std::make_shared<platform::audio::MixerSound>(engine, pcm),
                                             std::make_shared<SoundClipParams>("music", "", 1), nullptr, &juggler);
-    int  loops = 0;
+    int loops = 0;
     auto channel = clip->play(-1, -2, 0, {}, [&] { ++loops; });
     auto step = [&](int ms) {
         for (int i = 0; i < ms; ++i) {

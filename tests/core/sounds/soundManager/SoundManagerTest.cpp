@@ -21,9 +21,9 @@ namespace {
 
 // A manager over the fake platform, given settings and sounds of 1 s registered by hand.
 struct Manager : ::testing::Test {
-    FakePlatform             platform;
-    double                   draw = 0.5;
-    SoundManager             manager{nullptr, &platform.juggler, [this] { return draw; }};
+    FakePlatform platform;
+    double draw = 0.5;
+    SoundManager manager{nullptr, &platform.juggler, [this] { return draw; }};
     std::vector<std::string> lines;
     platform::runtime::TraceSink previous =
         platform::runtime::setTraceSink([this](const std::string& line) { lines.push_back(line); });
@@ -35,12 +35,11 @@ struct Manager : ::testing::Test {
         pugi::xml_document doc;
         doc.load_string(("<sounds>" + body + "</sounds>").c_str());
         manager.initialize(doc);
-        for (const char* name : registered)
-            manager.addSoundWithoutParams(platform.sound(1000), name);
+        for (const char* name : registered) manager.addSoundWithoutParams(platform.sound(1000), name);
     }
     int events(const std::string& type, const std::function<void()>& action)
     {
-        int  count = 0;
+        int count = 0;
         auto token = manager.addEventListener(type, [&](platform::events::Event&) { ++count; });
         action();
         manager.removeEventListener(type, token);
@@ -57,8 +56,7 @@ TEST(StealChannel, PicksByPositionOrVolume)
                                             &platform.juggler);
     auto channelsAt = [&](std::vector<double> starts, std::vector<double> volumes) {
         clip->stop(true);
-        for (size_t i = 0; i < starts.size(); ++i)
-            clip->play(volumes[i], 0, starts[i]);
+        for (size_t i = 0; i < starts.size(); ++i) clip->play(volumes[i], 0, starts[i]);
         return clip->channels();
     };
     auto c = channelsAt({0, 0, 500}, {1, 1, 1});
@@ -97,11 +95,9 @@ TEST_F(Manager, LimitsByPolicy)
     EXPECT_TRUE(manager.playSound("none"));
     EXPECT_EQ(manager.playSound("none"), nullptr);
     EXPECT_EQ(manager.playSound("never"), nullptr);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(manager.playSound("one"));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(manager.playSound("one"));
     EXPECT_EQ(manager.getSound("one")->numChannels(), 1);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(manager.playSound("free"));
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(manager.playSound("free"));
     EXPECT_EQ(manager.getSound("free")->numChannels(), 4);
 }
 
@@ -119,14 +115,12 @@ TEST_F(Manager, FamiliesPlayTheirVariantsInTurn)
               2);
 
     std::set<ISoundClip*> pass;
-    for (int i = 0; i < 3; ++i)
-        pass.insert(manager.getSound("shuf").get());
+    for (int i = 0; i < 3; ++i) pass.insert(manager.getSound("shuf").get());
     EXPECT_EQ(pass.size(), 3u);
 
     // Without params: at random with repeats and no common limit.
     draw = 0.1;
-    for (int i = 0; i < 40; ++i)
-        EXPECT_TRUE(manager.playSound("rnd"));
+    for (int i = 0; i < 40; ++i) EXPECT_TRUE(manager.playSound("rnd"));
     EXPECT_EQ(manager.getSound("rnd#1")->numChannels() + manager.getSound("rnd#2")->numChannels(), 40);
 }
 
@@ -134,8 +128,7 @@ TEST_F(Manager, SequenceFollowsNumericKeys)
 {
     settings("<params id=\"s\" playBehavior=\"sequence\"/>", {"s#10", "s#2", "s#1"});
     std::vector<ISoundClip*> order;
-    for (int i = 0; i < 6; ++i)
-        order.push_back(manager.getSound("s").get());
+    for (int i = 0; i < 6; ++i) order.push_back(manager.getSound("s").get());
     auto one = manager.getSound("s#1").get(), two = manager.getSound("s#2").get(), ten = manager.getSound("s#10").get();
     EXPECT_EQ(order, (std::vector<ISoundClip*>{one, two, ten, one, two, ten}));
 }
@@ -144,8 +137,7 @@ TEST_F(Manager, ARemovedVariantLeavesItsFamily)
 {
     settings("<params id=\"f\" playBehavior=\"sequence\"/>", {"f#1", "f#2"});
     manager.removeSound("f#1");
-    for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(manager.playSound("f"));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(manager.playSound("f"));
     EXPECT_EQ(manager.getSound("f#2")->numChannels(), 3);
     manager.removeSound("f#2");
     lines.clear();
@@ -156,10 +148,11 @@ TEST_F(Manager, ARemovedVariantLeavesItsFamily)
 TEST_F(Manager, MuteAndVolumeEventsPerType)
 {
     settings("", {});
-    EXPECT_EQ(events(SoundClipEvent::MUTE_CHANGED, [&] {
-                  manager.muteSoundType(0, true);
-                  manager.muteSoundType(0, true);
-              }),
+    EXPECT_EQ(events(SoundClipEvent::MUTE_CHANGED,
+                     [&] {
+                         manager.muteSoundType(0, true);
+                         manager.muteSoundType(0, true);
+                     }),
               2);
     EXPECT_EQ(events(SoundClipEvent::VOLUME_CHANGED, [&] { manager.setSoundTypeVolume(0, 1); }), 0);
     EXPECT_EQ(events(SoundClipEvent::MUTE_CHANGED, [&] { manager.muteSoundType(-1, false); }), 3);
@@ -167,10 +160,11 @@ TEST_F(Manager, MuteAndVolumeEventsPerType)
     EXPECT_DOUBLE_EQ(manager.getSoundTypeVolume(2), 0.5);
 
     // Types outside the table change nothing and send nothing.
-    EXPECT_EQ(events(SoundClipEvent::MUTE_CHANGED, [&] {
-                  manager.muteSoundType(3, true);
-                  manager.toggleSoundType(-7);
-              }),
+    EXPECT_EQ(events(SoundClipEvent::MUTE_CHANGED,
+                     [&] {
+                         manager.muteSoundType(3, true);
+                         manager.toggleSoundType(-7);
+                     }),
               0);
     EXPECT_FALSE(manager.isSoundTypeMuted(3));
     EXPECT_DOUBLE_EQ(manager.getSoundTypeVolume(9), 1);

@@ -23,13 +23,15 @@ namespace {
 // Buttons at (100, 100) on a 600 x 400 stage, touched through the touch processor.
 class ButtonTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         stage->addEventListener(platform::events::Event::TRIGGERED, [this](platform::events::Event&) { ++triggered; });
     }
     bool handCursor() const { return nativeStage.cursor() == platform::runtime::MouseCursor::Hand; }
 
     template <typename B>
-    std::shared_ptr<B> place(std::shared_ptr<B> b) {
+    std::shared_ptr<B> place(std::shared_ptr<B> b)
+    {
         b->setPosition(100, 100);
         stage->addChild(b);
         return b;
@@ -40,25 +42,25 @@ protected:
     void move(double x, double y) { touches.process(0, TouchPhase::Moved, x, y); }
     void release(double x, double y) { touches.process(0, TouchPhase::Ended, x, y); }
 
-    support::ui::UiFakeTextures              textures;
+    support::ui::UiFakeTextures textures;
     std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(600, 400);
-    platform::display::TouchProcessor         touches{*stage};
-    VelButton::TexturePtr up    = textures.add("up", 100, 40);
-    VelButton::TexturePtr down  = textures.add("down", 100, 40, 0xFF0000FF);
-    VelButton::TexturePtr over  = textures.add("over", 120, 50, 0xFF00FF00);
-    int                   triggered  = 0;
+    platform::display::TouchProcessor touches{*stage};
+    VelButton::TexturePtr up = textures.add("up", 100, 40);
+    VelButton::TexturePtr down = textures.add("down", 100, 40, 0xFF0000FF);
+    VelButton::TexturePtr over = textures.add("over", 120, 50, 0xFF00FF00);
+    int triggered = 0;
     platform::runtime::ManualClock clock;
-    platform::runtime::Stage       nativeStage{600, 400};
-    platform::runtime::Runtime     runtime{clock, nativeStage};
+    platform::runtime::Stage nativeStage{600, 400};
+    platform::runtime::Runtime runtime{clock, nativeStage};
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(ButtonTest, RefusesAMissingUpLook) {
-    for (const auto& make : std::vector<std::function<void()>>{
-             [] { VelButton b(nullptr); },
-             [] { UIButton b("b", nullptr, nullptr); },
-             [] { UICustomButton b("b", nullptr, nullptr); }}) {
+TEST_F(ButtonTest, RefusesAMissingUpLook)
+{
+    for (const auto& make :
+         std::vector<std::function<void()>>{[] { VelButton b(nullptr); }, [] { UIButton b("b", nullptr, nullptr); },
+                                            [] { UICustomButton b("b", nullptr, nullptr); }}) {
         try {
             make();
             FAIL();
@@ -68,12 +70,13 @@ TEST_F(ButtonTest, RefusesAMissingUpLook) {
     }
 }
 
-TEST_F(ButtonTest, HoverShowsTheOverLookCentredAndLeavingReturnsToUp) {
+TEST_F(ButtonTest, HoverShowsTheOverLookCentredAndLeavingReturnsToUp)
+{
     auto b = place(std::make_shared<VelButton>(up, "", over, down));
     hover(150, 120);
     EXPECT_EQ(b->state(), VelButton::OVER_STATE);
     EXPECT_EQ(b->background()->texture(), over);
-    EXPECT_DOUBLE_EQ(b->contents()->x(), -10); // (100 - 120) / 2
+    EXPECT_DOUBLE_EQ(b->contents()->x(), -10);  // (100 - 120) / 2
     EXPECT_TRUE(handCursor());
     hover(500, 300);
     EXPECT_EQ(b->state(), VelButton::UP_STATE);
@@ -82,13 +85,14 @@ TEST_F(ButtonTest, HoverShowsTheOverLookCentredAndLeavingReturnsToUp) {
     EXPECT_EQ(triggered, 0);
 }
 
-TEST_F(ButtonTest, WithoutADownTexturePressingShiftsTheContentsAndReleaseTriggers) {
+TEST_F(ButtonTest, WithoutADownTexturePressingShiftsTheContentsAndReleaseTriggers)
+{
     auto b = place(std::make_shared<UIButton>("play", nullptr, up));
     VelButton* inner = b->button();
     press(150, 120);
     EXPECT_EQ(inner->state(), VelButton::DOWN_STATE);
     EXPECT_EQ(inner->background()->texture(), up);
-    EXPECT_DOUBLE_EQ(inner->contents()->x(), 5); // 5 % of 100, at scale 1
+    EXPECT_DOUBLE_EQ(inner->contents()->x(), 5);  // 5 % of 100, at scale 1
     EXPECT_DOUBLE_EQ(inner->contents()->y(), 2);
     EXPECT_DOUBLE_EQ(inner->contents()->scaleX(), 1);
     release(150, 120);
@@ -96,14 +100,16 @@ TEST_F(ButtonTest, WithoutADownTexturePressingShiftsTheContentsAndReleaseTrigger
     EXPECT_EQ(inner->state(), VelButton::UP_STATE);
 }
 
-TEST_F(ButtonTest, ADownTextureSwapsWithoutMoving) {
+TEST_F(ButtonTest, ADownTextureSwapsWithoutMoving)
+{
     auto b = place(std::make_shared<UIButton>("b", nullptr, up, down));
     press(150, 120);
     EXPECT_EQ(b->button()->background()->texture(), down);
     EXPECT_DOUBLE_EQ(b->button()->contents()->x(), 0);
 }
 
-TEST_F(ButtonTest, AHoverTextureWithoutADownOneHoversWithItAndPressesShifted) {
+TEST_F(ButtonTest, AHoverTextureWithoutADownOneHoversWithItAndPressesShifted)
+{
     auto b = place(std::make_shared<UIButton>("b", nullptr, up, nullptr, std::nullopt, nullptr, over));
     hover(150, 120);
     EXPECT_EQ(b->button()->background()->texture(), over);
@@ -112,10 +118,11 @@ TEST_F(ButtonTest, AHoverTextureWithoutADownOneHoversWithItAndPressesShifted) {
     EXPECT_DOUBLE_EQ(b->button()->contents()->x(), 5);
 }
 
-TEST_F(ButtonTest, APressDraggedBeyondFiftyUnitsIsDropped) {
+TEST_F(ButtonTest, APressDraggedBeyondFiftyUnitsIsDropped)
+{
     struct Case {
         double releaseX;
-        int    triggered;
+        int triggered;
     };
     // The button's right edge is at 200; with a down texture the press moves nothing.
     for (const Case c : {Case{249, 1}, Case{251, 0}}) {
@@ -129,7 +136,8 @@ TEST_F(ButtonTest, APressDraggedBeyondFiftyUnitsIsDropped) {
     }
 }
 
-TEST_F(ButtonTest, DisabledButtonsFadeTheirContentsAndIgnoreTouches) {
+TEST_F(ButtonTest, DisabledButtonsFadeTheirContentsAndIgnoreTouches)
+{
     auto b = place(std::make_shared<UIButton>("b", nullptr, up));
     auto label = std::make_shared<platform::display::Quad>(10, 10);
     auto icon = std::make_shared<platform::display::Quad>(10, 10);
@@ -145,7 +153,8 @@ TEST_F(ButtonTest, DisabledButtonsFadeTheirContentsAndIgnoreTouches) {
     EXPECT_FALSE(handCursor());
 }
 
-TEST_F(ButtonTest, ALayoutFormatsTextIsNotShownButLaterTextUsesItsFont) {
+TEST_F(ButtonTest, ALayoutFormatsTextIsNotShownButLaterTextUsesItsFont)
+{
     auto b = std::make_shared<UIButton>("b", nullptr, up, nullptr, UITextFormat(100, 40, "Play", "Sans", 20, 0x123456));
     EXPECT_EQ(b->text(), "");
     EXPECT_EQ(b->button()->contents()->numChildren(), 1);
@@ -157,7 +166,8 @@ TEST_F(ButtonTest, ALayoutFormatsTextIsNotShownButLaterTextUsesItsFont) {
     EXPECT_EQ(b->button()->contents()->numChildren(), 2);
 }
 
-TEST_F(ButtonTest, SettingTheUpTextureShowsItAtOnceButTheOverOneWaitsForHover) {
+TEST_F(ButtonTest, SettingTheUpTextureShowsItAtOnceButTheOverOneWaitsForHover)
+{
     auto b = place(std::make_shared<VelButton>(up));
     auto other = textures.add("other", 100, 40);
     b->setUpState(other);
@@ -168,7 +178,8 @@ TEST_F(ButtonTest, SettingTheUpTextureShowsItAtOnceButTheOverOneWaitsForHover) {
     EXPECT_EQ(b->background()->texture(), over);
 }
 
-TEST_F(ButtonTest, CustomButtonShrinksWhilePressedAndTriggersOnAReleaseOutsideTheMargin) {
+TEST_F(ButtonTest, CustomButtonShrinksWhilePressedAndTriggersOnAReleaseOutsideTheMargin)
+{
     auto look = std::make_shared<platform::display::Sprite>();
     look->addChild(std::make_shared<platform::display::Quad>(100, 40));
     auto b = place(std::make_shared<UICustomButton>("c", nullptr, look));
@@ -176,7 +187,7 @@ TEST_F(ButtonTest, CustomButtonShrinksWhilePressedAndTriggersOnAReleaseOutsideTh
     EXPECT_TRUE(b->isDown());
     EXPECT_DOUBLE_EQ(b->contents()->scaleX(), 0.9);
     EXPECT_DOUBLE_EQ(b->contents()->x(), 5);
-    release(400, 120); // far outside, but no move beyond the margin came first
+    release(400, 120);  // far outside, but no move beyond the margin came first
     EXPECT_EQ(triggered, 1);
     EXPECT_FALSE(b->isDown());
     EXPECT_DOUBLE_EQ(b->contents()->scaleX(), 1);
@@ -187,31 +198,31 @@ TEST_F(ButtonTest, CustomButtonShrinksWhilePressedAndTriggersOnAReleaseOutsideTh
     EXPECT_EQ(triggered, 1);
 }
 
-TEST_F(ButtonTest, LabelsAreMadeOnceAndSitInTheContentsOnlyWhileTheyHaveText) {
+TEST_F(ButtonTest, LabelsAreMadeOnceAndSitInTheContentsOnlyWhileTheyHaveText)
+{
     auto look = std::make_shared<platform::display::Sprite>();
     look->addChild(std::make_shared<platform::display::Quad>(100, 40));
-    auto custom  = std::make_shared<UICustomButton>("c", nullptr, look);
+    auto custom = std::make_shared<UICustomButton>("c", nullptr, look);
     auto texture = std::make_shared<VelButton>(up);
-    EXPECT_EQ(texture->fontName(), "Verdana"); // defaults until a label is made
+    EXPECT_EQ(texture->fontName(), "Verdana");  // defaults until a label is made
     EXPECT_EQ(custom->text(), "");
 
     struct Subject {
-        std::function<void(const std::string&)>                  setText;
+        std::function<void(const std::string&)> setText;
         std::function<void(const platform::display::Rectangle&)> setBounds;
-        platform::display::Sprite*                               contents;
+        platform::display::Sprite* contents;
     };
-    for (const Subject& s : {Subject{[&](const std::string& t) { texture->setText(t); },
-                                     [&](const platform::display::Rectangle& r) { texture->setTextBounds(r); },
-                                     texture->contents()},
-                             Subject{[&](const std::string& t) { custom->setText(t); },
-                                     [&](const platform::display::Rectangle& r) { custom->setTextBounds(r); },
-                                     custom->contents()}}) {
+    for (const Subject& s :
+         {Subject{[&](const std::string& t) { texture->setText(t); },
+                  [&](const platform::display::Rectangle& r) { texture->setTextBounds(r); }, texture->contents()},
+          Subject{[&](const std::string& t) { custom->setText(t); },
+                  [&](const platform::display::Rectangle& r) { custom->setTextBounds(r); }, custom->contents()}}) {
         s.setText("Go");
         auto* label = s.contents->getChildAt(s.contents->numChildren() - 1);
         s.setText("");
         EXPECT_EQ(label->parent(), nullptr);
         s.setBounds({5, 6, 50, 20});
-        EXPECT_DOUBLE_EQ(label->x(), 5); // the same label, placed by the new bounds
+        EXPECT_DOUBLE_EQ(label->x(), 5);  // the same label, placed by the new bounds
         s.setText("Again");
         EXPECT_EQ(label->parent(), s.contents);
     }

@@ -15,15 +15,17 @@ namespace {
 class ControlsTest : public ::testing::Test {
 protected:
     support::ui::UiFakeTextures textures;
-    Control::ImagePtr image(const std::string& region = "r") {
+    Control::ImagePtr image(const std::string& region = "r")
+    {
         if (!textures.regions.contains(region)) textures.add(region, 10, 10);
         return std::make_shared<platform::display::Image>(textures.regions[region]);
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(ControlsTest, GetChildControlSkipsOtherChildrenAndFindsTheFirstOfAName) {
+TEST_F(ControlsTest, GetChildControlSkipsOtherChildrenAndFindsTheFirstOfAName)
+{
     Control parent("parent", nullptr);
     auto plain = std::make_shared<platform::display::Quad>(1, 1);
     plain->setName("twin");
@@ -36,7 +38,8 @@ TEST_F(ControlsTest, GetChildControlSkipsOtherChildrenAndFindsTheFirstOfAName) {
     EXPECT_EQ(parent.getChildControl("none"), nullptr);
 }
 
-TEST_F(ControlsTest, FocusImageGoesOnTopOnceAndLeavesAgain) {
+TEST_F(ControlsTest, FocusImageGoesOnTopOnceAndLeavesAgain)
+{
     auto focus = image("focus");
     Control control("c", nullptr, focus);
     EXPECT_EQ(control.numChildren(), 0);
@@ -49,7 +52,8 @@ TEST_F(ControlsTest, FocusImageGoesOnTopOnceAndLeavesAgain) {
     EXPECT_EQ(control.numChildren(), 1);
 }
 
-TEST_F(ControlsTest, AnImageReportsDisabledUntilSetYetShowsItsImage) {
+TEST_F(ControlsTest, AnImageReportsDisabledUntilSetYetShowsItsImage)
+{
     auto shown = image();
     UIImage control("img", nullptr, shown);
     EXPECT_FALSE(control.enabled());
@@ -58,10 +62,11 @@ TEST_F(ControlsTest, AnImageReportsDisabledUntilSetYetShowsItsImage) {
     EXPECT_EQ(control.numChildren(), 0);
     control.addChild(std::make_shared<Control>("label", nullptr));
     control.setEnabled(true);
-    EXPECT_EQ(control.getChildAt(1), shown.get()); // back on top of what came meanwhile
+    EXPECT_EQ(control.getChildAt(1), shown.get());  // back on top of what came meanwhile
 }
 
-TEST_F(ControlsTest, TextReadsAsAWholeNumberOrZero) {
+TEST_F(ControlsTest, TextReadsAsAWholeNumberOrZero)
+{
     UIText text("t", UITextFormat(100, 20, "start"), nullptr);
     text.setIntFormatText(42);
     EXPECT_EQ(text.text(), "42");
@@ -72,7 +77,8 @@ TEST_F(ControlsTest, TextReadsAsAWholeNumberOrZero) {
     }
 }
 
-TEST_F(ControlsTest, ClonesCopyPlacementAndTheCreationFormat) {
+TEST_F(ControlsTest, ClonesCopyPlacementAndTheCreationFormat)
+{
     auto text = std::make_shared<UIText>("t", UITextFormat(100, 20, "made with"), nullptr);
     text->setPosition(5, 6);
     text->setRotation(0.5);
@@ -87,7 +93,8 @@ TEST_F(ControlsTest, ClonesCopyPlacementAndTheCreationFormat) {
     EXPECT_EQ(Control("plain", nullptr).clone(nullptr, true), nullptr);
 }
 
-TEST(CircleCollider, HitsOnAndInsideItsRadius) {
+TEST(CircleCollider, HitsOnAndInsideItsRadius)
+{
     const buttonColliders::CircleCollider circle(10);
     EXPECT_TRUE(circle.hitTestPoint({6, 8}));
     EXPECT_FALSE(circle.hitTestPoint({8, 8}));

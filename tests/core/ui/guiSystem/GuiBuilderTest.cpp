@@ -24,31 +24,35 @@ namespace {
 
 class GuiBuilderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         textures->add("grid/board_1_1", 40, 30);
         textures->add("grid/frame", 20, 30);
         textures->add("popup/A", 139, 205);
         textures->add("popup/B", 139, 205);
     }
 
-    IGuiBuilder::ControlTree build(const std::string& layouts, double scale = 1) {
+    IGuiBuilder::ControlTree build(const std::string& layouts, double scale = 1)
+    {
         const std::string xml = "<ui>" + layouts + "</ui>";
         EXPECT_TRUE(doc.load_string(xml.c_str()));
         return builder.buildUI(doc, *root, scale);
     }
-    IGuiBuilder::ControlTree buildDefault(const std::string& elements, double scale = 1) {
+    IGuiBuilder::ControlTree buildDefault(const std::string& elements, double scale = 1)
+    {
         return build("<layout layoutName=\"default\">" + elements + "</layout>", scale);
     }
 
     std::shared_ptr<support::ui::UiFakeTextures> textures = std::make_shared<support::ui::UiFakeTextures>();
-    GuiBuilder                                   builder{nullptr, textures};
-    std::shared_ptr<platform::display::Sprite>   root = std::make_shared<platform::display::Sprite>();
-    pugi::xml_document                           doc;
+    GuiBuilder builder{nullptr, textures};
+    std::shared_ptr<platform::display::Sprite> root = std::make_shared<platform::display::Sprite>();
+    pugi::xml_document doc;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(GuiBuilderTest, RefusesARootOtherThanUi) {
+TEST_F(GuiBuilderTest, RefusesARootOtherThanUi)
+{
     ASSERT_TRUE(doc.load_string("<layout layoutName=\"default\"/>"));
     try {
         builder.buildUI(doc, *root);
@@ -59,7 +63,8 @@ TEST_F(GuiBuilderTest, RefusesARootOtherThanUi) {
     EXPECT_TRUE(builder.buildUI(pugi::xml_node(), *root).empty());
 }
 
-TEST_F(GuiBuilderTest, BuildsOnlyTheDefaultLayout) {
+TEST_F(GuiBuilderTest, BuildsOnlyTheDefaultLayout)
+{
     const auto tree = build(R"(<layout layoutName="wide"><uiElement name="wideOnly"/></layout>
                                <other><uiElement name="stray"/></other>
                                <layout layoutName="default"><uiElement name="a"/><unknown name="u"><uiElement name="inner"/></unknown></layout>)");
@@ -68,8 +73,10 @@ TEST_F(GuiBuilderTest, BuildsOnlyTheDefaultLayout) {
     EXPECT_EQ(root->numChildren(), 1);
 }
 
-TEST_F(GuiBuilderTest, PositionsAreCutAtScaleOneAndScaledWithTheirFractionOtherwise) {
-    const std::string elements = R"(<uiElement name="img" texture="grid/board_1_1" x="513.70" y="20.5" width="40" height="30"/>
+TEST_F(GuiBuilderTest, PositionsAreCutAtScaleOneAndScaledWithTheirFractionOtherwise)
+{
+    const std::string elements =
+        R"(<uiElement name="img" texture="grid/board_1_1" x="513.70" y="20.5" width="40" height="30"/>
                                     <uiButton name="btn" upSprite="popup/A" x="297" y="10.9"/>)";
     const auto one = buildDefault(elements);
     EXPECT_DOUBLE_EQ(one.at("img")->x(), 513);
@@ -81,11 +88,13 @@ TEST_F(GuiBuilderTest, PositionsAreCutAtScaleOneAndScaledWithTheirFractionOtherw
     EXPECT_NEAR(three.at("img")->x(), 1541.1, 1e-9);
     EXPECT_DOUBLE_EQ(three.at("img")->width(), 120);
     EXPECT_DOUBLE_EQ(three.at("btn")->x(), 891);
-    EXPECT_DOUBLE_EQ(three.at("btn")->y(), 32); // int(32.7)
+    EXPECT_DOUBLE_EQ(three.at("btn")->y(), 32);  // int(32.7)
 }
 
-TEST_F(GuiBuilderTest, ImagesShowTheirRegionAndANegativeWidthMirrors) {
-    const auto tree = buildDefault(R"(<uiElement name="edge" texture="grid/frame" x="513" y="0" width="-20" height="30"/>)");
+TEST_F(GuiBuilderTest, ImagesShowTheirRegionAndANegativeWidthMirrors)
+{
+    const auto tree =
+        buildDefault(R"(<uiElement name="edge" texture="grid/frame" x="513" y="0" width="-20" height="30"/>)");
     auto* image = dynamic_cast<UIImage*>(tree.at("edge").get());
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->image()->texture(), textures->regions["grid/frame"]);
@@ -94,19 +103,22 @@ TEST_F(GuiBuilderTest, ImagesShowTheirRegionAndANegativeWidthMirrors) {
     EXPECT_DOUBLE_EQ(bounds.right(), 513);
 }
 
-TEST_F(GuiBuilderTest, GroupsTakeTheirScaleAndIgnoreTheirSize) {
-    const auto tree = buildDefault(R"(<uiElement name="g" x="5" y="6" width="500" height="500" scaleX="1.03" scaleY="0.55">
+TEST_F(GuiBuilderTest, GroupsTakeTheirScaleAndIgnoreTheirSize)
+{
+    const auto tree =
+        buildDefault(R"(<uiElement name="g" x="5" y="6" width="500" height="500" scaleX="1.03" scaleY="0.55">
                                         <uiElement name="child" texture="grid/board_1_1" x="0" y="0" width="40" height="30"/>
                                       </uiElement><uiElement name="plain"/>)");
     EXPECT_DOUBLE_EQ(tree.at("g")->scaleX(), 1.03);
     EXPECT_DOUBLE_EQ(tree.at("g")->scaleY(), 0.55);
     EXPECT_NEAR(tree.at("g")->width(), 41.2, 1e-9);
     EXPECT_EQ(tree.at("child")->parent(), tree.at("g").get());
-    EXPECT_DOUBLE_EQ(tree.at("plain")->scaleX(), 1); // absent scales read as 1
+    EXPECT_DOUBLE_EQ(tree.at("plain")->scaleX(), 1);  // absent scales read as 1
     EXPECT_DOUBLE_EQ(tree.at("plain")->scaleY(), 1);
 }
 
-TEST_F(GuiBuilderTest, TextFieldsAreCentredOnTheirBoxAtEveryScale) {
+TEST_F(GuiBuilderTest, TextFieldsAreCentredOnTheirBoxAtEveryScale)
+{
     const std::string element = R"(<textField name="t" x="10" y="20" width="100" height="40" rotation="0" text="Hi"
                                               font="Sans" size="20" color="0xFF0000" align="center"/>)";
     const auto one = buildDefault(element);
@@ -121,13 +133,15 @@ TEST_F(GuiBuilderTest, TextFieldsAreCentredOnTheirBoxAtEveryScale) {
     auto* scaled = dynamic_cast<UIText*>(three.at("t").get());
     EXPECT_DOUBLE_EQ(scaled->x(), 180);
     const auto box = scaled->textfield()->getBounds(root.get());
-    EXPECT_DOUBLE_EQ(box.left(), 30);   // the scaled box lies where the layout drew it
+    EXPECT_DOUBLE_EQ(box.left(), 30);  // the scaled box lies where the layout drew it
     EXPECT_DOUBLE_EQ(box.top(), 60);
     EXPECT_DOUBLE_EQ(box.width, 300);
 }
 
-TEST_F(GuiBuilderTest, TextFormatNumbersOutOfRangeAreHeldToTheirType) {
-    const auto tree = buildDefault(R"(<textField name="t" width="1e20" height="-1e20" rotation="0" color="-1" align="left"/>
+TEST_F(GuiBuilderTest, TextFormatNumbersOutOfRangeAreHeldToTheirType)
+{
+    const auto tree =
+        buildDefault(R"(<textField name="t" width="1e20" height="-1e20" rotation="0" color="-1" align="left"/>
                                       <textField name="u" width="10" height="10" rotation="0" color="1e12" align="left"/>)");
     const UITextFormat& format = dynamic_cast<UIText*>(tree.at("t").get())->textFormat();
     EXPECT_EQ(format.width, INT_MAX);
@@ -136,16 +150,19 @@ TEST_F(GuiBuilderTest, TextFormatNumbersOutOfRangeAreHeldToTheirType) {
     EXPECT_EQ(dynamic_cast<UIText*>(tree.at("u").get())->textFormat().color, UINT32_MAX);
 }
 
-TEST_F(GuiBuilderTest, ATextFieldWithoutAValidAlignmentFailsTheBuild) {
+TEST_F(GuiBuilderTest, ATextFieldWithoutAValidAlignmentFailsTheBuild)
+{
     EXPECT_THROW(buildDefault(R"(<textField name="t" width="10" height="10" rotation="0"/>)"), std::invalid_argument);
 }
 
-TEST_F(GuiBuilderTest, ButtonTexturesFollowTheSpriteNames) {
-    const auto tree = buildDefault(R"(<uiButton name="same" upSprite="popup/A" downSprite="popup/A" hoverSprite="popup/A"/>
+TEST_F(GuiBuilderTest, ButtonTexturesFollowTheSpriteNames)
+{
+    const auto tree =
+        buildDefault(R"(<uiButton name="same" upSprite="popup/A" downSprite="popup/A" hoverSprite="popup/A"/>
                                       <uiButton name="pair" upSprite="popup/A" downSprite="popup/B" hoverSprite="popup/B"/>
                                       <uiButton name="lost" upSprite="popup/A" downSprite="popup/none"/>)");
     auto* same = dynamic_cast<button::UIButton*>(tree.at("same").get())->button();
-    EXPECT_EQ(same->downState(), textures->regions["popup/A"]); // none given: falls back to up
+    EXPECT_EQ(same->downState(), textures->regions["popup/A"]);  // none given: falls back to up
     EXPECT_DOUBLE_EQ(same->scaleWhenDown(), 0.9);
     EXPECT_EQ(same->overState(), textures->regions["popup/A"]);
     auto* pair = dynamic_cast<button::UIButton*>(tree.at("pair").get())->button();
@@ -154,7 +171,8 @@ TEST_F(GuiBuilderTest, ButtonTexturesFollowTheSpriteNames) {
     EXPECT_DOUBLE_EQ(dynamic_cast<button::UIButton*>(tree.at("lost").get())->button()->scaleWhenDown(), 0.9);
 }
 
-TEST_F(GuiBuilderTest, CustomButtonStatesAreBuiltAtTheirOffsetsAndKeptOutOfTheTree) {
+TEST_F(GuiBuilderTest, CustomButtonStatesAreBuiltAtTheirOffsetsAndKeptOutOfTheTree)
+{
     const auto tree = buildDefault(R"(<uiButton name="custom" upSprite="" text="Go" x="100" y="50">
           <upState x="4" y="6"><uiElement name="upImage" texture="grid/board_1_1" x="10" y="1" width="40" height="30"/></upState>
           <downState y="2"><uiElement name="downImage" texture="grid/frame" x="3" y="3" width="20" height="30"/></downState>
@@ -167,17 +185,19 @@ TEST_F(GuiBuilderTest, CustomButtonStatesAreBuiltAtTheirOffsetsAndKeptOutOfTheTr
     auto* upImage = custom->upState()->getChildAt(0);
     EXPECT_DOUBLE_EQ(upImage->x(), 14);
     EXPECT_DOUBLE_EQ(upImage->y(), 7);
-    EXPECT_DOUBLE_EQ(custom->downState()->getChildAt(0)->x(), 3); // a state without x is at 0
+    EXPECT_DOUBLE_EQ(custom->downState()->getChildAt(0)->x(), 3);  // a state without x is at 0
     EXPECT_EQ(custom->hoverState(), custom->downState());
 }
 
-TEST_F(GuiBuilderTest, ADuplicateNameKeepsTheLastControlAndBothStayOnDisplay) {
+TEST_F(GuiBuilderTest, ADuplicateNameKeepsTheLastControlAndBothStayOnDisplay)
+{
     const auto tree = buildDefault(R"(<uiElement name="twin" x="1"/><uiElement name="twin" x="2"/>)");
     EXPECT_DOUBLE_EQ(tree.at("twin")->x(), 2);
     EXPECT_EQ(root->numChildren(), 2);
 }
 
-TEST_F(GuiBuilderTest, AMissingRegionFailsTheBuildButKeepsWhatWasBuilt) {
+TEST_F(GuiBuilderTest, AMissingRegionFailsTheBuildButKeepsWhatWasBuilt)
+{
     ASSERT_TRUE(doc.load_string(R"(<ui><layout layoutName="default">
           <uiElement name="first" texture="grid/frame" width="20" height="30"/>
           <uiElement name="broken" texture="grid/missing"/>
@@ -191,7 +211,8 @@ TEST_F(GuiBuilderTest, AMissingRegionFailsTheBuildButKeepsWhatWasBuilt) {
     EXPECT_THROW(buildDefault(R"(<uiButton name="b"/>)"), std::invalid_argument);
 }
 
-TEST_F(GuiBuilderTest, AValueThatIsNotANumberFallsBackWithAWarning) {
+TEST_F(GuiBuilderTest, AValueThatIsNotANumberFallsBackWithAWarning)
+{
     tests::runtime::TraceLines capture;
     auto& lines = capture.lines;
     const auto tree = buildDefault(R"(<uiElement name="g" x="12px" scaleX="big"/>)");
@@ -201,11 +222,13 @@ TEST_F(GuiBuilderTest, AValueThatIsNotANumberFallsBackWithAWarning) {
     EXPECT_TRUE(lines[0].starts_with("Warning :: ")) << lines[0];
 }
 
-TEST(GuiModule, PublishesTheBuilderUnderItsInterface) {
+TEST(GuiModule, PublishesTheBuilderUnderItsInterface)
+{
     GuiModule module;
     EXPECT_EQ(module.getModuleInfo()->getName(), "GUI MODULE");
     EXPECT_EQ(module.getModuleInfo()->getVersion(), "1.0.1 Dev");
-    EXPECT_EQ(module.getModuleInfo()->getDependencies(), (std::vector<std::string>{"EventBusModule", "LocalizationModule"}));
+    EXPECT_EQ(module.getModuleInfo()->getDependencies(),
+              (std::vector<std::string>{"EventBusModule", "LocalizationModule"}));
     EXPECT_EQ(module.getInterfaces(), std::vector<std::string>{GuiModule::INTERFACE_GUI_BUILDER});
     EXPECT_EQ(GuiModule::INTERFACE_GUI_BUILDER, "core::ui::guiSystem::IGuiBuilder");
 }
@@ -218,25 +241,27 @@ public:
 
     void init() override {}
     void addXMLLanguageData(const pugi::xml_node&, const std::string&) override {}
-    std::optional<std::string> getString(const std::string& id, const std::string& = "", bool = false) override {
+    std::optional<std::string> getString(const std::string& id, const std::string& = "", bool = false) override
+    {
         const auto it = texts.find(id);
         return it == texts.end() ? std::nullopt : std::optional(it->second);
     }
-    void               defineSubstitution(const std::string&, const std::string&) override {}
+    void defineSubstitution(const std::string&, const std::string&) override {}
     const std::string& currentLanguage() const override { return language; }
-    void               setCurrentLanguage(const std::string&) override {}
+    void setCurrentLanguage(const std::string&) override {}
     const std::string& replacementSeparator() const override { return language; }
-    void               setReplacementSeparator(const std::string&) override {}
-    bool               initialized() const override { return true; }
-    void               setInitialized(bool) override {}
-    void               destroy() override {}
+    void setReplacementSeparator(const std::string&) override {}
+    bool initialized() const override { return true; }
+    void setInitialized(bool) override {}
+    void destroy() override {}
 
     std::string language = "en-US";
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(GuiBuilderTest, LocalizeUIGivesButtonsAndTextsTheirTextsByName) {
+TEST_F(GuiBuilderTest, LocalizeUIGivesButtonsAndTextsTheirTextsByName)
+{
     auto texts = std::make_shared<FakeTexts>();
     texts->texts = {{"play", "Play"}, {"title", "Tavvix"}, {"group", "ignored"}, {"empty", ""}};
     GuiBuilder localized(nullptr, textures, texts);
@@ -246,7 +271,8 @@ TEST_F(GuiBuilderTest, LocalizeUIGivesButtonsAndTextsTheirTextsByName) {
           <textField name="empty" text="Kept" width="10" height="10" rotation="0" align="left"/>
         </layout></ui>)"));
     const auto tree = localized.buildUI(doc, *root);
-    EXPECT_EQ(dynamic_cast<UIText*>(tree.at("title").get())->text(), "Build time"); // nothing is localised at build time
+    EXPECT_EQ(dynamic_cast<UIText*>(tree.at("title").get())->text(),
+              "Build time");  // nothing is localised at build time
     localized.localizeUI(*root);
     EXPECT_EQ(dynamic_cast<button::UIButton*>(tree.at("play").get())->text(), "Play");
     EXPECT_EQ(dynamic_cast<UIText*>(tree.at("title").get())->text(), "Tavvix");

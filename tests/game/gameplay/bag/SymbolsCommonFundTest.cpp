@@ -15,7 +15,7 @@ namespace {
 
 struct SymbolsCommonFundTest : ::testing::Test {
     game::testing::GameTestEnvironment env;
-    game::testing::ScriptedRandom      random;
+    game::testing::ScriptedRandom random;
     const setting::config::FundConfig& config = game::testing::shippedSettings().bag();
 
     static int count(const Letters& letters, const std::string& letter)

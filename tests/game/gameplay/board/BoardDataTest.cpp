@@ -20,8 +20,8 @@ TEST(BoardDataTest, CellsGetAMultiplierOnlyWithATypeAndAPositiveValue)
     scheme[0][1] = {"blue", "2", 2, 90};
     scheme[0][2] = {"red", "0", 0, 0};
     scheme[0][3] = {"", "2", 2, 0};
-    scheme.resize(12);      // row 12 missing
-    scheme[1].resize(5);    // row 1 ends early
+    scheme.resize(12);    // row 12 missing
+    scheme[1].resize(5);  // row 1 ends early
     const BoardData board(13, 13, &scheme);
 
     ASSERT_TRUE(board.at(0, 0).multiplier());
@@ -61,8 +61,7 @@ TEST(BoardDataTest, RestoresSavedCellsAndResetKeepsMultipliers)
 
     board.reset();
     for (int r = 0; r < 13; ++r)
-        for (int c = 0; c < 13; ++c)
-            EXPECT_FALSE(board.at(r, c).hasSymbol());
+        for (int c = 0; c < 13; ++c) EXPECT_FALSE(board.at(r, c).hasSymbol());
     EXPECT_EQ(board.at(6, 6).multiplier()->value(), 2);
     EXPECT_EQ(board.at(1, 0).owner(), "opponent");
 }

@@ -28,15 +28,20 @@ struct BoardTest : ::testing::Test {
         view->display()->setPosition(16, 180);
         for (const std::string* type : {&BoardEventType::PRESS_SYMBOL_ON_BOARD, &BoardEventType::TAP_SYMBOL_ON_BOARD,
                                         &BoardEventType::UI_EVENT_HIGHLITING_COMPLETE})
-            bus->addBusEventListener(*type, [this](platform::events::Event& e) {
-                heard.push_back(e.type());
-                if (const auto* data = e.data<board::BoardSymbolEventData>())
-                    lifted = *data;
-            }, setting::EventBusConstants::TOPIC_ENGINE);
+            bus->addBusEventListener(
+                *type,
+                [this](platform::events::Event& e) {
+                    heard.push_back(e.type());
+                    if (const auto* data = e.data<board::BoardSymbolEventData>()) lifted = *data;
+                },
+                setting::EventBusConstants::TOPIC_ENGINE);
     }
     ~BoardTest() override { Juggler::main().purge(); }
 
-    platform::display::Point global(double localX, double localY) const { return view->display()->localToGlobal({localX, localY}); }
+    platform::display::Point global(double localX, double localY) const
+    {
+        return view->display()->localToGlobal({localX, localY});
+    }
     void put(const std::string& letter, int row, int column)
     {
         const auto point = global(column * 50 + 25, row * 50 + 25);
@@ -44,15 +49,20 @@ struct BoardTest : ::testing::Test {
     }
     void advance(double seconds)
     {
-        for (double t = 0; t < seconds - 1e-9; t += 0.05)
-            Juggler::main().advanceTime(0.05);
+        for (double t = 0; t < seconds - 1e-9; t += 0.05) Juggler::main().advanceTime(0.05);
     }
-    int completions() const { return static_cast<int>(std::count(heard.begin(), heard.end(), BoardEventType::UI_EVENT_HIGHLITING_COMPLETE)); }
+    int completions() const
+    {
+        return static_cast<int>(std::count(heard.begin(), heard.end(), BoardEventType::UI_EVENT_HIGHLITING_COMPLETE));
+    }
 
     game::testing::GameRulesWorld rules{{"at", "cat", "cats", "to", "do", "tc"}, {"at", "cat", "to"}};
-    std::shared_ptr<core::eventbus::EventBusProxy> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
-    std::shared_ptr<gameplay::testing::GameplayRecordingBoardView> view = std::make_shared<gameplay::testing::GameplayRecordingBoardView>();
-    std::shared_ptr<gameplay::testing::GameplayFakeSoundManager> sound = std::make_shared<gameplay::testing::GameplayFakeSoundManager>();
+    std::shared_ptr<core::eventbus::EventBusProxy> bus =
+        std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
+    std::shared_ptr<gameplay::testing::GameplayRecordingBoardView> view =
+        std::make_shared<gameplay::testing::GameplayRecordingBoardView>();
+    std::shared_ptr<gameplay::testing::GameplayFakeSoundManager> sound =
+        std::make_shared<gameplay::testing::GameplayFakeSoundManager>();
     std::unique_ptr<Board> made;
     Board& board = *(made = std::make_unique<Board>(view, sound, rules.utility, bus, rules.board, 50, 50));
     std::vector<std::string> heard;
@@ -67,9 +77,14 @@ TEST_F(BoardTest, ADropLandsOnTheEmptyCellUnderItsStagePointOnly)
     rules.lay(3, 3, "a");
     const struct {
         double x, y;
-        bool   possible;
-    } cases[] = {{0, 0, true}, {649.9, 649.9, true}, {650, 10, false}, {10, 650, false}, {-0.1, 10, false},
-                 {3 * 50 + 1, 3 * 50 + 1, false}, {3 * 50 - 1, 3 * 50 + 1, true}};
+        bool possible;
+    } cases[] = {{0, 0, true},
+                 {649.9, 649.9, true},
+                 {650, 10, false},
+                 {10, 650, false},
+                 {-0.1, 10, false},
+                 {3 * 50 + 1, 3 * 50 + 1, false},
+                 {3 * 50 - 1, 3 * 50 + 1, true}};
     for (const auto& c : cases) {
         const auto point = global(c.x, c.y);
         EXPECT_EQ(board.isPossiblePlaceSymbolToGlobal(point.x, point.y, "e"), c.possible) << c.x << "," << c.y;
@@ -107,7 +122,8 @@ TEST_F(BoardTest, LiftingATileForwardsTheViewsRecordAndKeepsTheOthersInOrder)
 
     view->press(6, 8, true);
     view->press(2, 2);  // an older letter
-    EXPECT_EQ(heard, (std::vector<std::string>{BoardEventType::PRESS_SYMBOL_ON_BOARD, BoardEventType::TAP_SYMBOL_ON_BOARD}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{BoardEventType::PRESS_SYMBOL_ON_BOARD, BoardEventType::TAP_SYMBOL_ON_BOARD}));
     EXPECT_EQ(board.getSymbolAt(2, 2), "o");
 
     board.removeUnsubmittedPlayerSymbols();
@@ -135,25 +151,26 @@ TEST_F(BoardTest, ThePreviewCountsEachRunOnceWithItsMultipliers)
 {
     board.initialize();
     const struct {
-        const char*                 name;
-        std::vector<std::string>    laid;  // letters already on the board: "row column letter"
-        std::vector<std::string>    placed;
-        int                         total;
-        board::UserScorePlan        plan;
+        const char* name;
+        std::vector<std::string> laid;  // letters already on the board: "row column letter"
+        std::vector<std::string> placed;
+        int total;
+        board::UserScorePlan plan;
     } cases[] = {
         {"a lone e on the red 2 centre", {}, {"6 6 e"}, 2, {{6, {{6, {2, true, false}}}}}},
         {"a lone d on a blue 2", {}, {"5 5 d"}, 4, {{5, {{5, {4, false, true}}}}}},
         {"at counted once", {}, {"6 6 a", "6 7 t"}, 4, {{6, {{6, {2, true, false}}, {7, {2, true, false}}}}}},
-        {"a cross run through an old letter", {"7 7 c"}, {"6 6 a", "6 7 t"}, 11,
+        {"a cross run through an old letter",
+         {"7 7 c"},
+         {"6 6 a", "6 7 t"},
+         11,
          {{6, {{6, {2, true, false}}, {7, {3, true, false}}}}, {7, {{7, {6, false, true}}}}}},
     };
     for (const auto& c : cases) {
         rules.board.reset();
         board.reset();
-        for (const auto& laid : c.laid)
-            rules.lay(laid[0] - '0', laid[2] - '0', laid.substr(4));
-        for (const auto& placed : c.placed)
-            put(placed.substr(4), placed[0] - '0', placed[2] - '0');
+        for (const auto& laid : c.laid) rules.lay(laid[0] - '0', laid[2] - '0', laid.substr(4));
+        for (const auto& placed : c.placed) put(placed.substr(4), placed[0] - '0', placed[2] - '0');
         EXPECT_EQ(board.drawUserScorePlan(), c.total) << c.name;
         EXPECT_EQ(view->lastPlan, c.plan) << c.name;
     }
@@ -164,12 +181,14 @@ TEST_F(BoardTest, MovesAreHighlightedByWhoLaidWhatAndReportTheirEndAfterTheirBli
     rules.lay(7, 6, "d");
     board.initialize();
     EXPECT_EQ(board.applyOpponentWord(Word("cat", 6, 5, true, std::nullopt, 10), true), 3);
-    EXPECT_EQ(view->callsStartingWith("update"), (std::vector<std::string>{"update 6 5 animated", "update 6 6 animated", "update 6 7 animated"}));
+    EXPECT_EQ(view->callsStartingWith("update"),
+              (std::vector<std::string>{"update 6 5 animated", "update 6 6 animated", "update 6 7 animated"}));
     EXPECT_TRUE(view->callsStartingWith("color").empty());
     advance(0.55);
     EXPECT_TRUE(view->callsStartingWith("highlight").empty());
     advance(0.1);
-    EXPECT_EQ(view->callsStartingWith("highlight"), (std::vector<std::string>{"highlight 6 5 red", "highlight 6 6 red", "highlight 6 7 red"}));
+    EXPECT_EQ(view->callsStartingWith("highlight"),
+              (std::vector<std::string>{"highlight 6 5 red", "highlight 6 6 red", "highlight 6 7 red"}));
     EXPECT_EQ(view->calls.back(), "score 6 6 10 opponent");
     advance(1.5);
     EXPECT_EQ(completions(), 1);
@@ -179,7 +198,8 @@ TEST_F(BoardTest, MovesAreHighlightedByWhoLaidWhatAndReportTheirEndAfterTheirBli
     put("s", 6, 8);
     board.showSubmitAnimation({Word("cats", 6, 5, true, std::nullopt, 12)});
     EXPECT_EQ(view->callsStartingWith("highlight"),
-              (std::vector<std::string>{"highlight 6 5 red", "highlight 6 6 red", "highlight 6 7 red", "highlight 6 8 blue"}));
+              (std::vector<std::string>{"highlight 6 5 red", "highlight 6 6 red", "highlight 6 7 red",
+                                        "highlight 6 8 blue"}));
     EXPECT_EQ(view->callsStartingWith("score"), (std::vector<std::string>{"score 6 7 12 user"}));
     advance(1.65);
     EXPECT_EQ(completions(), 1);
@@ -188,10 +208,13 @@ TEST_F(BoardTest, MovesAreHighlightedByWhoLaidWhatAndReportTheirEndAfterTheirBli
 
     // The opponent's next word freezes its former tiles blue and flies its price, cross words counted once.
     view->calls.clear();
-    board.applyOpponentWord(Word("to", 6, 7, false, std::nullopt, 5, std::vector<Word>{Word("do", 7, 6, true, std::nullopt, 3)}), true);
+    board.applyOpponentWord(
+        Word("to", 6, 7, false, std::nullopt, 5, std::vector<Word>{Word("do", 7, 6, true, std::nullopt, 3)}), true);
     advance(0.6);
-    EXPECT_EQ(view->callsStartingWith("freeze"), (std::vector<std::string>{"freeze 6 5 blue", "freeze 6 6 blue", "freeze 6 7 blue"}));
-    EXPECT_EQ(view->callsStartingWith("highlight"), (std::vector<std::string>{"highlight 6 7 blue", "highlight 7 7 red", "highlight 7 6 blue"}));
+    EXPECT_EQ(view->callsStartingWith("freeze"),
+              (std::vector<std::string>{"freeze 6 5 blue", "freeze 6 6 blue", "freeze 6 7 blue"}));
+    EXPECT_EQ(view->callsStartingWith("highlight"),
+              (std::vector<std::string>{"highlight 6 7 blue", "highlight 7 7 red", "highlight 7 6 blue"}));
     EXPECT_EQ(view->callsStartingWith("score"), (std::vector<std::string>{"score 7 7 8 opponent"}));
     advance(1.05);
     EXPECT_EQ(completions(), 2);
@@ -214,8 +237,9 @@ TEST_F(BoardTest, ARestoredBoardKnowsTheLatestMovesAndANewGameForgetsThem)
     Board restored(view, sound, utility, bus, data, 50, 50);
     restored.initialize();
     EXPECT_EQ(data.at(6, 5).owner(), board::cell::CellOwnerType::NONE);
-    EXPECT_EQ(restored.serializeToJSON(), R"([[],[],[],[],[],[],[null,null,null,null,null,{"value":"c","owner":"opponent"},)"
-                                          R"({"value":"a","owner":"opponent"},{"value":"t","owner":"user"}],[],[],[],[],[],[]])");
+    EXPECT_EQ(restored.serializeToJSON(),
+              R"([[],[],[],[],[],[],[null,null,null,null,null,{"value":"c","owner":"opponent"},)"
+              R"({"value":"a","owner":"opponent"},{"value":"t","owner":"user"}],[],[],[],[],[],[]])");
     restored.applyOpponentWord(Word("to", 6, 7, false, std::nullopt, 2), true);
     advance(0.6);
     EXPECT_EQ(view->callsStartingWith("freeze"), (std::vector<std::string>{"freeze 6 5 blue", "freeze 6 6 blue"}));

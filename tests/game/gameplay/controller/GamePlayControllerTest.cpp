@@ -15,10 +15,12 @@ using gameplay::testing::GameplayWorld;
 
 namespace {
 
-const std::vector<std::string> USER_WORDS = {"as", "at", "act", "cat", "cats", "do", "dog", "go", "ox", "so", "ta", "to"};
+const std::vector<std::string> USER_WORDS = {"as",  "at", "act", "cat", "cats", "do",
+                                             "dog", "go", "ox",  "so",  "ta",   "to"};
 
 // A game restored from the position and started, as "continue" on the intro does.
-std::unique_ptr<GameplayWorld> continued(const GameplayPosition& position, const std::vector<std::string>& opponentWords = {"zz"})
+std::unique_ptr<GameplayWorld> continued(const GameplayPosition& position,
+                                         const std::vector<std::string>& opponentWords = {"zz"})
 {
     auto world = std::make_unique<GameplayWorld>(7, USER_WORDS, opponentWords);
     world->store(position.text());
@@ -48,8 +50,7 @@ void placeTile(GameplayWorld& world, const std::string& tile)
 std::string buttons(const GameplayWorld& world)
 {
     for (auto it = world.log.rbegin(); it != world.log.rend(); ++it)
-        if (*it == "lock" || *it == "unlock")
-            return *it;
+        if (*it == "lock" || *it == "unlock") return *it;
     return "";
 }
 
@@ -69,16 +70,17 @@ TEST(GamePlayControllerTest, TheFirstDealLeaves94TilesAndTheOpponentsDraw88AndTh
     EXPECT_EQ(controller.fundLength(), 88);
     ASSERT_NE(controller.opponent(), nullptr);
     EXPECT_EQ(controller.opponent()->numSymbols(), 6);
-    for (const auto& tile : controller.opponent()->symbols())
-        EXPECT_NE(tile, "*");
+    for (const auto& tile : controller.opponent()->symbols()) EXPECT_NE(tile, "*");
     EXPECT_EQ(world.log, (std::vector<std::string>{"difficulty 2"}));
     EXPECT_EQ(setting::GameConstants::CURRENT_GAMEPLAY_ID.size(), 36u);
     EXPECT_EQ(world.analytics->calls,
-              (std::vector<std::string>{"beginSession", "beginGamePlay " + setting::GameConstants::CURRENT_GAMEPLAY_ID + " 0 new"}));
+              (std::vector<std::string>{"beginSession",
+                                        "beginGamePlay " + setting::GameConstants::CURRENT_GAMEPLAY_ID + " 0 new"}));
     ASSERT_EQ(world.storage->writesOf(app::StorageItemKey::PROGRESS), 1);
     const std::string saved = *world.stored();
     EXPECT_NE(saved.find("\"opponent\" :{\"score\":0,"), std::string::npos);
-    EXPECT_NE(saved.find("\"board\" :[[],[],[],[],[],[],[],[],[],[],[],[],[]],\"difficulty\":\"2\"}"), std::string::npos);
+    EXPECT_NE(saved.find("\"board\" :[[],[],[],[],[],[],[],[],[],[],[],[],[]],\"difficulty\":\"2\"}"),
+              std::string::npos);
 }
 
 TEST(GamePlayControllerTest, ANewGameAfterAResetDealsAnewAndTheKeptOpponentPlaysTheNewDifficulty)
@@ -94,8 +96,7 @@ TEST(GamePlayControllerTest, ANewGameAfterAResetDealsAnewAndTheKeptOpponentPlays
     EXPECT_EQ(controller.fundLength(), 88);
     EXPECT_TRUE(holdsUserWord(world, world.rack().symbols()));
     EXPECT_EQ(controller.opponent()->numSymbols(), 6);
-    for (const auto& tile : controller.opponent()->symbols())
-        EXPECT_NE(tile, "*");
+    for (const auto& tile : controller.opponent()->symbols()) EXPECT_NE(tile, "*");
     EXPECT_EQ(controller.userScore(), 0);
     EXPECT_EQ(world.storage->writesOf(app::StorageItemKey::PROGRESS), 2);
 }
@@ -108,24 +109,26 @@ TEST(GamePlayControllerTest, EachRejectedMoveUnlocksFirstThenShowsItsMessageAndL
     first.opponentBag = {"e", "e", "e", "e", "e", "e"};
     auto world = continued(first);
     const struct {
-        const char*              name;
+        const char* name;
         std::vector<std::string> tiles;  // "row column letter"
-        std::string              text;
+        std::string text;
     } firstMoves[] = {
         {"a pass before any word", {}, "You need to place a word in the middle of the board. "},
-        {"a word away from the centre", {"2 2 c", "2 3 a", "2 4 t"}, "You need to place a word in the middle of the board. "},
+        {"a word away from the centre",
+         {"2 2 c", "2 3 a", "2 4 t"},
+         "You need to place a word in the middle of the board. "},
         {"no word, lower case on the first move", {"6 6 c", "6 7 t"}, "Incorrect word: ct"},
         {"a gap", {"6 6 c", "6 8 t"}, "Your word can't have gaps."},
     };
     const auto play = [&](const std::vector<std::string>& tiles) {
-        for (const auto& tile : tiles)
-            placeTile(*world, tile);
+        for (const auto& tile : tiles) placeTile(*world, tile);
         world->log.clear();
         world->controller->submitWord();
     };
     for (const auto& c : firstMoves) {
         play(c.tiles);
-        EXPECT_EQ(world->log, (std::vector<std::string>{"lock", "unlock", "message dialogpaneltype.on_button"})) << c.name;
+        EXPECT_EQ(world->log, (std::vector<std::string>{"lock", "unlock", "message dialogpaneltype.on_button"}))
+            << c.name;
         EXPECT_EQ(world->lastMessage(), c.text) << c.name;
         EXPECT_EQ(world->controller->numUnsubmittedSymbols(), static_cast<int>(c.tiles.size())) << c.name;
         world->controller->recallFromBoardToBag();
@@ -137,9 +140,9 @@ TEST(GamePlayControllerTest, EachRejectedMoveUnlocksFirstThenShowsItsMessageAndL
     EXPECT_GT(world->controller->userScore(), 0);
 
     const struct {
-        const char*              name;
+        const char* name;
         std::vector<std::string> tiles;
-        std::string              text;
+        std::string text;
     } laterMoves[] = {
         {"one word that is none", {"7 5 d"}, "Incorrect word: CD"},
         {"two words that are none", {"7 5 d", "7 6 o"}, "Incorrect words: CD, AO"},
@@ -147,7 +150,8 @@ TEST(GamePlayControllerTest, EachRejectedMoveUnlocksFirstThenShowsItsMessageAndL
     };
     for (const auto& c : laterMoves) {
         play(c.tiles);
-        EXPECT_EQ(world->log, (std::vector<std::string>{"lock", "unlock", "message dialogpaneltype.on_button"})) << c.name;
+        EXPECT_EQ(world->log, (std::vector<std::string>{"lock", "unlock", "message dialogpaneltype.on_button"}))
+            << c.name;
         EXPECT_EQ(world->lastMessage(), c.text) << c.name;
         world->controller->recallFromBoardToBag();
     }
@@ -192,24 +196,45 @@ TEST(GamePlayControllerTest, EveryEndReasonComesAtItsPointOfTheTurnFlow)
     emptyOpponent.opponentBag = {};
 
     const struct {
-        const char*              name;
-        GameplayPosition         position;
+        const char* name;
+        GameplayPosition position;
         std::vector<std::string> opponentWords;
-        bool                     pass;
-        int                      reason;
-        std::string              buttons;
-        int                      opponentTurns;
-        bool                     opponentScored = false;
+        bool pass;
+        int reason;
+        std::string buttons;
+        int opponentTurns;
+        bool opponentScored = false;
     } cases[] = {
         {"practice, the last tile played", practice, {"zz"}, false, GameEndType::SOLO_MODE, "lock", 0},
-        {"the player's rack empty, the opponent plays once", lastTile, {"to"}, false,
-         GameEndType::OPPONENT_TURNED_AFTER_USER_HAS_NO_TILES, "unlock", 1, true},
-        {"the player's rack empty, the opponent passes once", lastTile, {"zz"}, false,
-         GameEndType::OPPONENT_TURNED_AFTER_USER_HAS_NO_TILES, "unlock", 1},
-        {"a word while the opponent has no tiles", emptyOpponent, {"zz"}, false,
-         GameEndType::USER_TURNED_AFTER_OPPENT_HAS_NO_TILES, "lock", 0},
-        {"a pass while the opponent has no tiles", emptyOpponent, {"zz"}, true,
-         GameEndType::USER_TURNED_AFTER_OPPENT_HAS_NO_TILES, "unlock", 0},
+        {"the player's rack empty, the opponent plays once",
+         lastTile,
+         {"to"},
+         false,
+         GameEndType::OPPONENT_TURNED_AFTER_USER_HAS_NO_TILES,
+         "unlock",
+         1,
+         true},
+        {"the player's rack empty, the opponent passes once",
+         lastTile,
+         {"zz"},
+         false,
+         GameEndType::OPPONENT_TURNED_AFTER_USER_HAS_NO_TILES,
+         "unlock",
+         1},
+        {"a word while the opponent has no tiles",
+         emptyOpponent,
+         {"zz"},
+         false,
+         GameEndType::USER_TURNED_AFTER_OPPENT_HAS_NO_TILES,
+         "lock",
+         0},
+        {"a pass while the opponent has no tiles",
+         emptyOpponent,
+         {"zz"},
+         true,
+         GameEndType::USER_TURNED_AFTER_OPPENT_HAS_NO_TILES,
+         "unlock",
+         0},
     };
     for (const auto& c : cases) {
         auto world = endGame(c.position, c.opponentWords, c.pass);
@@ -228,7 +253,8 @@ TEST(GamePlayControllerTest, EveryEndReasonComesAtItsPointOfTheTurnFlow)
         const std::string state = end.userScore > std::max(end.opponentScore, 0) ? "Succeeded" : "Failed";
         EXPECT_EQ(world->analytics->calls.back(), "endSession") << c.name;
         EXPECT_EQ(world->analytics->calls[world->analytics->calls.size() - 2],
-                  "endGamePlay " + setting::GameConstants::CURRENT_GAMEPLAY_ID + " 0 " + std::to_string(end.userScore) + " " + state)
+                  "endGamePlay " + setting::GameConstants::CURRENT_GAMEPLAY_ID + " 0 " + std::to_string(end.userScore) +
+                      " " + state)
             << c.name;
     }
 }
@@ -287,14 +313,13 @@ TEST(GamePlayControllerTest, AnExchangeThatCannotTakePlaceGivesTheTurnBack)
     position.userBag = {"c", "e", "e", "e", "e", "e"};
     position.fund = std::vector<std::string>{"e"};
     const struct {
-        const char*      name;
+        const char* name;
         std::vector<int> selected;
     } cases[] = {{"nothing selected", {}}, {"more selected than the fund holds", {0, 1}}};
     for (const auto& c : cases) {
         auto world = continued(position);
         world->controller->startExchange();
-        for (int slot : c.selected)
-            world->rack().select(slot);
+        for (int slot : c.selected) world->rack().select(slot);
         world->controller->submitExchange();
         EXPECT_EQ(world->log, (std::vector<std::string>{"lock", "unlock"})) << c.name;
         EXPECT_FALSE(world->rack().exchanging()) << c.name;
@@ -327,8 +352,8 @@ TEST(GamePlayControllerTest, ANewGameHearsNothingOfATurnTheOldOneLeftPending)
     // How far each turn is let run before the restart.
     const struct {
         const char* name;
-        bool        exchange;
-        int         ms;
+        bool exchange;
+        int ms;
     } cases[] = {
         {"the player's highlight", false, 500},
         {"the thinking delay", false, 2500},
@@ -383,8 +408,7 @@ TEST(GamePlayControllerTest, EachOpponentTurnClosesItsMessageOnceAndThenLaysItsW
             EXPECT_EQ(world->boardView().callsStartingWith("update").size(), laid + 1);
         }
         ASSERT_TRUE(world->settle());
-        if (!world->ends.empty())
-            break;
+        if (!world->ends.empty()) break;
     }
 }
 

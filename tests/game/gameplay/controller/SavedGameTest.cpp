@@ -14,12 +14,12 @@ namespace {
 
 std::string golden()
 {
-    std::ifstream file(std::string(TAVVIX_SOURCE_DIR) + "/tests/game/gameplay/controller/saved_game_golden.json", std::ios::binary);
+    std::ifstream file(std::string(TAVVIX_SOURCE_DIR) + "/tests/game/gameplay/controller/saved_game_golden.json",
+                       std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     std::string content = text.str();
-    while (!content.empty() && (content.back() == '\n' || content.back() == '\r'))
-        content.pop_back();
+    while (!content.empty() && (content.back() == '\n' || content.back() == '\r')) content.pop_back();
     return content;
 }
 
@@ -27,18 +27,25 @@ std::string golden()
 // written with blanks and members out of order, as another writer might.
 json position()
 {
-    std::vector<std::string> fund = game::gameplay::bag::SymbolsCommonFund(game::testing::shippedSettings().bag()).symbols();
-    const std::vector<std::string> used = {"c", "a", "t", "o", "p", "s", "c", "a", "*", "e", "r", "s", "d", "o", "g", "i", "n", "t"};
-    for (const auto& tile : used)
-        fund.erase(std::find(fund.begin(), fund.end(), tile));
+    std::vector<std::string> fund =
+        game::gameplay::bag::SymbolsCommonFund(game::testing::shippedSettings().bag()).symbols();
+    const std::vector<std::string> used = {"c", "a", "t", "o", "p", "s", "c", "a", "*",
+                                           "e", "r", "s", "d", "o", "g", "i", "n", "t"};
+    for (const auto& tile : used) fund.erase(std::find(fund.begin(), fund.end(), tile));
     json board = json::array();
-    for (int row = 0; row < 13; ++row)
-        board.push_back(json::array());
+    for (int row = 0; row < 13; ++row) board.push_back(json::array());
     board[5] = {nullptr, nullptr, nullptr, nullptr, nullptr, {{"value", "s"}}};
-    board[6] = {nullptr, nullptr, nullptr, nullptr, nullptr, {{"owner", "user"}, {"value", "c"}},
-                {{"value", "a"}, {"owner", "user"}}, {{"value", "t"}, {"owner", "user"}}};
+    board[6] = {nullptr,
+                nullptr,
+                nullptr,
+                nullptr,
+                nullptr,
+                {{"owner", "user"}, {"value", "c"}},
+                {{"value", "a"}, {"owner", "user"}},
+                {{"value", "t"}, {"owner", "user"}}};
     board[7] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {{"value", "o"}, {"owner", "opponent"}}};
-    board[8] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {{"value", "p"}, {"owner", "opponent"}}, nullptr};
+    board[8] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {{"value", "p"}, {"owner", "opponent"}},
+                nullptr};
     return {{"difficulty", "2"},
             {"board", board},
             {"fund", fund},
@@ -73,10 +80,12 @@ TEST(SavedGameTest, RestoredOwnerMarksBecomeEachSidesLatestMove)
     world.store(position().dump());
     world.start();
     auto restored = world.boardView().callsStartingWith("restored");
-    EXPECT_EQ(restored, (std::vector<std::string>{"restored 5 5 none", "restored 6 5 user", "restored 6 6 user",
-                                                  "restored 6 7 user", "restored 7 7 opponent", "restored 8 7 opponent"}));
+    EXPECT_EQ(restored,
+              (std::vector<std::string>{"restored 5 5 none", "restored 6 5 user", "restored 6 6 user",
+                                        "restored 6 7 user", "restored 7 7 opponent", "restored 8 7 opponent"}));
     // The marks live on in the board, not in the cells.
-    EXPECT_NE(world.controller->board().serializeToJSON().find(R"({"value":"o","owner":"opponent"})"), std::string::npos);
+    EXPECT_NE(world.controller->board().serializeToJSON().find(R"({"value":"o","owner":"opponent"})"),
+              std::string::npos);
     EXPECT_EQ(world.rack().symbols(), (std::vector<std::string>{"c", "a", "*", "e", "r", "s"}));
     ASSERT_NE(world.controller->opponent(), nullptr);
     EXPECT_EQ(world.controller->opponent()->symbols(), (std::vector<std::string>{"d", "o", "g", "i", "n", "t"}));
@@ -109,7 +118,11 @@ TEST(SavedGameTest, AnUnplayableSavedGameStartsANewGameAndSaysWhy)
         {"a blank on the board", with([](json& g) { g["board"][5][5]["value"] = "*"; }), "no letter"},
         {"a digit in the fund", with([](json& g) { g["fund"][0] = "1"; }), "no tile"},
         {"a number in a rack", with([](json& g) { g["user"]["bag"][0] = 3; }), "no tile"},
-        {"seven tiles in a rack", with([](json& g) { g["user"]["bag"].push_back(g["fund"][0]); g["fund"].erase(0); }), "six"},
+        {"seven tiles in a rack", with([](json& g) {
+             g["user"]["bag"].push_back(g["fund"][0]);
+             g["fund"].erase(0);
+         }),
+         "six"},
         {"difficulty 4", with([](json& g) { g["difficulty"] = "4"; }), "difficulty"},
         {"difficulty as a word", with([](json& g) { g["difficulty"] = "hard"; }), "difficulty"},
         {"a negative score", with([](json& g) { g["user"]["score"] = -5; }), "score"},
@@ -138,8 +151,7 @@ TEST(SavedGameTest, APracticeSaveIgnoresAnOpponentMemberAndAValueThatIsNoTextIsN
 {
     json game = position();
     game["difficulty"] = "0";
-    for (const auto& tile : game["opponent"]["bag"])
-        game["fund"].push_back(tile);
+    for (const auto& tile : game["opponent"]["bag"]) game["fund"].push_back(tile);
     GameplayWorld world;
     world.store(game.dump());
     auto& controller = world.start();

@@ -20,17 +20,18 @@ std::string describe(const std::vector<Word>& words)
 {
     std::string text;
     for (const Word& w : words)
-        text += (text.empty() ? "" : " ") + w.value() + "(" + std::to_string(w.row()) + "," + std::to_string(w.column())
-                + (w.isHorizontal() ? ")h=" : ")v=") + std::to_string(w.cost());
+        text += (text.empty() ? "" : " ") + w.value() + "(" + std::to_string(w.row()) + "," +
+                std::to_string(w.column()) + (w.isHorizontal() ? ")h=" : ")v=") + std::to_string(w.cost());
     return text;
 }
 
 struct BoardUtilityTest : ::testing::Test {
     game::testing::GameTestEnvironment env;
-    game::testing::ScriptedRandom      random;
-    WordsDictionary dictionary{"aa\nat\ncat\ncats\neh\nexample\nta\ntax", "", shippedSettings().bag().symbolsCost(), random};
-    BoardData       board{13, 13, shippedSettings().getMultiplierSchemeById("0")};
-    BoardUtility    utility{board, dictionary};
+    game::testing::ScriptedRandom random;
+    WordsDictionary dictionary{"aa\nat\ncat\ncats\neh\nexample\nta\ntax", "", shippedSettings().bag().symbolsCost(),
+                               random};
+    BoardData board{13, 13, shippedSettings().getMultiplierSchemeById("0")};
+    BoardUtility utility{board, dictionary};
 
     // Writes the letters from (row, column) on; answers the cells written, in order.
     std::vector<CellPosition> lay(int row, int column, const std::string& letters, bool horizontal = true)
@@ -39,8 +40,7 @@ struct BoardUtilityTest : ::testing::Test {
         for (std::size_t i = 0; i < letters.size(); ++i) {
             const int r = horizontal ? row : row + static_cast<int>(i);
             const int c = horizontal ? column + static_cast<int>(i) : column;
-            if (letters[i] == ' ')
-                continue;
+            if (letters[i] == ' ') continue;
             board.at(r, c).setSymbol(std::string(1, letters[i]));
             cells.push_back({c, r});
         }
@@ -51,42 +51,72 @@ struct BoardUtilityTest : ::testing::Test {
 TEST_F(BoardUtilityTest, MoveChecks)
 {
     const struct {
-        const char*                                                   name;
+        const char* name;
         std::function<std::vector<CellPosition>(BoardUtilityTest&)> move;
-        int                                                           problem;
-        std::string                                                   correct;
-        std::string                                                   incorrect;
-        bool                                                          overCenter;
+        int problem;
+        std::string correct;
+        std::string incorrect;
+        bool overCenter;
     } cases[] = {
         {"first word over the centre", [](auto& t) { return t.lay(6, 5, "cat"); },
          BoardValidationProblem::NO_PERMANENT_SYMBOLS, "cat(6,5)h=10", "", true},
         {"first word beside the centre", [](auto& t) { return t.lay(6, 7, "cat"); },
          BoardValidationProblem::NO_PERMANENT_SYMBOLS, "cat(6,7)h=6", "", false},
-        {"lone tile", [](auto& t) { return t.lay(6, 6, "a"); },
-         BoardValidationProblem::NO_PERMANENT_SYMBOLS, "", "a(6,6)h=0", false},
+        {"lone tile", [](auto& t) { return t.lay(6, 6, "a"); }, BoardValidationProblem::NO_PERMANENT_SYMBOLS, "",
+         "a(6,6)h=0", false},
         {"one tile, a word both ways",
-         [](auto& t) { t.lay(6, 5, "a"), t.lay(5, 6, "a"); return t.lay(6, 6, "t"); },
+         [](auto& t) {
+             t.lay(6, 5, "a"), t.lay(5, 6, "a");
+             return t.lay(6, 6, "t");
+         },
          BoardValidationProblem::NONE, "at(6,5)h=4 at(5,6)v=4", "", true},
         {"two tiles off one line",
-         [](auto& t) { auto cells = t.lay(6, 5, "c"); cells.push_back(t.lay(7, 6, "a")[0]); return cells; },
+         [](auto& t) {
+             auto cells = t.lay(6, 5, "c");
+             cells.push_back(t.lay(7, 6, "a")[0]);
+             return cells;
+         },
          BoardValidationProblem::PLACEMENT_ERROR, "", "", false},
         {"a gap", [](auto& t) { return t.lay(6, 4, "c t"); }, BoardValidationProblem::PLACEMENT_ERROR, "", "", false},
-        {"a gap filled by an earlier letter", [](auto& t) { t.lay(6, 5, "a"); return t.lay(6, 4, "c t"); },
+        {"a gap filled by an earlier letter",
+         [](auto& t) {
+             t.lay(6, 5, "a");
+             return t.lay(6, 4, "c t");
+         },
          BoardValidationProblem::NONE, "cat(6,4)h=10", "", true},
         {"letters on both ends of an earlier word",
-         [](auto& t) { t.lay(6, 6, "at"); auto cells = t.lay(6, 5, "c"); cells.push_back(t.lay(6, 8, "s")[0]); return cells; },
+         [](auto& t) {
+             t.lay(6, 6, "at");
+             auto cells = t.lay(6, 5, "c");
+             cells.push_back(t.lay(6, 8, "s")[0]);
+             return cells;
+         },
          BoardValidationProblem::NONE, "cats(6,5)h=12", "", true},
-        {"touching only diagonally", [](auto& t) { t.lay(5, 5, "a"); return t.lay(6, 6, "at"); },
+        {"touching only diagonally",
+         [](auto& t) {
+             t.lay(5, 5, "a");
+             return t.lay(6, 6, "at");
+         },
          BoardValidationProblem::NO_PERMANENT_SYMBOLS, "at(6,6)h=4", "", true},
         {"seven letters over three multipliers", [](auto& t) { return t.lay(0, 0, "example"); },
          BoardValidationProblem::NO_PERMANENT_SYMBOLS, "example(0,0)h=171", "", false},
-        {"a word down from an earlier letter on a red 3", [](auto& t) { t.lay(0, 0, "example"); return t.lay(1, 6, "h"); },
+        {"a word down from an earlier letter on a red 3",
+         [](auto& t) {
+             t.lay(0, 0, "example");
+             return t.lay(1, 6, "h");
+         },
          BoardValidationProblem::NONE, "eh(0,6)v=15", "", false},
         {"runs that are not words, each listed once",
-         [](auto& t) { t.lay(5, 5, "xx"); return t.lay(6, 5, "cc"); },
+         [](auto& t) {
+             t.lay(5, 5, "xx");
+             return t.lay(6, 5, "cc");
+         },
          BoardValidationProblem::INCORRECT, "", "xc(5,5)v=0 cc(6,5)h=0 xc(5,6)v=0", false},
         {"vertical move with a cross word",
-         [](auto& t) { t.lay(7, 5, "a"); return t.lay(6, 6, "at", false); },
+         [](auto& t) {
+             t.lay(7, 5, "a");
+             return t.lay(6, 6, "at", false);
+         },
          BoardValidationProblem::NONE, "at(6,6)v=4 at(7,5)h=3", "", true},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,7 @@
+#include "game/gameplay/intellect/WordLines.h"
 #include "support/game/GameFiles.h"
 #include "support/game/GameTestEnvironment.h"
 #include "support/game/SelfPlay.h"
-#include "game/gameplay/intellect/WordLines.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +26,10 @@ public:
         : _playerWords(playerWords.begin(), playerWords.end()), _points(settings.bag().symbolsCost())
     {
         for (const auto& word : opponentWords)
-            if (word.size() >= 2 && word.size() <= 13)
-                _byLength[word.size()].push_back(word);
+            if (word.size() >= 2 && word.size() <= 13) _byLength[word.size()].push_back(word);
         const auto& scheme = *settings.getMultiplierSchemeById("0");
         for (int r = 0; r < N; ++r)
-            for (int c = 0; c < N; ++c)
-                _letterFactor[r][c] = _wordFactor[r][c] = 1;
+            for (int c = 0; c < N; ++c) _letterFactor[r][c] = _wordFactor[r][c] = 1;
         for (int r = 0; r < N; ++r)
             for (int c = 0; c < N; ++c)
                 if (!scheme[r][c].valueText.empty())
@@ -42,36 +40,28 @@ public:
     {
         std::vector<std::string> found;
         std::array<int, 256> held{};
-        for (const auto& letter : rack)
-            ++held[static_cast<unsigned char>(letter[0])];
+        for (const auto& letter : rack) ++held[static_cast<unsigned char>(letter[0])];
         _rackCount = held;
         const int kmax = std::min({static_cast<int>(rack.size()), N, length});
         for (bool horizontal : {true, false})
             for (int line = 0; line < N; ++line) {
                 const auto at = [&](int i) { return horizontal ? cellOf(board, line, i) : cellOf(board, i, line); };
                 for (int s = 0; s < N; ++s) {
-                    if (s > 0 && at(s - 1))
-                        continue;
+                    if (s > 0 && at(s - 1)) continue;
                     for (int t = s + 1; t <= N; ++t) {
-                        if (t < N && at(t))
-                            continue;
+                        if (t < N && at(t)) continue;
                         int fixed = 0;
-                        for (int i = s; i < t; ++i)
-                            fixed += at(i) != 0;
+                        for (int i = s; i < t; ++i) fixed += at(i) != 0;
                         const int empty = t - s - fixed;
-                        if (empty < 1 || fixed < 1 || empty > kmax)
-                            continue;
+                        if (empty < 1 || fixed < 1 || empty > kmax) continue;
                         // the slot maker makes this stretch once for k = empty, and, when it
                         // reaches the line's end, once more for each larger k it could have held
                         int copies = 1;
-                        for (int k = empty + 1; t == N && k < empty + fixed && k <= kmax; ++k)
-                            ++copies;
+                        for (int k = empty + 1; t == N && k < empty + fixed && k <= kmax; ++k) ++copies;
                         for (const auto& word : _byLength[t - s]) {
                             bool fits = true;
-                            for (int i = s; i < t && fits; ++i)
-                                fits = !at(i) || at(i) == word[i - s];
-                            if (fits)
-                                addIfPlayable(board, horizontal, line, s, word, held, copies, found);
+                            for (int i = s; i < t && fits; ++i) fits = !at(i) || at(i) == word[i - s];
+                            if (fits) addIfPlayable(board, horizontal, line, s, word, held, copies, found);
                         }
                     }
                 }
@@ -105,48 +95,43 @@ private:
         for (int p = 0; p < static_cast<int>(word.size()); ++p) {
             const int row = horizontal ? line : s + p, column = horizontal ? s + p : line;
             const char onBoard = cellOf(board, row, column);
-            if (onBoard && onBoard != word[p])
-                return;
-            if (!onBoard && --held[static_cast<unsigned char>(word[p])] < 0)
-                return;
+            if (onBoard && onBoard != word[p]) return;
+            if (!onBoard && --held[static_cast<unsigned char>(word[p])] < 0) return;
             // the run across the word through this cell
             const int dr = horizontal ? 1 : 0, dc = horizontal ? 0 : 1;
             int r = row, c = column;
-            while (r - dr >= 0 && c - dc >= 0 && cellOf(board, r - dr, c - dc))
-                r -= dr, c -= dc;
+            while (r - dr >= 0 && c - dc >= 0 && cellOf(board, r - dr, c - dc)) r -= dr, c -= dc;
             const int startRow = r, startColumn = c;
             std::string run;
             for (; r < N && c < N && (cellOf(board, r, c) || (r == row && c == column)); r += dr, c += dc)
                 run += (r == row && c == column) ? word[p] : cellOf(board, r, c);
-            if (run.size() == 1)
-                continue;
-            if (!_playerWords.contains(run))
-                return;
-            if (!onBoard)
-                crossCost += price(run, startRow, startColumn, !horizontal);
+            if (run.size() == 1) continue;
+            if (!_playerWords.contains(run)) return;
+            if (!onBoard) crossCost += price(run, startRow, startColumn, !horizontal);
         }
         const int row = horizontal ? line : s, column = horizontal ? s : line;
-        const std::string key = word + " " + std::to_string(row) + "," + std::to_string(column) + (horizontal ? "h " : "v ")
-                                + std::to_string(price(word, row, column, horizontal) + crossCost);
+        const std::string key = word + " " + std::to_string(row) + "," + std::to_string(column) +
+                                (horizontal ? "h " : "v ") +
+                                std::to_string(price(word, row, column, horizontal) + crossCost);
         // a word that begins in an empty cell comes once from each rack copy of its first letter
         const int firstLetterCopies = cellOf(board, row, column) ? 1 : _rackCount[static_cast<unsigned char>(word[0])];
         found.insert(found.end(), copies * firstLetterCopies, key);
     }
 
-    std::set<std::string, std::less<>>     _playerWords;
-    std::unordered_map<std::string, int>   _points;
+    std::set<std::string, std::less<>> _playerWords;
+    std::unordered_map<std::string, int> _points;
     std::map<std::size_t, std::vector<std::string>> _byLength;
-    int                                    _letterFactor[N][N] = {};
-    int                                    _wordFactor[N][N] = {};
-    std::array<int, 256>                   _rackCount{};
+    int _letterFactor[N][N] = {};
+    int _wordFactor[N][N] = {};
+    std::array<int, 256> _rackCount{};
 };
 
 std::vector<std::string> keys(const std::vector<intellect::Word>& words)
 {
     std::vector<std::string> found;
     for (const auto& w : words)
-        found.push_back(w.value() + " " + std::to_string(w.row()) + "," + std::to_string(w.column())
-                        + (w.isHorizontal() ? "h " : "v ") + std::to_string(w.cost()));
+        found.push_back(w.value() + " " + std::to_string(w.row()) + "," + std::to_string(w.column()) +
+                        (w.isHorizontal() ? "h " : "v ") + std::to_string(w.cost()));
     std::sort(found.begin(), found.end());
     return found;
 }
@@ -161,17 +146,15 @@ TEST(OpponentSearchCrossCheckTest, SearchListsWhatBruteForceFindsOnSelfPlayPosit
     game::Random random(5);
     intellect::WordsDictionary dictionary(userText, opponentText, settings.bag().symbolsCost(), random);
     dictionary.parse();
-    while (!dictionary.isParsed())
-        env.tick();
+    while (!dictionary.isParsed()) env.tick();
 
-    BruteForceSearch brute(intellect::WordLines::split(userText, "\n"), intellect::WordLines::split(opponentText, "\r\n"),
-                           settings);
+    BruteForceSearch brute(intellect::WordLines::split(userText, "\n"),
+                           intellect::WordLines::split(opponentText, "\r\n"), settings);
     SelfPlay selfPlay(settings, dictionary);
     int positions = 0, wordsCompared = 0;
     for (std::uint64_t seed = 1; positions < 60; ++seed) {
         selfPlay.play(seed, 1 + static_cast<int>(seed % 3), [&](const SelfPlay::Turn& turn) {
-            if (positions >= 60 || turn.rack.empty())
-                return;
+            if (positions >= 60 || turn.rack.empty()) return;
             ++positions;
             const board::BoardData& snapshot = turn.board;
             intellect::BoardUtility utility(snapshot, dictionary);
@@ -181,11 +164,13 @@ TEST(OpponentSearchCrossCheckTest, SearchListsWhatBruteForceFindsOnSelfPlayPosit
             wordsCompared += static_cast<int>(expected.size());
             if (searched != expected) {
                 std::vector<std::string> missing, extra;
-                std::set_difference(expected.begin(), expected.end(), searched.begin(), searched.end(), std::back_inserter(missing));
-                std::set_difference(searched.begin(), searched.end(), expected.begin(), expected.end(), std::back_inserter(extra));
-                ADD_FAILURE() << "seed " << seed << " length " << turn.length << ": " << missing.size() << " missing (first "
-                              << (missing.empty() ? "" : missing[0]) << "), " << extra.size() << " extra (first "
-                              << (extra.empty() ? "" : extra[0]) << ")";
+                std::set_difference(expected.begin(), expected.end(), searched.begin(), searched.end(),
+                                    std::back_inserter(missing));
+                std::set_difference(searched.begin(), searched.end(), expected.begin(), expected.end(),
+                                    std::back_inserter(extra));
+                ADD_FAILURE() << "seed " << seed << " length " << turn.length << ": " << missing.size()
+                              << " missing (first " << (missing.empty() ? "" : missing[0]) << "), " << extra.size()
+                              << " extra (first " << (extra.empty() ? "" : extra[0]) << ")";
             }
         });
     }

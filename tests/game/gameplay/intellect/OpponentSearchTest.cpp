@@ -16,18 +16,16 @@ namespace {
 // "row,column,h|v,length:fixed letters with their index"
 std::string describe(const WordMaskRule& rule)
 {
-    std::string text = std::to_string(rule.row()) + "," + std::to_string(rule.column()) + (rule.isHorizontal() ? ",h," : ",v,")
-                       + std::to_string(rule.length()) + ":";
-    for (const WordSymbol& s : rule.permanent())
-        text += s.value + std::to_string(s.index);
+    std::string text = std::to_string(rule.row()) + "," + std::to_string(rule.column()) +
+                       (rule.isHorizontal() ? ",h," : ",v,") + std::to_string(rule.length()) + ":";
+    for (const WordSymbol& s : rule.permanent()) text += s.value + std::to_string(s.index);
     return text;
 }
 
 std::vector<std::string> describe(const std::deque<WordMaskRule>& rules)
 {
     std::vector<std::string> texts;
-    for (const auto& rule : rules)
-        texts.push_back(describe(rule));
+    for (const auto& rule : rules) texts.push_back(describe(rule));
     return texts;
 }
 
@@ -35,19 +33,18 @@ std::string describe(const std::vector<Word>& words)
 {
     std::string text;
     for (const Word& w : words) {
-        text += (text.empty() ? "" : " ") + w.value() + "(" + std::to_string(w.row()) + "," + std::to_string(w.column())
-                + (w.isHorizontal() ? "h)=" : "v)=") + std::to_string(w.cost());
-        for (const Word& cross : w.connectedNewWords().value_or(std::vector<Word>{}))
-            text += "+" + cross.value();
+        text += (text.empty() ? "" : " ") + w.value() + "(" + std::to_string(w.row()) + "," +
+                std::to_string(w.column()) + (w.isHorizontal() ? "h)=" : "v)=") + std::to_string(w.cost());
+        for (const Word& cross : w.connectedNewWords().value_or(std::vector<Word>{})) text += "+" + cross.value();
     }
     return text;
 }
 
 struct OpponentSearchTest : ::testing::Test {
-    GameRulesWorld        world{{"at", "bee", "cat", "cats", "eat", "ta", "tea", "xc"},
-                                {"ab", "at", "bee", "cat", "cats", "eat", "sat", "tea"}};
+    GameRulesWorld world{{"at", "bee", "cat", "cats", "eat", "ta", "tea", "xc"},
+                         {"ab", "at", "bee", "cat", "cats", "eat", "sat", "tea"}};
     WordsMaskRuleSearcher searcher;
-    Letters               rack{"a", "b", "c", "d", "e", "f"};
+    Letters rack{"a", "b", "c", "d", "e", "f"};
 };
 
 TEST_F(OpponentSearchTest, SlotsTakeInTheBoardLettersOfTheirLine)
@@ -113,7 +110,7 @@ TEST_F(OpponentSearchTest, TreesFillSlotsWithRackLettersAndCheckedCrossWords)
     world.lay(5, 5, "x");  // above the first cell: "xc" is a player word
     EXPECT_EQ(describe(c.getWordsByRule(slot, world.utility)), "cat(6,5h)=29+xc");
     EXPECT_EQ(c.getWordsByRule(slot, world.utility)[0].cost(), 10 + (8 * 2 + 3));  // x on a blue 2
-    world.lay(5, 5, "q");  // "qc" is not
+    world.lay(5, 5, "q");                                                          // "qc" is not
     EXPECT_EQ(describe(c.getWordsByRule(slot, world.utility)), "");
 
     // a slot that starts with a board letter: both rack "e" are played
@@ -131,10 +128,8 @@ TEST_F(OpponentSearchTest, TreesFillSlotsWithRackLettersAndCheckedCrossWords)
 TEST_F(OpponentSearchTest, TreesFindOnlyWordsMarkedInOrder)
 {
     WordsTree sorted('c'), unsorted('c');
-    for (const char* w : {"cat", "cats"})
-        sorted.decompose(w);
-    for (const char* w : {"cats", "cat"})
-        unsorted.decompose(w);
+    for (const char* w : {"cat", "cats"}) sorted.decompose(w);
+    for (const char* w : {"cats", "cat"}) unsorted.decompose(w);
     world.lay(6, 6, "a");
     Letters rackCts{"c", "t", "s"};
     const auto wordsOf = [&](const WordsTree& tree, int length) {
@@ -157,8 +152,7 @@ TEST_F(OpponentSearchTest, BadSlotsAreTracedAndGiveNothing)
     deep.addPermanentSymbolTo("a", 11);
     WordMaskRule past(0, 0, true, 3);
     past.addPermanentSymbolTo("a", 3);
-    for (const auto* rule : {&empty, &deep, &past})
-        EXPECT_TRUE(c.getWordsByRule(*rule, world.utility).empty());
+    for (const auto* rule : {&empty, &deep, &past}) EXPECT_TRUE(c.getWordsByRule(*rule, world.utility).empty());
     EXPECT_EQ(world.env.countTraces("Warning :: rule's mask length == 0"), 1);
     EXPECT_EQ(world.env.countTraces("Warning :: mask in rule longer than tree"), 1);
     EXPECT_EQ(world.env.countTraces("Warning :: mask in rule less than last permanent symbol index"), 1);

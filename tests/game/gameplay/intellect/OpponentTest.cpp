@@ -34,29 +34,22 @@ TEST(OpponentStrategyTest, LengthFilterThenChoiceRule)
     const std::vector<Word> same = {priced("aa", 6), priced("bb", 6)};
     const struct {
         const std::vector<Word>* words;
-        int                      l;
-        const char*              c;
-        double                   random;
-        const char*              word;
+        int l;
+        const char* c;
+        double random;
+        const char* word;
     } cases[] = {
         {&lengths, 6, "max", 0, "abcde=2"},  // nothing of 6: the longest below
-        {&lengths, 4, "max", 0, "wxyz=7"},
-        {&lengths, 4, "min", 0, "abcd=5"},
-        {&lengths, 3, "max", 0, "abc=9"},
+        {&lengths, 4, "max", 0, "wxyz=7"},  {&lengths, 4, "min", 0, "abcd=5"}, {&lengths, 3, "max", 0, "abc=9"},
         {&lengths, 2, "max", 0, "none"},     // every word is too long
         {&prices, 2, "0.5", 0, "bb=4"},      // below 4 + 0.5 x 8 = 8
         {&prices, 2, "0.7", 0, "bb=4"},      // below 9.6
         {&prices, 2, "0.9", 0, "aa=10"},     // below 11.2: the first 10
         {&prices, 2, "rnd", 0.74, "dd=10"},  // cc, aa, dd, bb by price: position 2
-        {&prices, 2, "rnd", 0.99, "bb=4"},
-        {&prices, 2, "-1", 0, "bb=4"},
-        {&prices, 2, "much", 0, "bb=4"},
-        {&same, 2, "max", 0, "aa=6"},
-        {&same, 2, "0.5", 0, "bb=6"},
-        {&same, 2, "min", 0, "bb=6"},
+        {&prices, 2, "rnd", 0.99, "bb=4"},  {&prices, 2, "-1", 0, "bb=4"},     {&prices, 2, "much", 0, "bb=4"},
+        {&same, 2, "max", 0, "aa=6"},       {&same, 2, "0.5", 0, "bb=6"},      {&same, 2, "min", 0, "bb=6"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(chosen(*c.words, {c.l, c.c}, c.random), c.word) << c.l << " " << c.c;
+    for (const auto& c : cases) EXPECT_EQ(chosen(*c.words, {c.l, c.c}, c.random), c.word) << c.l << " " << c.c;
     EXPECT_EQ(chosen({priced("aaa", 12), priced("bbb", 9), priced("ccc", 4)}, {3, "0.7"}), "bbb=9");
 }
 
@@ -68,8 +61,7 @@ TEST_F(OpponentTest, EveryStrategyOnceACycle)
 {
     // five strategies that cannot find a word on an empty board, told apart by what they draw
     std::vector<AIStrategy> five;
-    for (int i = 1; i <= 5; ++i)
-        five.push_back({i, "max"});
+    for (int i = 1; i <= 5; ++i) five.push_back({i, "max"});
     Opponent opponent(five, {"a", "t"}, 0, world.board, world.wordsAI, 6, world.random);
     world.random.script({0.99});  // always the last strategy left
     for (int turn = 0; turn < 6; ++turn) {
@@ -107,8 +99,7 @@ TEST_F(OpponentTest, PlaysItsWordAndKeepsScore)
     Opponent blocked({{2, "max"}}, {"e", "a"}, 0, world.board, world.wordsAI, 6, world.random);
     const auto words = world.wordsAI.search(world.board, &blocked.symbols(), 6);
     ASSERT_FALSE(words.empty());
-    for (const Word& w : words)
-        EXPECT_EQ(w.value(), "tea");
+    for (const Word& w : words) EXPECT_EQ(w.value(), "tea");
     EXPECT_EQ(blocked.turn().problemType(), BoardValidationProblem::PASS);
     EXPECT_TRUE(blocked.passed());
     EXPECT_EQ(blocked.numSymbols(), 2);

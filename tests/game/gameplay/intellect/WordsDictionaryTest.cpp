@@ -17,8 +17,7 @@ namespace {
 std::string join(const std::vector<std::string>& lines, const std::string& separator)
 {
     std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        text += (i ? separator : "") + lines[i];
+    for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? separator : "") + lines[i];
     return text;
 }
 
@@ -28,8 +27,7 @@ std::vector<std::string> generatedWords(int count, int length = 4)
     std::vector<std::string> words;
     for (int n = 0; n < count; ++n) {
         std::string word(length, 'a');
-        for (int i = length - 1, v = n; i >= 0; --i, v /= 26)
-            word[i] = static_cast<char>('a' + v % 26);
+        for (int i = length - 1, v = n; i >= 0; --i, v /= 26) word[i] = static_cast<char>('a' + v % 26);
         words.push_back(word);
     }
     return words;
@@ -37,26 +35,24 @@ std::vector<std::string> generatedWords(int count, int length = 4)
 
 struct WordsDictionaryTest : ::testing::Test {
     GameTestEnvironment env;
-    ScriptedRandom      random;
+    ScriptedRandom random;
 
     // Builds the trees and the whole prefix index.
     void parseAll(WordsDictionary& dictionary)
     {
         dictionary.parse();
-        for (int ticks = 0; !dictionary.isIndexed() && ticks < 1000; ++ticks)
-            env.tick();
+        for (int ticks = 0; !dictionary.isIndexed() && ticks < 1000; ++ticks) env.tick();
     }
 };
 
 const std::vector<std::string> PLAYER = {
-    "a", "at", "ate", "bad", "bat", "batch", "batched", "batches", "bath", "bathe", "bathroomfloortiles", "bats", "by",
-    "cab", "cat", "cats"};
+    "a",    "at", "ate", "bad", "bat", "batch", "batched", "batches", "bath", "bathe", "bathroomfloortiles",
+    "bats", "by", "cab", "cat", "cats"};
 
 TEST_F(WordsDictionaryTest, LookupIgnoresCaseAndUnusableLines)
 {
     WordsDictionary dictionary(join(PLAYER, "\n"), "", {}, random);
-    for (const char* word : {"at", "AT", "Bathe", "cats"})
-        EXPECT_TRUE(dictionary.doYouHaveUserWord(word)) << word;
+    for (const char* word : {"at", "AT", "Bathe", "cats"}) EXPECT_TRUE(dictionary.doYouHaveUserWord(word)) << word;
     for (const char* word : {"a", "bathroomfloortiles", "ca", "", "cats "})
         EXPECT_FALSE(dictionary.doYouHaveUserWord(word)) << word;
 }
@@ -68,7 +64,7 @@ TEST_F(WordsDictionaryTest, PrefixSearch)
     parseAll(dictionary);
 
     const struct {
-        std::string                         mask;
+        std::string mask;
         std::optional<std::vector<std::string>> words;
     } cases[] = {
         {"c", {{"cab", "cat", "cats"}}},
@@ -76,7 +72,7 @@ TEST_F(WordsDictionaryTest, PrefixSearch)
         {"batc", {{"batch", "batched", "batches"}}},
         {"bathr", {{"bathroomfloortiles"}}},  // a line too long to be a word is still listed
         {"batche", {{"batched", "batches"}}},
-        {"batchy", {{}}},                     // the first four letters are known
+        {"batchy", {{}}},  // the first four letters are known
         {"cx", std::nullopt},
         {"d", std::nullopt},
         {"", {{}}},
@@ -178,8 +174,7 @@ TEST_F(WordsDictionaryTest, SeedWordIsDrawnOverTheTwoLetterLines)
     WordsDictionary dictionary("ab\nabc\nat\nat\nby", "", {}, random);
     random.script({0.0, 0.26, 0.5, 0.74, 0.76, 0.99});
     std::vector<std::string> drawn;
-    for (int i = 0; i < 6; ++i)
-        drawn.push_back(*dictionary.getRandomUserShortestWord());
+    for (int i = 0; i < 6; ++i) drawn.push_back(*dictionary.getRandomUserShortestWord());
     EXPECT_EQ(drawn, (std::vector<std::string>{"ab", "at", "at", "at", "by", "by"}));
 
     WordsDictionary none("abc\nbcd", "", {}, random);

@@ -10,8 +10,7 @@ namespace {
 const WordsTreeNode* walk(const WordsTree& tree, std::string_view word)
 {
     const WordsTreeNode* node = &tree.root();
-    for (std::size_t i = 1; node && i < word.size(); ++i)
-        node = node->getChildByValue(word[i]);
+    for (std::size_t i = 1; node && i < word.size(); ++i) node = node->getChildByValue(word[i]);
     return node;
 }
 

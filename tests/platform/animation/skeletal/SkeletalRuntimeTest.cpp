@@ -35,12 +35,11 @@ protected:
     {
         platform::runtime::Scheduler::setCurrent(&scheduler);
         factory.addSkeletonData(SkeletonData::parse(ARM), "hero");
-        factory.addTextureAtlas(
-            std::make_shared<platform::textures::TextureAtlas>(
-                platform::textures::Texture::fromColor(8, 8, 0xFFFFFFFF, false, 1),
-                R"(<TextureAtlas><SubTexture name="hero/upper" x="0" y="0" width="4" height="4"/>
+        factory.addTextureAtlas(std::make_shared<platform::textures::TextureAtlas>(
+                                    platform::textures::Texture::fromColor(8, 8, 0xFFFFFFFF, false, 1),
+                                    R"(<TextureAtlas><SubTexture name="hero/upper" x="0" y="0" width="4" height="4"/>
                    <SubTexture name="hero/glove" x="4" y="4" width="4" height="4"/></TextureAtlas>)"),
-            "heroAtlas");
+                                "heroAtlas");
     }
     ~SkeletalRuntimeTest() override { platform::runtime::Scheduler::setCurrent(nullptr); }
 
@@ -51,10 +50,10 @@ protected:
         EXPECT_NEAR(bone->y, y, 1e-4);
     }
 
-    platform::runtime::ManualClock     clock{500};
-    platform::runtime::Scheduler       scheduler{clock};
+    platform::runtime::ManualClock clock{500};
+    platform::runtime::Scheduler scheduler{clock};
     support::textures::TexturesFakeGpu gpu;
-    SkeletalFactory                    factory;
+    SkeletalFactory factory;
 };
 
 TEST_F(SkeletalRuntimeTest, BonesPoseTheirChildrenAndAnimationsInterpolateTheirKeys)
@@ -80,7 +79,7 @@ TEST_F(SkeletalRuntimeTest, BonesPoseTheirChildrenAndAnimationsInterpolateTheirK
 TEST_F(SkeletalRuntimeTest, AnAnimationThatDoesNotLoopHoldsItsEndAndCompletesOnce)
 {
     auto skeleton = factory.buildSkeleton("arm", "hero", "heroAtlas");
-    int  completes = 0;
+    int completes = 0;
     skeleton->addEventListener(Skeleton::COMPLETE, [&](platform::events::Event&) { ++completes; });
     skeleton->play("once");
     skeleton->advanceTime(0.25);
@@ -113,8 +112,8 @@ TEST_F(SkeletalRuntimeTest, DataThatIsNoSkeletonIsRefused)
 TEST_F(SkeletalRuntimeTest, TheClockMeasuresTheTimeSinceItsLastAdvanceAndForgetsDroppedSkeletons)
 {
     SkeletalClock skeletalClock;
-    auto          kept = factory.buildSkeleton("arm", "hero", "heroAtlas");
-    auto          dropped = factory.buildSkeleton("arm", "hero", "heroAtlas");
+    auto kept = factory.buildSkeleton("arm", "hero", "heroAtlas");
+    auto dropped = factory.buildSkeleton("arm", "hero", "heroAtlas");
     kept->play("wave");
     skeletalClock.add(kept);
     skeletalClock.add(dropped);

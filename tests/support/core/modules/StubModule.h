@@ -18,8 +18,7 @@ public:
         Info(const std::string& name, const std::string& version, const std::vector<std::string>& dependencies)
             : BaseModuleInfo(name, version)
         {
-            for (const auto& dependency : dependencies)
-                addDependency(dependency);
+            for (const auto& dependency : dependencies) addDependency(dependency);
         }
         std::vector<std::string>& dependences() { return _dependences; }
     };
@@ -31,22 +30,19 @@ public:
         _interfaces = std::move(interfaces);
     }
 
-    void initialize(core::IApplicationContext& context, std::shared_ptr<core::modules::ModuleParameters> params) override
+    void initialize(core::IApplicationContext& context,
+                    std::shared_ptr<core::modules::ModuleParameters> params) override
     {
         context_ = &context;
         params_ = std::move(params);
-        if (startLog)
-            startLog->push_back(name());
-        if (onInitialize)
-            onInitialize(*this);
-        if (!async)
-            report();
+        if (startLog) startLog->push_back(name());
+        if (onInitialize) onInitialize(*this);
+        if (!async) report();
     }
 
     std::any getRealization(const std::string& interfaceName) const override
     {
-        if (!serving)
-            return {};
+        if (!serving) return {};
         for (const auto& declared : _interfaces)
             if (declared == interfaceName)
                 return core::makeRealization(std::make_shared<std::string>(name() + ":" + interfaceName));
@@ -55,24 +51,23 @@ public:
 
     void destroy() override
     {
-        if (destroyLog)
-            destroyLog->push_back(name());
+        if (destroyLog) destroyLog->push_back(name());
     }
 
     void complete() { report(); }
     void report() { withErrors ? handleModuleInitializationWithErrors() : handleModuleInitialization(); }
 
     const std::string& name() const { return _info->getName(); }
-    int                state() const { return _info->getModuleState().getState(); }
-    Info&              info() { return static_cast<Info&>(*_info); }
+    int state() const { return _info->getModuleState().getState(); }
+    Info& info() { return static_cast<Info&>(*_info); }
 
-    bool                                      async = false;
-    bool                                      withErrors = false;
-    bool                                      serving = true;
-    std::vector<std::string>*                 startLog = nullptr;
-    std::vector<std::string>*                 destroyLog = nullptr;
-    std::function<void(StubModule&)>          onInitialize;
-    core::IApplicationContext*                context_ = nullptr;
+    bool async = false;
+    bool withErrors = false;
+    bool serving = true;
+    std::vector<std::string>* startLog = nullptr;
+    std::vector<std::string>* destroyLog = nullptr;
+    std::function<void(StubModule&)> onInitialize;
+    core::IApplicationContext* context_ = nullptr;
     std::shared_ptr<core::modules::ModuleParameters> params_;
 };
 

@@ -16,16 +16,14 @@ public:
 
     // Both managers are held weakly: the resource manager keeps this factory, and the texture
     // manager keeps the resource manager.
-    LoaderFactorySkeletalAnimation(std::shared_ptr<assets::fileManager::IFileManager>     files,
+    LoaderFactorySkeletalAnimation(std::shared_ptr<assets::fileManager::IFileManager> files,
                                    std::weak_ptr<assets::textureManager::ITextureManager> textures,
-                                   std::weak_ptr<ISkeletalAnimationManager>               manager)
+                                   std::weak_ptr<ISkeletalAnimationManager> manager)
         : _fileManager(std::move(files)), _textureManager(std::move(textures)), _manager(std::move(manager))
-    {
-    }
+    {}
 
-    std::shared_ptr<assets::resourceManager::loader::ILoader> create(const std::string& resourceId,
-                                                                     const std::string& libraryId,
-                                                                     const std::vector<std::any>& args) override
+    std::shared_ptr<assets::resourceManager::loader::ILoader>
+    create(const std::string& resourceId, const std::string& libraryId, const std::vector<std::any>& args) override
     {
         const auto text = [&](size_t position) {
             const auto* value = position < args.size() ? std::any_cast<std::string>(&args[position]) : nullptr;
@@ -36,9 +34,9 @@ public:
     }
 
 private:
-    std::shared_ptr<assets::fileManager::IFileManager>     _fileManager;
+    std::shared_ptr<assets::fileManager::IFileManager> _fileManager;
     std::weak_ptr<assets::textureManager::ITextureManager> _textureManager;
-    std::weak_ptr<ISkeletalAnimationManager>               _manager;
+    std::weak_ptr<ISkeletalAnimationManager> _manager;
 };
 
 }  // namespace core::animation::skeletal::loader

@@ -29,12 +29,14 @@ LoaderSkeletalAnimation::LoaderSkeletalAnimation(std::shared_ptr<assets::fileMan
                                                  std::string pathTextureAtlas, std::string pathTextureConfig,
                                                  std::string pathConfig,
                                                  std::weak_ptr<assets::textureManager::ITextureManager> textures,
-                                                 std::weak_ptr<ISkeletalAnimationManager>               manager)
+                                                 std::weak_ptr<ISkeletalAnimationManager> manager)
     : Loader(std::move(files), std::move(resourceId), std::move(libraryId)),
-      _pathTextureAtlas(std::move(pathTextureAtlas)), _pathTextureConfig(std::move(pathTextureConfig)),
-      _pathConfig(std::move(pathConfig)), _textureManager(std::move(textures)), _manager(std::move(manager))
-{
-}
+      _pathTextureAtlas(std::move(pathTextureAtlas)),
+      _pathTextureConfig(std::move(pathTextureConfig)),
+      _pathConfig(std::move(pathConfig)),
+      _textureManager(std::move(textures)),
+      _manager(std::move(manager))
+{}
 
 LoaderSkeletalAnimation::~LoaderSkeletalAnimation()
 {
@@ -48,17 +50,14 @@ void LoaderSkeletalAnimation::startLoading()
     _filesLoaded = false;
     _progress = 0;
     _atlas.reset();
-    _fileList = _fileManager->createFilesFromFileInfoList({_fileManager->createFileInfo(_pathConfig),
-                                                           _fileManager->createFileInfo(_pathTextureConfig)},
-                                                          false);
+    _fileList = _fileManager->createFilesFromFileInfoList(
+        {_fileManager->createFileInfo(_pathConfig), _fileManager->createFileInfo(_pathTextureConfig)}, false);
     _fileList->addEventListener(Event::COMPLETE, this, &LoaderSkeletalAnimation::onFilesComplete);
     _fileList->addEventListener(Event::ERROR, this, &LoaderSkeletalAnimation::onFilesError);
     _fileList->load();
-    if (_finished)
-        return;
+    if (_finished) return;
     const auto textures = texturesOrFail();
-    if (!textures)
-        return;
+    if (!textures) return;
     // A plain texture under the atlas path would leave the library waiting for ever.
     if (textures->isTexture(_pathTextureAtlas))
         return fail("Error: a texture, not an atlas, is registered under " + _pathTextureAtlas);
@@ -70,16 +69,14 @@ void LoaderSkeletalAnimation::startLoading()
 
 void LoaderSkeletalAnimation::stopListeningToFiles()
 {
-    if (!_fileList)
-        return;
+    if (!_fileList) return;
     _fileList->removeEventListener(Event::COMPLETE, this, &LoaderSkeletalAnimation::onFilesComplete);
     _fileList->removeEventListener(Event::ERROR, this, &LoaderSkeletalAnimation::onFilesError);
 }
 
 void LoaderSkeletalAnimation::stopListeningToAtlas()
 {
-    if (!_atlasResource)
-        return;
+    if (!_atlasResource) return;
     _atlasResource->removeEventListener(Event::COMPLETE, this, &LoaderSkeletalAnimation::onAtlasComplete);
     _atlasResource->removeEventListener(Event::ERROR, this, &LoaderSkeletalAnimation::onAtlasError);
 }
@@ -89,8 +86,7 @@ void LoaderSkeletalAnimation::onFilesComplete(Event&)
     stopListeningToFiles();
     _filesLoaded = true;
     _progress += FILES_SHARE;
-    if (_atlas)
-        startCreateAnimation();
+    if (_atlas) startCreateAnimation();
 }
 
 void LoaderSkeletalAnimation::onAtlasComplete(Event&)
@@ -98,21 +94,17 @@ void LoaderSkeletalAnimation::onAtlasComplete(Event&)
     stopListeningToAtlas();
     _atlasResource.reset();
     const auto textures = texturesOrFail();
-    if (!textures)
-        return;
+    if (!textures) return;
     _atlas = textures->getTextureAtlas(_pathTextureAtlas);
-    if (!_atlas)
-        return fail("Error: no atlas was made from " + _pathTextureAtlas);
+    if (!_atlas) return fail("Error: no atlas was made from " + _pathTextureAtlas);
     _progress += ATLAS_SHARE;
-    if (_filesLoaded)
-        startCreateAnimation();
+    if (_filesLoaded) startCreateAnimation();
 }
 
 void LoaderSkeletalAnimation::startCreateAnimation()
 {
     const auto manager = _manager.lock();
-    if (!manager)
-        return fail("Error: the skeletal animation manager is gone. Library: " + _path);
+    if (!manager) return fail("Error: the skeletal animation manager is gone. Library: " + _path);
     const auto atlasConfig = _fileList->getLoadedFile(_pathTextureConfig);
     const auto skeleton = _fileList->getLoadedFile(_pathConfig);
     const auto* atlasText = atlasConfig ? atlasConfig->contentAs<std::string>() : nullptr;
@@ -139,15 +131,20 @@ void LoaderSkeletalAnimation::startCreateAnimation()
     loadComplete();
 }
 
-void LoaderSkeletalAnimation::onFilesError(Event& event) { fail(failureText(event)); }
+void LoaderSkeletalAnimation::onFilesError(Event& event)
+{
+    fail(failureText(event));
+}
 
-void LoaderSkeletalAnimation::onAtlasError(Event& event) { fail(failureText(event)); }
+void LoaderSkeletalAnimation::onAtlasError(Event& event)
+{
+    fail(failureText(event));
+}
 
 std::shared_ptr<assets::textureManager::ITextureManager> LoaderSkeletalAnimation::texturesOrFail()
 {
     auto textures = _textureManager.lock();
-    if (!textures)
-        fail("Error: the texture manager is gone. Library: " + _path);
+    if (!textures) fail("Error: the texture manager is gone. Library: " + _path);
     return textures;
 }
 
@@ -160,8 +157,7 @@ void LoaderSkeletalAnimation::fail(const std::string& text)
         _fileList->unload();
         _fileList.reset();
     }
-    if (_finished)
-        return;
+    if (_finished) return;
     _finished = true;
     loadError(text);
 }

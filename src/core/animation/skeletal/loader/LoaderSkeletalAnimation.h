@@ -7,14 +7,14 @@
 
 namespace core::assets::textureManager {
 class ITextureManager;
-}
+}  // namespace core::assets::textureManager
 
 namespace core::animation::skeletal {
 class ISkeletalAnimationManager;
-}
+}  // namespace core::animation::skeletal
 namespace platform::textures {
 class TextureAtlas;
-}
+}  // namespace platform::textures
 
 namespace core::animation::skeletal::loader {
 
@@ -48,16 +48,16 @@ private:
     // The texture manager, or null after failing the load when it is gone.
     std::shared_ptr<assets::textureManager::ITextureManager> texturesOrFail();
 
-    std::string                                              _pathTextureAtlas;
-    std::string                                              _pathTextureConfig;
-    std::string                                              _pathConfig;
-    std::shared_ptr<assets::fileManager::FileList>           _fileList;
-    std::shared_ptr<assets::resourceManager::IResource>      _atlasResource;
-    std::shared_ptr<platform::textures::TextureAtlas>        _atlas;
-    std::weak_ptr<assets::textureManager::ITextureManager>   _textureManager;
-    std::weak_ptr<ISkeletalAnimationManager>                 _manager;
-    bool                                                     _filesLoaded = false;
-    bool                                                     _finished = false;
+    std::string _pathTextureAtlas;
+    std::string _pathTextureConfig;
+    std::string _pathConfig;
+    std::shared_ptr<assets::fileManager::FileList> _fileList;
+    std::shared_ptr<assets::resourceManager::IResource> _atlasResource;
+    std::shared_ptr<platform::textures::TextureAtlas> _atlas;
+    std::weak_ptr<assets::textureManager::ITextureManager> _textureManager;
+    std::weak_ptr<ISkeletalAnimationManager> _manager;
+    bool _filesLoaded = false;
+    bool _finished = false;
 };
 
 }  // namespace core::animation::skeletal::loader

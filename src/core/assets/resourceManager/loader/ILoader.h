@@ -12,9 +12,9 @@ class ILoader : public platform::events::EventDispatcher {
 public:
     virtual const std::string& resourceId() const = 0;
     virtual const std::string& path() const = 0;
-    virtual double             progress() const = 0;
-    virtual void               load() = 0;
-    virtual void               destroy() = 0;
+    virtual double progress() const = 0;
+    virtual void load() = 0;
+    virtual void destroy() = 0;
 };
 
 }  // namespace core::assets::resourceManager::loader

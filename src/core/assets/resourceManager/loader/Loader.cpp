@@ -7,8 +7,7 @@ namespace core::assets::resourceManager::loader {
 
 Loader::Loader(std::shared_ptr<fileManager::IFileManager> files, std::string resourceId, std::string path)
     : _fileManager(std::move(files)), _resourceId(std::move(resourceId)), _path(std::move(path))
-{
-}
+{}
 
 void Loader::load()
 {
@@ -19,9 +18,15 @@ void Loader::load()
     startLoading();
 }
 
-void Loader::destroy() { _released = release(); }
+void Loader::destroy()
+{
+    _released = release();
+}
 
-void Loader::startLoading() { throw platform::runtime::Error("Error: must be overridden"); }
+void Loader::startLoading()
+{
+    throw platform::runtime::Error("Error: must be overridden");
+}
 
 void Loader::loadComplete()
 {

@@ -7,7 +7,7 @@
 
 namespace core::assets::fileManager {
 class IFileManager;
-}
+}  // namespace core::assets::fileManager
 
 namespace core::assets::resourceManager::loader {
 
@@ -23,7 +23,7 @@ public:
 
     const std::string& resourceId() const override { return _resourceId; }
     const std::string& path() const override { return _path; }
-    double             progress() const override { return _progress; }
+    double progress() const override { return _progress; }
 
     void load() final;
     void destroy() final;
@@ -36,9 +36,9 @@ protected:
     void loadError(const std::string& text = {});
 
     std::shared_ptr<fileManager::IFileManager> _fileManager;
-    std::string                                _resourceId;
-    std::string                                _path;
-    double                                     _progress = 0;
+    std::string _resourceId;
+    std::string _path;
+    double _progress = 0;
 
 private:
     bool _released = false;

@@ -6,9 +6,8 @@ namespace core::assets::resourceManager::loader {
 
 LoaderBinaryFile::LoaderBinaryFile(std::shared_ptr<fileManager::IFileManager> files, std::string resourceId,
                                    std::string path)
-    : LoaderFile(std::move(files), std::move(resourceId), std::move(path),
-                 fileManager::FileInfo::BINARY_TYPE, true, true)
-{
-}
+    : LoaderFile(std::move(files), std::move(resourceId), std::move(path), fileManager::FileInfo::BINARY_TYPE, true,
+                 true)
+{}
 
 }  // namespace core::assets::resourceManager::loader

@@ -8,19 +8,22 @@ namespace core::assets::resourceManager::loader {
 
 using platform::events::Event;
 
-LoaderFile::LoaderFile(std::shared_ptr<fileManager::IFileManager> files, std::string resourceId,
-                       std::string path, int kind, bool registered, bool useVersion)
+LoaderFile::LoaderFile(std::shared_ptr<fileManager::IFileManager> files, std::string resourceId, std::string path,
+                       int kind, bool registered, bool useVersion)
     : Loader(std::move(files), std::move(resourceId), std::move(path)),
-      _kind(kind), _registered(registered), _useVersion(useVersion)
-{
-}
+      _kind(kind),
+      _registered(registered),
+      _useVersion(useVersion)
+{}
 
-LoaderFile::~LoaderFile() { stopListening(); }
+LoaderFile::~LoaderFile()
+{
+    stopListening();
+}
 
 void LoaderFile::stopListening()
 {
-    if (!_file)
-        return;
+    if (!_file) return;
     _file->removeEventListener(Event::COMPLETE, this, &LoaderFile::onFileComplete);
     _file->removeEventListener(Event::ERROR, this, &LoaderFile::onFileError);
 }
@@ -28,8 +31,8 @@ void LoaderFile::stopListening()
 void LoaderFile::startLoading()
 {
     stopListening();
-    _file = _fileManager->createFileFromFileInfo(
-        std::make_shared<fileManager::FileInfo>(_path, _kind, _useVersion), _registered);
+    _file = _fileManager->createFileFromFileInfo(std::make_shared<fileManager::FileInfo>(_path, _kind, _useVersion),
+                                                 _registered);
     if (_file->hasFailed()) {
         // A registered file that failed cannot load again; waiting on it would never end.
         _file.reset();

@@ -12,8 +12,8 @@ namespace core::assets::resourceManager::loader {
 // registered and whether requests carry the version differ between the three file loaders.
 class LoaderFile : public Loader {
 public:
-    LoaderFile(std::shared_ptr<fileManager::IFileManager> files, std::string resourceId, std::string path,
-               int kind, bool registered, bool useVersion);
+    LoaderFile(std::shared_ptr<fileManager::IFileManager> files, std::string resourceId, std::string path, int kind,
+               bool registered, bool useVersion);
     ~LoaderFile() override;
 
     const std::any& content() const { return _content; }
@@ -26,11 +26,11 @@ private:
     void onFileComplete(platform::events::Event& event);
     void onFileError(platform::events::Event& event);
 
-    int                                  _kind;
-    bool                                 _registered;
-    bool                                 _useVersion;
+    int _kind;
+    bool _registered;
+    bool _useVersion;
     std::shared_ptr<fileManager::IFile> _file;
-    std::any                             _content;
+    std::any _content;
 };
 
 }  // namespace core::assets::resourceManager::loader

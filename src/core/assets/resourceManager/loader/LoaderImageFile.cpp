@@ -6,9 +6,8 @@ namespace core::assets::resourceManager::loader {
 
 LoaderImageFile::LoaderImageFile(std::shared_ptr<fileManager::IFileManager> files, std::string resourceId,
                                  std::string path, bool useVersion)
-    : LoaderFile(std::move(files), std::move(resourceId), std::move(path), fileManager::FileInfo::IMAGE_TYPE,
-                 true, useVersion)
-{
-}
+    : LoaderFile(std::move(files), std::move(resourceId), std::move(path), fileManager::FileInfo::IMAGE_TYPE, true,
+                 useVersion)
+{}
 
 }  // namespace core::assets::resourceManager::loader

@@ -6,9 +6,8 @@ namespace core::assets::resourceManager::loader {
 
 LoaderStringFile::LoaderStringFile(std::shared_ptr<fileManager::IFileManager> files, std::string resourceId,
                                    std::string path)
-    : LoaderFile(std::move(files), std::move(resourceId), std::move(path),
-                 fileManager::FileInfo::STRING_TYPE, false, true)
-{
-}
+    : LoaderFile(std::move(files), std::move(resourceId), std::move(path), fileManager::FileInfo::STRING_TYPE, false,
+                 true)
+{}
 
 }  // namespace core::assets::resourceManager::loader

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/assets/textureManager/loader/TextureLoaderFactory.h"
 #include "core/assets/textureManager/loader/LoaderTextureFile.h"
+#include "core/assets/textureManager/loader/TextureLoaderFactory.h"
 
 namespace core::assets::textureManager::loader {
 

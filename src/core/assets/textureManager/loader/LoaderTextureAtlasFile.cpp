@@ -16,18 +16,18 @@ LoaderTextureAtlasFile::LoaderTextureAtlasFile(std::shared_ptr<fileManager::IFil
                                                std::weak_ptr<ITextureManagerInternal> textureManager)
     : TextureLoader(std::move(files), std::move(resourceId), std::move(imagePath), std::move(textureManager)),
       _xmlPath(std::move(xmlPath))
-{
-}
+{}
 
-LoaderTextureAtlasFile::~LoaderTextureAtlasFile() { stopListening(); }
+LoaderTextureAtlasFile::~LoaderTextureAtlasFile()
+{
+    stopListening();
+}
 
 void LoaderTextureAtlasFile::startLoading()
 {
     const auto manager = managerOrError();
-    if (!manager)
-        return;
-    if (manager->isTextureAtlas(_path))
-        return loadComplete();
+    if (!manager) return;
+    if (manager->isTextureAtlas(_path)) return loadComplete();
     requestFiles({std::make_shared<FileInfo>(_path), std::make_shared<FileInfo>(_xmlPath, FileInfo::STRING_TYPE)});
 }
 
@@ -42,8 +42,7 @@ void LoaderTextureAtlasFile::requestFiles(std::vector<std::shared_ptr<fileManage
 
 void LoaderTextureAtlasFile::stopListening()
 {
-    if (!_list)
-        return;
+    if (!_list) return;
     _list->removeEventListener(Event::COMPLETE, this, &LoaderTextureAtlasFile::onListComplete);
     _list->removeEventListener(Event::ERROR, this, &LoaderTextureAtlasFile::onListError);
 }
@@ -59,16 +58,13 @@ void LoaderTextureAtlasFile::onListComplete(Event&)
 void LoaderTextureAtlasFile::filesArrived(const fileManager::FileList& list)
 {
     const auto manager = managerOrError();
-    if (!manager)
-        return;
-    if (manager->isTextureAtlas(_path))
-        return loadComplete();
+    if (!manager) return;
+    if (manager->isTextureAtlas(_path)) return loadComplete();
     const auto image = list.getLoadedFile(_path);
     const auto xml = list.getLoadedFile(_xmlPath);
     const auto* xmlText = xml ? xml->contentAs<std::string>() : nullptr;
     auto data = image ? util::TextureSource::fromFile(*image, _path) : std::nullopt;
-    if (!data || !xmlText)
-        return loadError("Error: the atlas files hold no image or no text. Path: " + _path);
+    if (!data || !xmlText) return loadError("Error: the atlas files hold no image or no text. Path: " + _path);
     manager->createTexture(_path, true, std::move(*data), *xmlText, TextureManager::PRIORITY_LOW, completionStep());
 }
 

@@ -20,7 +20,7 @@ protected:
     void startLoading() override;
 
     // Loads the infos as one uncached list.
-    void         requestFiles(std::vector<std::shared_ptr<fileManager::IFileInfo>> infos);
+    void requestFiles(std::vector<std::shared_ptr<fileManager::IFileInfo>> infos);
     virtual void filesArrived(const fileManager::FileList& list);
 
     std::string _xmlPath;

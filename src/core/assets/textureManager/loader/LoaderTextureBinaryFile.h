@@ -12,7 +12,7 @@ namespace core::assets::textureManager::loader {
 class LoaderTextureBinaryFile : public TextureLoader {
 public:
     LoaderTextureBinaryFile(std::shared_ptr<fileManager::IFileManager> files, std::string resourceId, std::string path,
-                            std::weak_ptr<ITextureManagerInternal>      textureManager,
+                            std::weak_ptr<ITextureManagerInternal> textureManager,
                             std::shared_ptr<const std::vector<uint8_t>> bytes);
 
 protected:

@@ -15,25 +15,26 @@ LoaderTextureFile::LoaderTextureFile(std::shared_ptr<fileManager::IFileManager> 
                                      bool useVersion)
     : TextureLoader(std::move(files), std::move(resourceId), std::move(path), std::move(textureManager)),
       _useVersion(useVersion)
-{
-}
+{}
 
-LoaderTextureFile::~LoaderTextureFile() { stopListening(); }
+LoaderTextureFile::~LoaderTextureFile()
+{
+    stopListening();
+}
 
 void LoaderTextureFile::startLoading()
 {
     const auto manager = managerOrError();
-    if (!manager)
-        return;
-    if (manager->isTexture(_path))
-        return loadComplete();
+    if (!manager) return;
+    if (manager->isTexture(_path)) return loadComplete();
     requestFile(fileManager::FileInfo::IMAGE_TYPE);
 }
 
 void LoaderTextureFile::requestFile(int kind)
 {
     stopListening();
-    _file = _fileManager->createFileFromFileInfo(std::make_shared<fileManager::FileInfo>(_path, kind, _useVersion), true);
+    _file =
+        _fileManager->createFileFromFileInfo(std::make_shared<fileManager::FileInfo>(_path, kind, _useVersion), true);
     if (_file->hasFailed()) {
         _file.reset();
         return loadError("Error: the file had failed to load. Path: " + _path);
@@ -45,8 +46,7 @@ void LoaderTextureFile::requestFile(int kind)
 
 void LoaderTextureFile::stopListening()
 {
-    if (!_file)
-        return;
+    if (!_file) return;
     _file->removeEventListener(Event::COMPLETE, this, &LoaderTextureFile::onFileComplete);
     _file->removeEventListener(Event::ERROR, this, &LoaderTextureFile::onFileError);
 }
@@ -62,14 +62,12 @@ void LoaderTextureFile::onFileComplete(Event&)
 void LoaderTextureFile::fileArrived(const fileManager::IFile& file)
 {
     const auto manager = managerOrError();
-    if (!manager)
-        return;
-    if (manager->isTexture(_path))
-        return loadComplete();
+    if (!manager) return;
+    if (manager->isTexture(_path)) return loadComplete();
     auto data = util::TextureSource::fromFile(file, _path);
-    if (!data)
-        return loadError("Error: the file holds no image. Path: " + _path);
-    manager->createTexture(_path, false, std::move(*data), std::nullopt, TextureManager::PRIORITY_LOW, completionStep());
+    if (!data) return loadError("Error: the file holds no image. Path: " + _path);
+    manager->createTexture(_path, false, std::move(*data), std::nullopt, TextureManager::PRIORITY_LOW,
+                           completionStep());
 }
 
 void LoaderTextureFile::onFileError(Event& event)

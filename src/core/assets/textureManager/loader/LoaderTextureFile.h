@@ -20,7 +20,7 @@ protected:
     bool release() override;
 
     // Fetches the path as a file of that kind, registered in the file manager.
-    void         requestFile(int kind);
+    void requestFile(int kind);
     virtual void fileArrived(const fileManager::IFile& file);
 
     bool _useVersion;

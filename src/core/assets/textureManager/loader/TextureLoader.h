@@ -16,7 +16,7 @@ protected:
 
     // The manager, or null after reporting "errorLoad" when it is gone.
     std::shared_ptr<ITextureManagerInternal> managerOrError();
-    ITextureManagerInternal::CreateCallback  completionStep();
+    ITextureManagerInternal::CreateCallback completionStep();
 
     std::weak_ptr<ITextureManagerInternal> _textureManager;
 };

@@ -9,7 +9,7 @@
 
 namespace core::assets::fileManager {
 class IFileManager;
-}
+}  // namespace core::assets::fileManager
 
 namespace core::assets::textureManager::loader {
 
@@ -18,10 +18,9 @@ namespace core::assets::textureManager::loader {
 class TextureLoaderFactory : public resourceManager::factory::ILoaderFactory {
 public:
     TextureLoaderFactory(std::shared_ptr<fileManager::IFileManager> files,
-                         std::weak_ptr<ITextureManagerInternal>     textureManager)
+                         std::weak_ptr<ITextureManagerInternal> textureManager)
         : _fileManager(std::move(files)), _textureManager(std::move(textureManager))
-    {
-    }
+    {}
 
 protected:
     // The extra argument at that position as T, or null.
@@ -32,7 +31,7 @@ protected:
     }
 
     std::shared_ptr<fileManager::IFileManager> _fileManager;
-    std::weak_ptr<ITextureManagerInternal>     _textureManager;
+    std::weak_ptr<ITextureManagerInternal> _textureManager;
 };
 
 }  // namespace core::assets::textureManager::loader

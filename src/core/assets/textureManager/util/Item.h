@@ -9,14 +9,14 @@ namespace core::assets::textureManager::util {
 // A registered texture or atlas with its use count, priority and the bytes counted for it.
 class Item {
 public:
-    static constexpr int SIZE_TEXTURE_COMPRESSED = 1;      // bytes counted per pixel
+    static constexpr int SIZE_TEXTURE_COMPRESSED = 1;  // bytes counted per pixel
     static constexpr int SIZE_TEXTURE_NOT_COMPRESSED = 6;
 
     Item(int priorityValue, bool compressedValue) : priority(priorityValue), compressed(compressedValue) {}
 
-    int     useTexture = 0;  // no lower bound
-    int     priority;
-    bool    compressed;
+    int useTexture = 0;  // no lower bound
+    int priority;
+    bool compressed;
     int64_t size = 0;
 
 protected:

@@ -18,10 +18,14 @@ struct TextureCreateData {
 
     TextureCreateData(std::string name, bool atlas, Data source, std::optional<std::string> xml, int priorityValue,
                       std::shared_ptr<const std::vector<uint8_t>> encodedImage = nullptr)
-        : nameTexture(std::move(name)), isAtlas(atlas), data(std::move(source)), config(std::move(xml)),
-          priority(priorityValue), compressed(isCompressedName(nameTexture)), encoded(std::move(encodedImage))
-    {
-    }
+        : nameTexture(std::move(name)),
+          isAtlas(atlas),
+          data(std::move(source)),
+          config(std::move(xml)),
+          priority(priorityValue),
+          compressed(isCompressedName(nameTexture)),
+          encoded(std::move(encodedImage))
+    {}
 
     // ".ctex" anywhere but at the very start.
     static bool isCompressedName(const std::string& name)
@@ -30,12 +34,12 @@ struct TextureCreateData {
         return at != std::string::npos && at > 0;
     }
 
-    std::string                                 nameTexture;
-    bool                                        isAtlas;
-    Data                                        data;  // cleared once the texture is made
-    std::optional<std::string>                  config;
-    int                                         priority;
-    bool                                        compressed;
+    std::string nameTexture;
+    bool isAtlas;
+    Data data;  // cleared once the texture is made
+    std::optional<std::string> config;
+    int priority;
+    bool compressed;
     std::shared_ptr<const std::vector<uint8_t>> encoded;
 };
 

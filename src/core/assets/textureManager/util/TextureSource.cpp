@@ -12,11 +12,9 @@ std::optional<TextureCreateData::Data> TextureSource::fromFile(const fileManager
     if (const auto* bitmap = file.contentAs<std::shared_ptr<const BitmapData>>(); bitmap && *bitmap)
         return std::make_shared<BitmapData>(**bitmap);
     if (const auto* bytes = file.contentAs<std::vector<uint8_t>>()) {
-        if (TextureCreateData::isCompressedName(name))
-            return *bytes;
+        if (TextureCreateData::isCompressedName(name)) return *bytes;
         // Other bytes are an image or nothing: raw pixels are never guessed at.
-        if (auto bitmap = decode(*bytes))
-            return bitmap;
+        if (auto bitmap = decode(*bytes)) return bitmap;
     }
     return std::nullopt;
 }

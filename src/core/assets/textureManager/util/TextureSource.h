@@ -7,7 +7,7 @@
 
 namespace core::assets::fileManager {
 class IFile;
-}
+}  // namespace core::assets::fileManager
 
 namespace core::assets::textureManager::util {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <random>
 #include <cstring>
+#include <random>
 #include <span>
 
 namespace core::sounds::soundManager::utils {
@@ -16,9 +16,9 @@ namespace {
 
 constexpr uint16_t FORMAT_PCM = 1;
 constexpr uint16_t FORMAT_IEEE_FLOAT = 3;
-constexpr size_t   HEADER_BYTES = 12;
-constexpr size_t   CHUNK_HEADER_BYTES = 8;
-constexpr size_t   FMT_BYTES = 16;
+constexpr size_t HEADER_BYTES = 12;
+constexpr size_t CHUNK_HEADER_BYTES = 8;
+constexpr size_t FMT_BYTES = 16;
 
 uint16_t u16(const uint8_t* at)
 {
@@ -52,41 +52,34 @@ void silenceNonFinite(std::vector<uint8_t>& data)
     for (size_t at = 0; at + 4 <= data.size(); at += 4) {
         float value;
         std::memcpy(&value, data.data() + at, sizeof value);
-        if (!std::isfinite(value))
-            std::memset(data.data() + at, 0, 4);
+        if (!std::isfinite(value)) std::memset(data.data() + at, 0, 4);
     }
 }
 
 Wav readChunks(std::span<const uint8_t> bytes)
 {
     Wav wav;
-    if (bytes.size() < HEADER_BYTES)
-        return wav;
+    if (bytes.size() < HEADER_BYTES) return wav;
     std::optional<Format> format;
     size_t at = HEADER_BYTES;
     while (bytes.size() - at >= CHUNK_HEADER_BYTES) {
         const uint8_t* chunk = bytes.data() + at;
-        uint32_t       size = u32(chunk + 4);
-        size_t         left = bytes.size() - at - CHUNK_HEADER_BYTES;
+        uint32_t size = u32(chunk + 4);
+        size_t left = bytes.size() - at - CHUNK_HEADER_BYTES;
         if (std::memcmp(chunk, "data", 4) == 0) {
-            if (!format || !format->usable() || size > left)
-                return wav;
+            if (!format || !format->usable() || size > left) return wav;
             const uint8_t* samples = chunk + CHUNK_HEADER_BYTES;
             std::vector<uint8_t> data(samples, samples + size);
-            if (format->code == FORMAT_IEEE_FLOAT)
-                silenceNonFinite(data);
+            if (format->code == FORMAT_IEEE_FLOAT) silenceNonFinite(data);
             wav.setData(std::move(data));
             return wav;
         }
-        if (size > left)
-            return wav;
+        if (size > left) return wav;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (size < FMT_BYTES)
-                return wav;
+            if (size < FMT_BYTES) return wav;
             const uint8_t* fields = chunk + CHUNK_HEADER_BYTES;
             format = Format{u16(fields), u16(fields + 2), u32(fields + 4), u16(fields + 14)};
-            if (!format->usable())
-                return wav;
+            if (!format->usable()) return wav;
             wav.setStereo(format->channels == 2);
             wav.setSamplesPerSec(static_cast<int>(format->sampleRate));
             wav.setBlockAlign(format->channels * format->bits / 8);
@@ -94,8 +87,7 @@ Wav readChunks(std::span<const uint8_t> bytes)
         }
         // Chunks of odd size carry a pad byte.
         size_t next = static_cast<size_t>(size) + (size & 1u);
-        if (next > left)
-            return wav;
+        if (next > left) return wav;
         at += CHUNK_HEADER_BYTES + next;
     }
     return wav;
@@ -125,18 +117,15 @@ Utils::ChannelPtr Utils::stealChannel(const std::vector<ChannelPtr>& channels, c
     if (maxPlaybacksBehavior == PlaybacksBehavior::STEAL_NEWEST) {
         double best = LARGEST;
         for (const ChannelPtr& channel : channels)
-            if (double at = position(channel); at < best)
-                best = at, victim = channel;
+            if (double at = position(channel); at < best) best = at, victim = channel;
     } else if (maxPlaybacksBehavior == PlaybacksBehavior::STEAL_OLDEST) {
         double best = 0;
         for (const ChannelPtr& channel : channels)
-            if (double at = position(channel); at >= best)
-                best = at, victim = channel;
+            if (double at = position(channel); at >= best) best = at, victim = channel;
     } else if (maxPlaybacksBehavior == PlaybacksBehavior::STEAL_QUIETEST) {
         double best = LARGEST;
         for (const ChannelPtr& channel : channels)
-            if (double volume = channel->volume(); volume < best)
-                best = volume, victim = channel;
+            if (double volume = channel->volume(); volume < best) best = volume, victim = channel;
     }
     return victim;
 }
@@ -157,19 +146,16 @@ std::optional<std::string> Utils::getAssetNameFromUrl(const std::string& url)
     size_t slash = path.find_last_of("/\\");
     size_t start = slash == std::string::npos ? 0 : slash + 1;
     size_t end = start;
-    auto   partOfName = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || std::isspace(c); };
-    while (end < path.size() && partOfName(static_cast<unsigned char>(path[end])))
-        ++end;
-    if (end == start)
-        return std::nullopt;
+    auto partOfName = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || std::isspace(c); };
+    while (end < path.size() && partOfName(static_cast<unsigned char>(path[end]))) ++end;
+    if (end == start) return std::nullopt;
     return path.substr(start, end - start);
 }
 
 std::optional<std::pair<std::string, std::string>> Utils::getMultiSoundName(const std::string& name)
 {
     size_t hash = name.rfind('#');
-    if (hash == std::string::npos)
-        return std::nullopt;
+    if (hash == std::string::npos) return std::nullopt;
     return std::make_pair(name.substr(0, hash), name.substr(hash + 1));
 }
 

@@ -13,7 +13,7 @@
 
 namespace core::sounds::soundManager {
 class ISoundClipChannel;
-}
+}  // namespace core::sounds::soundManager
 
 namespace core::sounds::soundManager::utils {
 

@@ -9,8 +9,7 @@ int64_t Wav::frames() const
 
 double Wav::lengthMs() const
 {
-    if (!_data || _samplesPerSec <= 0)
-        return 0;
+    if (!_data || _samplesPerSec <= 0) return 0;
     double bytesPerSample = _format == FORMAT_FLOAT ? 4 : 2;
     double channels = _stereo ? 2 : 1;
     return static_cast<double>(_data->size()) * 1000.0 / (_samplesPerSec * channels * bytesPerSample);

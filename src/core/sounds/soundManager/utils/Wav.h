@@ -15,10 +15,10 @@ public:
     static inline const std::string FORMAT_FLOAT = "float";
 
     const std::optional<std::vector<uint8_t>>& data() const { return _data; }
-    const std::string&                         format() const { return _format; }
-    int                                        blockAlign() const { return _blockAlign; }
-    int                                        samplesPerSec() const { return _samplesPerSec; }
-    bool                                       stereo() const { return _stereo; }
+    const std::string& format() const { return _format; }
+    int blockAlign() const { return _blockAlign; }
+    int samplesPerSec() const { return _samplesPerSec; }
+    bool stereo() const { return _stereo; }
 
     void setData(std::optional<std::vector<uint8_t>> data) { _data = std::move(data); }
     void setFormat(const std::string& format) { _format = format; }
@@ -26,15 +26,15 @@ public:
     void setSamplesPerSec(int samplesPerSec) { _samplesPerSec = samplesPerSec; }
     void setStereo(bool stereo) { _stereo = stereo; }
 
-    int64_t frames() const;    // whole sample frames in data
-    double  lengthMs() const;  // duration of data; 0 without data
+    int64_t frames() const;   // whole sample frames in data
+    double lengthMs() const;  // duration of data; 0 without data
 
 private:
     std::optional<std::vector<uint8_t>> _data;
-    std::string                         _format;
-    int                                 _blockAlign = 0;
-    int                                 _samplesPerSec = 0;
-    bool                                _stereo = false;
+    std::string _format;
+    int _blockAlign = 0;
+    int _samplesPerSec = 0;
+    bool _stereo = false;
 };
 
 }  // namespace core::sounds::soundManager::utils

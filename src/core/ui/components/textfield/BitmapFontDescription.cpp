@@ -10,7 +10,8 @@ namespace core::ui::components::textfield {
 
 namespace {
 
-double number(const pugi::xml_node& node, const char* name, double fallback) {
+double number(const pugi::xml_node& node, const char* name, double fallback)
+{
     const pugi::xml_attribute attr = node.attribute(name);
     if (!attr) return fallback;
     const std::string_view text = attr.value();
@@ -20,7 +21,8 @@ double number(const pugi::xml_node& node, const char* name, double fallback) {
     return value;
 }
 
-int code(const pugi::xml_node& node, const char* name) {
+int code(const pugi::xml_node& node, const char* name)
+{
     const pugi::xml_attribute attr = node.attribute(name);
     const std::string_view text = attr.value();
     int value = -1;
@@ -28,27 +30,29 @@ int code(const pugi::xml_node& node, const char* name) {
     return error == std::errc() && end != text.data() ? value : -1;
 }
 
-} // namespace
+}  // namespace
 
-BitmapFontDescription BitmapFontDescription::parse(const std::string& xml) {
+BitmapFontDescription BitmapFontDescription::parse(const std::string& xml)
+{
     pugi::xml_document doc;
     const pugi::xml_parse_result result = doc.load_buffer(xml.data(), xml.size());
-    if (!result) throw std::invalid_argument(std::string("Bitmap font description is not valid XML: ") + result.description());
+    if (!result)
+        throw std::invalid_argument(std::string("Bitmap font description is not valid XML: ") + result.description());
     const pugi::xml_node font = doc.child("font");
     if (!font) throw std::invalid_argument("Bitmap font description has no font element");
 
     BitmapFontDescription description;
     const pugi::xml_node info = font.child("info");
     if (const auto face = info.attribute("face")) description.face = face.value();
-    description.size   = number(info, "size", description.size);
+    description.size = number(info, "size", description.size);
     description.smooth = std::string_view(info.attribute("smooth").value()) != "0";
     const pugi::xml_node common = font.child("common");
     description.lineHeight = number(common, "lineHeight", description.lineHeight);
-    description.base       = number(common, "base", description.base);
+    description.base = number(common, "base", description.base);
 
     for (const pugi::xml_node c : font.child("chars").children("char")) {
         const int id = code(c, "id");
-        if (id < 0) continue; // no code unit can name it
+        if (id < 0) continue;  // no code unit can name it
         description.glyphs.push_back({id, number(c, "xoffset", 0), number(c, "yoffset", 0), number(c, "xadvance", 0)});
     }
     for (const pugi::xml_node k : font.child("kernings").children("kerning")) {
@@ -60,4 +64,4 @@ BitmapFontDescription BitmapFontDescription::parse(const std::string& xml) {
     return description;
 }
 
-} // namespace core::ui::components::textfield
+}  // namespace core::ui::components::textfield

@@ -9,13 +9,15 @@ namespace core::ui::components::textfield {
 using platform::runtime::KeyboardEvent;
 
 HiddenTextInput::HiddenTextInput(platform::runtime::Stage& stage, SDL_Rect area, ChangeListener onChange)
-    : _stage(stage), _onChange(std::move(onChange)) {
+    : _stage(stage), _onChange(std::move(onChange))
+{
     _stage.startTextInput([this](const std::string& utf8) { onTyped(utf8); }, area);
     _stage.addEventListener(KeyboardEvent::KEY_UP, this, &HiddenTextInput::onKeyUp);
     _focused = true;
 }
 
-HiddenTextInput::~HiddenTextInput() {
+HiddenTextInput::~HiddenTextInput()
+{
     // The runtime's stage may have gone first.
     auto* runtime = platform::runtime::Runtime::current();
     if (!runtime || &runtime->stage() != &_stage) return;
@@ -23,18 +25,20 @@ HiddenTextInput::~HiddenTextInput() {
     _stage.stopTextInput();
 }
 
-void HiddenTextInput::onTyped(const std::string& utf8) {
+void HiddenTextInput::onTyped(const std::string& utf8)
+{
     _text += utf8;
     if (_onChange) _onChange();
 }
 
-void HiddenTextInput::onKeyUp(platform::events::Event& event) {
+void HiddenTextInput::onKeyUp(platform::events::Event& event)
+{
     const auto* key = dynamic_cast<KeyboardEvent*>(&event);
     if (!key || key->keyCode() != KeyboardEvent::BACKSPACE || _text.empty()) return;
     size_t cut = _text.size() - 1;
-    while (cut > 0 && (static_cast<unsigned char>(_text[cut]) & 0xC0) == 0x80) --cut; // a whole UTF-8 character
+    while (cut > 0 && (static_cast<unsigned char>(_text[cut]) & 0xC0) == 0x80) --cut;  // a whole UTF-8 character
     _text.erase(cut);
     if (_onChange) _onChange();
 }
 
-} // namespace core::ui::components::textfield
+}  // namespace core::ui::components::textfield

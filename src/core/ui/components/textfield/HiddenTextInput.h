@@ -9,7 +9,7 @@
 
 namespace platform::runtime {
 class Stage;
-}
+}  // namespace platform::runtime
 
 namespace core::ui::components::textfield {
 
@@ -26,18 +26,18 @@ public:
     HiddenTextInput& operator=(const HiddenTextInput&) = delete;
 
     const std::string& text() const { return _text; }
-    bool               focused() const { return _focused; }
+    bool focused() const { return _focused; }
     // Raises no change notice.
-    void               setText(const std::string& value) { _text = value; }
+    void setText(const std::string& value) { _text = value; }
 
 private:
     void onTyped(const std::string& utf8);
     void onKeyUp(platform::events::Event& event);
 
     platform::runtime::Stage& _stage;
-    ChangeListener            _onChange;
-    std::string               _text;
-    bool                      _focused = false;
+    ChangeListener _onChange;
+    std::string _text;
+    bool _focused = false;
 };
 
-} // namespace core::ui::components::textfield
+}  // namespace core::ui::components::textfield

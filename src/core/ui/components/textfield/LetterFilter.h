@@ -12,4 +12,4 @@ public:
     static std::string apply(const std::string& typed, int maxLength);
 };
 
-} // namespace core::ui::components::textfield
+}  // namespace core::ui::components::textfield

@@ -11,7 +11,7 @@ public:
     // Malformed UTF-8 becomes U+FFFD, one per bad byte.
     static std::u16string fromUtf8(std::string_view text);
     // Unpaired surrogates become U+FFFD.
-    static std::string    toUtf8(std::u16string_view text);
+    static std::string toUtf8(std::u16string_view text);
 };
 
-} // namespace core::ui::components::textfield
+}  // namespace core::ui::components::textfield

@@ -5,10 +5,10 @@
 
 namespace platform::display {
 class Image;
-}
+}  // namespace platform::display
 namespace platform::textures {
 class Texture;
-}
+}  // namespace platform::textures
 
 namespace core::ui::components::textfield {
 
@@ -19,28 +19,28 @@ public:
 
     VelBitmapChar(int id, TexturePtr texture, double xOffset, double yOffset, double xAdvance);
 
-    int               charID() const   { return _charID; }
-    const TexturePtr& texture() const  { return _texture; }
-    double            xOffset() const  { return _xOffset; }
-    double            yOffset() const  { return _yOffset; }
-    double            xAdvance() const { return _xAdvance; }
+    int charID() const { return _charID; }
+    const TexturePtr& texture() const { return _texture; }
+    double xOffset() const { return _xOffset; }
+    double yOffset() const { return _yOffset; }
+    double xAdvance() const { return _xAdvance; }
     // 0 without a texture.
-    double            width() const;
-    double            height() const;
+    double width() const;
+    double height() const;
 
     // Kerning against the character that comes before this one.
-    void   addKerning(int charID, double amount);
+    void addKerning(int charID, double amount);
     double getKerning(int charID) const;
 
     std::shared_ptr<platform::display::Image> createImage() const;
 
 private:
-    int                   _charID;
-    TexturePtr            _texture;
-    double                _xOffset;
-    double                _yOffset;
-    double                _xAdvance;
+    int _charID;
+    TexturePtr _texture;
+    double _xOffset;
+    double _yOffset;
+    double _xAdvance;
     std::map<int, double> _kernings;
 };
 
-} // namespace core::ui::components::textfield
+}  // namespace core::ui::components::textfield

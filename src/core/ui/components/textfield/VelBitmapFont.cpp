@@ -16,12 +16,16 @@ namespace core::ui::components::textfield {
 namespace {
 
 constexpr char16_t LINE_FEED = 10;
-constexpr char16_t SPACE     = 32;
+constexpr char16_t SPACE = 32;
 
 // Cuts toward zero; a value that is not finite gives no offset.
-double wholePart(double value) { return std::isfinite(value) ? std::trunc(value) : 0; }
+double wholePart(double value)
+{
+    return std::isfinite(value) ? std::trunc(value) : 0;
+}
 
-double offsetFor(const std::string& align, const char* far, double room) {
+double offsetFor(const std::string& align, const char* far, double room)
+{
     if (align == far) return wholePart(room);
     if (align == "center") return wholePart(room / 2);
     return 0;
@@ -30,22 +34,25 @@ double offsetFor(const std::string& align, const char* far, double room) {
 // A placement and the code unit it came from, so an overflow can back off to the wrap point.
 struct Placed {
     VelCharLocation location;
-    size_t          index;
+    size_t index;
 };
 using Line = std::vector<Placed>;
 
-} // namespace
+}  // namespace
 
-VelBitmapFont::VelBitmapFont(assets::textureManager::ITextureManager* textureManager, std::string texturesPassPrefix, const std::string& fontXml)
-    : mTextureManager(textureManager), _texturesPassPrefix(std::move(texturesPassPrefix)) {
+VelBitmapFont::VelBitmapFont(assets::textureManager::ITextureManager* textureManager, std::string texturesPassPrefix,
+                             const std::string& fontXml)
+    : mTextureManager(textureManager), _texturesPassPrefix(std::move(texturesPassPrefix))
+{
     if (!fontXml.empty()) parseFontXml(BitmapFontDescription::parse(fontXml));
 }
 
-void VelBitmapFont::parseFontXml(const BitmapFontDescription& description) {
-    mName       = description.face;
-    mSize       = description.size;
+void VelBitmapFont::parseFontXml(const BitmapFontDescription& description)
+{
+    mName = description.face;
+    mSize = description.size;
     mLineHeight = description.lineHeight;
-    mBaseline   = description.base;
+    mBaseline = description.base;
     if (!description.smooth) mSmoothing = "none";
     if (mSize <= 0) {
         platform::runtime::traceLine("[Text] Warning: invalid font size in '" + mName + "' font.");
@@ -54,36 +61,41 @@ void VelBitmapFont::parseFontXml(const BitmapFontDescription& description) {
     for (const auto& glyph : description.glyphs) {
         const std::string region = _texturesPassPrefix + mName + "_" + std::to_string(glyph.id);
         auto texture = mTextureManager ? mTextureManager->getTextureInAtlas(region) : nullptr;
-        mChars[glyph.id] = std::make_shared<VelBitmapChar>(glyph.id, std::move(texture), glyph.xOffset, glyph.yOffset,
-                                                           glyph.xAdvance);
+        mChars[glyph.id] =
+            std::make_shared<VelBitmapChar>(glyph.id, std::move(texture), glyph.xOffset, glyph.yOffset, glyph.xAdvance);
     }
     for (const auto& kerning : description.kernings)
         if (VelBitmapChar* second = getChar(kerning.second)) second->addKerning(kerning.first, kerning.amount);
 }
 
-VelBitmapChar* VelBitmapFont::getChar(int charID) {
+VelBitmapChar* VelBitmapFont::getChar(int charID)
+{
     const auto it = mChars.find(charID);
     return it == mChars.end() ? nullptr : it->second.get();
 }
 
-void VelBitmapFont::addChar(int charID, std::shared_ptr<VelBitmapChar> bitmapChar) { mChars[charID] = std::move(bitmapChar); }
+void VelBitmapFont::addChar(int charID, std::shared_ptr<VelBitmapChar> bitmapChar)
+{
+    mChars[charID] = std::move(bitmapChar);
+}
 
 std::vector<VelCharLocation> VelBitmapFont::arrangeChars(double width, double height, const std::string& utf8,
                                                          double fontSize, const std::string& hAlign,
-                                                         const std::string& vAlign, bool autoScale, bool kerning) {
+                                                         const std::string& vAlign, bool autoScale, bool kerning)
+{
     const std::u16string text = Utf16::fromUtf8(utf8);
     if (text.empty()) return {};
     if (fontSize < 0) fontSize *= -mSize;
-    if (!(fontSize > 0) || !std::isfinite(fontSize)) return {}; // no size to draw at (NaN included)
+    if (!(fontSize > 0) || !std::isfinite(fontSize)) return {};  // no size to draw at (NaN included)
 
     std::vector<Line> lines;
     double scale = 1, boxWidth = 0, boxHeight = 0, lineTop = 0;
     bool finished = false;
     while (!finished) {
         lines.clear();
-        lineTop   = 0;
-        scale     = fontSize / mSize;
-        boxWidth  = width / scale;
+        lineTop = 0;
+        scale = fontSize / mSize;
+        boxWidth = width / scale;
         boxHeight = height / scale;
 
         if (mLineHeight <= boxHeight) {
@@ -136,7 +148,7 @@ std::vector<VelCharLocation> VelBitmapFont::arrangeChars(double width, double he
                     pen = 0;
                     lineTop += mLineHeight;
                     wrapPoint = -1;
-                    previous  = -1;
+                    previous = -1;
                 }
             }
         }
@@ -156,8 +168,8 @@ std::vector<VelCharLocation> VelBitmapFont::arrangeChars(double width, double he
         for (Placed& placed : line) {
             VelCharLocation& location = placed.location;
             if (!(location.character->width() > 0 && location.character->height() > 0)) continue;
-            location.x     = scale * (location.x + xOffset);
-            location.y     = scale * (location.y + yOffset);
+            location.x = scale * (location.x + xOffset);
+            location.y = scale * (location.y + yOffset);
             location.scale = scale;
             result.push_back(location);
         }
@@ -167,16 +179,19 @@ std::vector<VelCharLocation> VelBitmapFont::arrangeChars(double width, double he
 
 std::vector<VelCharLocation> VelBitmapFont::checkedLayout(double width, double height, const std::string& text,
                                                           double fontSize, const std::string& hAlign,
-                                                          const std::string& vAlign, bool autoScale, bool kerning) {
+                                                          const std::string& vAlign, bool autoScale, bool kerning)
+{
     auto locations = arrangeChars(width, height, text, fontSize, hAlign, vAlign, autoScale, kerning);
     if (locations.size() > MAX_DRAWN_GLYPHS)
-        throw std::invalid_argument("Bitmap Font text is limited to " + std::to_string(MAX_DRAWN_GLYPHS) + " characters.");
+        throw std::invalid_argument("Bitmap Font text is limited to " + std::to_string(MAX_DRAWN_GLYPHS) +
+                                    " characters.");
     return locations;
 }
 
 int VelBitmapFont::fillWithImage(platform::display::DisplayObjectContainer& container, double width, double height,
                                  const std::string& text, double fontSize, uint32_t, const std::string& hAlign,
-                                 const std::string& vAlign, bool autoScale, bool kerning) {
+                                 const std::string& vAlign, bool autoScale, bool kerning)
+{
     const auto locations = checkedLayout(width, height, text, fontSize, hAlign, vAlign, autoScale, kerning);
     for (const VelCharLocation& location : locations) {
         auto image = location.character->createImage();
@@ -191,7 +206,8 @@ void VelBitmapFont::fillWithImageDifferentColors(platform::display::DisplayObjec
                                                  double height, const std::vector<std::string>& texts,
                                                  const std::vector<uint32_t>& colors, double fontSize,
                                                  const std::string& hAlign, const std::string& vAlign, bool autoScale,
-                                                 bool kerning) {
+                                                 bool kerning)
+{
     std::string joined;
     for (size_t i = 0; i < texts.size(); ++i) joined += (i ? " " : "") + texts[i];
     const auto locations = checkedLayout(width, height, joined, fontSize, hAlign, vAlign, autoScale, kerning);
@@ -213,4 +229,4 @@ void VelBitmapFont::fillWithImageDifferentColors(platform::display::DisplayObjec
     }
 }
 
-} // namespace core::ui::components::textfield
+}  // namespace core::ui::components::textfield

@@ -9,9 +9,9 @@ struct VelCharLocation {
     explicit VelCharLocation(const VelBitmapChar* c) : character(c) {}
 
     const VelBitmapChar* character;
-    double               scale = 1;
-    double               x     = 0;
-    double               y     = 0;
+    double scale = 1;
+    double x = 0;
+    double y = 0;
 };
 
-} // namespace core::ui::components::textfield
+}  // namespace core::ui::components::textfield

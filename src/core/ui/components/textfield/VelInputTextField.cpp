@@ -21,27 +21,32 @@ const std::string CURSOR_TEXT = "|";
 constexpr int BLINK_CYCLE = 12;
 constexpr int BLINK_HIDDEN_UP_TO = 6;
 
-std::string cutToLength(const std::string& value, int maxLength) {
+std::string cutToLength(const std::string& value, int maxLength)
+{
     if (maxLength < 0) return value;
     const std::u16string units = Utf16::fromUtf8(value);
     if (units.size() <= static_cast<size_t>(maxLength)) return value;
     return Utf16::toUtf8(units.substr(0, static_cast<size_t>(maxLength)));
 }
 
-} // namespace
+}  // namespace
 
 VelInputTextField::VelInputTextField(int width, int height, const std::string& text, const std::string& fontName,
                                      double fontSize, uint32_t color, bool bold, int maxLength)
-    : VelTextField(width, height, text + CURSOR_TEXT, fontName, fontSize, color, bold), _maxLength(maxLength) {
+    : VelTextField(width, height, text + CURSOR_TEXT, fontName, fontSize, color, bold), _maxLength(maxLength)
+{
     addCursorGlyph();
-    if (stage()) setUpNativeInput();
-    else addEventListener(platform::events::Event::ADDED_TO_STAGE, this, &VelInputTextField::onAddedToStage);
+    if (stage())
+        setUpNativeInput();
+    else
+        addEventListener(platform::events::Event::ADDED_TO_STAGE, this, &VelInputTextField::onAddedToStage);
 }
 
 VelInputTextField::~VelInputTextField() = default;
 
 // A font without its own "|" gets a thin bar as tall as the text; later fields share it.
-void VelInputTextField::addCursorGlyph() {
+void VelInputTextField::addCursorGlyph()
+{
     const FontPtr font = getBitmapFont(fontName());
     if (!font || font->getChar(CURSOR)) return;
     const double resolved = fontSize() < 0 ? -fontSize() * font->size() : fontSize();
@@ -50,23 +55,27 @@ void VelInputTextField::addCursorGlyph() {
     font->addChar(CURSOR, std::make_shared<VelBitmapChar>(CURSOR, texture, -2, -10, 0));
 }
 
-std::string VelInputTextField::text() const {
+std::string VelInputTextField::text() const
+{
     const std::string& drawn = VelTextField::text();
     return drawn.empty() ? drawn : drawn.substr(0, drawn.size() - 1);
 }
 
-void VelInputTextField::setText(const std::string& value) {
+void VelInputTextField::setText(const std::string& value)
+{
     const std::string cut = cutToLength(value, _maxLength);
     VelTextField::setText(cut + CURSOR_TEXT);
     if (_nativeTF) _nativeTF->setText(cut);
 }
 
-void VelInputTextField::onAddedToStage(platform::events::Event&) {
+void VelInputTextField::onAddedToStage(platform::events::Event&)
+{
     removeEventListener(platform::events::Event::ADDED_TO_STAGE, this, &VelInputTextField::onAddedToStage);
     setUpNativeInput();
 }
 
-void VelInputTextField::setUpNativeInput() {
+void VelInputTextField::setUpNativeInput()
+{
     auto* runtime = platform::runtime::Runtime::current();
     if (!runtime || _nativeTF) return;
     const platform::display::Rectangle box = getBounds(nullptr);
@@ -77,7 +86,8 @@ void VelInputTextField::setUpNativeInput() {
     _focused = _nativeTF->focused();
 }
 
-void VelInputTextField::onNativeChange() {
+void VelInputTextField::onNativeChange()
+{
     // Whatever is typed or pasted, only letters stay.
     const std::string filtered = LetterFilter::apply(_nativeTF->text(), _maxLength);
     _nativeTF->setText(filtered);
@@ -85,7 +95,8 @@ void VelInputTextField::onNativeChange() {
     dispatchEventWith(platform::events::Event::CHANGE);
 }
 
-void VelInputTextField::createComposedContents() {
+void VelInputTextField::createComposedContents()
+{
     VelTextField::createComposedContents();
     _cursor.reset();
     const auto& glyphs = container();
@@ -100,7 +111,8 @@ void VelInputTextField::createComposedContents() {
     }
 }
 
-void VelInputTextField::render(platform::render::RenderSupport& support, double parentAlpha) {
+void VelInputTextField::render(platform::render::RenderSupport& support, double parentAlpha)
+{
     VelTextField::render(support, parentAlpha);
     const auto bar = _cursor.lock();
     if (!bar) return;
@@ -108,10 +120,11 @@ void VelInputTextField::render(platform::render::RenderSupport& support, double 
     bar->setVisible(_frameCount > BLINK_HIDDEN_UP_TO && _focused);
 }
 
-void VelInputTextField::dispose() {
+void VelInputTextField::dispose()
+{
     _nativeTF.reset();
     removeEventListener(platform::events::Event::ADDED_TO_STAGE, this, &VelInputTextField::onAddedToStage);
     VelTextField::dispose();
 }
 
-} // namespace core::ui::components::textfield
+}  // namespace core::ui::components::textfield

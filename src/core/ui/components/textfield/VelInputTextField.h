@@ -20,8 +20,8 @@ public:
 
     // The text without its cursor.
     std::string text() const;
-    int         maxLength() const { return _maxLength; }
-    bool        focused() const   { return _focused; }
+    int maxLength() const { return _maxLength; }
+    bool focused() const { return _focused; }
     // The cursor image of the last redraw, or null.
     platform::display::DisplayObject* cursor() const { return _cursor.lock().get(); }
 
@@ -42,11 +42,11 @@ private:
     void onAddedToStage(platform::events::Event& event);
     void onNativeChange();
 
-    std::unique_ptr<HiddenTextInput>  _nativeTF;
+    std::unique_ptr<HiddenTextInput> _nativeTF;
     std::weak_ptr<platform::display::DisplayObject> _cursor;
-    bool                              _focused = false;
-    int                               _frameCount = 0;
-    int                               _maxLength;
+    bool _focused = false;
+    int _frameCount = 0;
+    int _maxLength;
 };
 
-} // namespace core::ui::components::textfield
+}  // namespace core::ui::components::textfield

@@ -14,12 +14,13 @@ namespace core::ui::components::textfield {
 
 namespace {
 
-std::string lowerCase(std::string text) {
+std::string lowerCase(std::string text)
+{
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
 
-} // namespace
+}  // namespace
 
 // The invisible quad that gives the field its size and its bounds.
 class VelTextField::Box : public platform::display::Quad {
@@ -28,10 +29,11 @@ public:
     void resize(double width, double height) { setQuadSize(width, height); }
 };
 
-VelTextField::VelTextField(int width, int height, const std::string& text, const std::string& fontName,
-                           double fontSize, uint32_t color, bool)
-    : mText(text), mFontSize(fontSize), mColor(color), _boxWidth(width), _boxHeight(height) {
-    mFontName  = lowerCase(fontName);
+VelTextField::VelTextField(int width, int height, const std::string& text, const std::string& fontName, double fontSize,
+                           uint32_t color, bool)
+    : mText(text), mFontSize(fontSize), mColor(color), _boxWidth(width), _boxHeight(height)
+{
+    mFontName = lowerCase(fontName);
     _container = std::make_shared<platform::display::Sprite>();
     addChild(_container);
     mHitArea = std::make_shared<Box>(width, height);
@@ -40,18 +42,21 @@ VelTextField::VelTextField(int width, int height, const std::string& text, const
     setTouchable(false);
 }
 
-std::map<std::string, VelTextField::FontPtr>& VelTextField::registry() {
+std::map<std::string, VelTextField::FontPtr>& VelTextField::registry()
+{
     static std::map<std::string, FontPtr> fonts;
     return fonts;
 }
 
-std::string VelTextField::registerBitmapFont(FontPtr font, const std::string& name) {
+std::string VelTextField::registerBitmapFont(FontPtr font, const std::string& name)
+{
     const std::string given = name.empty() ? font->name() : name;
     registry()[lowerCase(given)] = std::move(font);
     return given;
 }
 
-void VelTextField::unregisterBitmapFont(const std::string& name, bool dispose) {
+void VelTextField::unregisterBitmapFont(const std::string& name, bool dispose)
+{
     auto& fonts = registry();
     const auto it = fonts.find(lowerCase(name));
     if (it == fonts.end()) return;
@@ -59,38 +64,44 @@ void VelTextField::unregisterBitmapFont(const std::string& name, bool dispose) {
     fonts.erase(it);
 }
 
-VelTextField::FontPtr VelTextField::getBitmapFont(const std::string& name) {
+VelTextField::FontPtr VelTextField::getBitmapFont(const std::string& name)
+{
     const auto& fonts = registry();
     const auto it = fonts.find(lowerCase(name));
     return it == fonts.end() ? nullptr : it->second;
 }
 
-void VelTextField::setText(const std::string& value) {
+void VelTextField::setText(const std::string& value)
+{
     if (value == mText) return;
     mText = value;
     markRedraw();
 }
 
-void VelTextField::setFontName(const std::string& value) {
+void VelTextField::setFontName(const std::string& value)
+{
     const std::string lowered = lowerCase(value);
     if (lowered == mFontName) return;
     mFontName = lowered;
     markRedraw();
 }
 
-void VelTextField::setFontSize(double value) {
+void VelTextField::setFontSize(double value)
+{
     if (value == mFontSize) return;
     mFontSize = value;
     markRedraw();
 }
 
-void VelTextField::setColor(uint32_t value) {
+void VelTextField::setColor(uint32_t value)
+{
     if (value == mColor) return;
     mColor = value;
     markRedraw();
 }
 
-void VelTextField::setHAlign(const std::string& value) {
+void VelTextField::setHAlign(const std::string& value)
+{
     if (value != "left" && value != "center" && value != "right")
         throw std::invalid_argument("Invalid horizontal align: " + value);
     if (value == mHAlign) return;
@@ -98,7 +109,8 @@ void VelTextField::setHAlign(const std::string& value) {
     markRedraw();
 }
 
-void VelTextField::setVAlign(const std::string& value) {
+void VelTextField::setVAlign(const std::string& value)
+{
     if (value != "top" && value != "center" && value != "bottom")
         throw std::invalid_argument("Invalid vertical align: " + value);
     if (value == mVAlign) return;
@@ -106,7 +118,8 @@ void VelTextField::setVAlign(const std::string& value) {
     markRedraw();
 }
 
-void VelTextField::setBorder(bool value) {
+void VelTextField::setBorder(bool value)
+{
     if (value == border()) return;
     if (value) {
         mBorder = std::make_shared<platform::display::Sprite>();
@@ -119,55 +132,67 @@ void VelTextField::setBorder(bool value) {
     }
 }
 
-void VelTextField::setKerning(bool value) {
+void VelTextField::setKerning(bool value)
+{
     if (value == mKerning) return;
     mKerning = value;
     markRedraw();
 }
 
-void VelTextField::setAutoScale(bool value) {
+void VelTextField::setAutoScale(bool value)
+{
     if (value == mAutoScale) return;
     mAutoScale = value;
     markRedraw();
 }
 
-void VelTextField::setAutoSize(const std::string& value) {
+void VelTextField::setAutoSize(const std::string& value)
+{
     if (value == mAutoSize) return;
     mAutoSize = value;
     markRedraw();
 }
 
-void VelTextField::setWidth(double value) {
+void VelTextField::setWidth(double value)
+{
     resizeBox(value, _boxHeight);
     markRedraw();
 }
 
-void VelTextField::setHeight(double value) {
+void VelTextField::setHeight(double value)
+{
     resizeBox(_boxWidth, value);
     markRedraw();
 }
 
-void VelTextField::resizeBox(double width, double height) {
-    _boxWidth  = width;
+void VelTextField::resizeBox(double width, double height)
+{
+    _boxWidth = width;
     _boxHeight = height;
     mHitArea->resize(width, height);
 }
 
-std::optional<VelTextField::Rectangle> VelTextField::textBounds() {
+std::optional<VelTextField::Rectangle> VelTextField::textBounds()
+{
     redraw();
     return mTextBounds;
 }
 
-VelTextField::Rectangle VelTextField::getContainerBounds() { return _container->getBounds(this); }
+VelTextField::Rectangle VelTextField::getContainerBounds()
+{
+    return _container->getBounds(this);
+}
 
-void VelTextField::redraw() {
+void VelTextField::redraw()
+{
     if (!mRequiresRedraw) return;
     createComposedContents();
     updateBorder();
     mRequiresRedraw = false;
 }
 
-void VelTextField::createComposedContents() {
+void VelTextField::createComposedContents()
+{
     const FontPtr font = getBitmapFont(mFontName);
     if (!font) throw std::runtime_error("Bitmap font not registered: " + mFontName);
 
@@ -181,15 +206,16 @@ void VelTextField::createComposedContents() {
     _container = std::make_shared<platform::display::Sprite>();
     addChild(_container);
     _numSymbols = 0;
-    _numSymbols = font->fillWithImage(*_container, width, height, mText, mFontSize, mColor, hAlign, vAlign,
-                                      mAutoScale, mKerning);
+    _numSymbols =
+        font->fillWithImage(*_container, width, height, mText, mFontSize, mColor, hAlign, vAlign, mAutoScale, mKerning);
 
     mTextBounds = _container->getBounds(_container.get());
     if (isHorizontalAutoSize()) resizeBox(mTextBounds->right(), _boxHeight);
     if (isVerticalAutoSize()) resizeBox(_boxWidth, mTextBounds->bottom());
 }
 
-void VelTextField::updateBorder() {
+void VelTextField::updateBorder()
+{
     if (!mBorder) return;
     const double w = _boxWidth, h = _boxHeight;
     const struct {
@@ -204,12 +230,14 @@ void VelTextField::updateBorder() {
     }
 }
 
-VelTextField::Rectangle VelTextField::getBounds(const DisplayObject* targetSpace) {
+VelTextField::Rectangle VelTextField::getBounds(const DisplayObject* targetSpace)
+{
     redraw();
     return mHitArea->getBounds(targetSpace);
 }
 
-void VelTextField::render(platform::render::RenderSupport& support, double parentAlpha) {
+void VelTextField::render(platform::render::RenderSupport& support, double parentAlpha)
+{
     try {
         redraw();
     } catch (const std::exception& e) {
@@ -218,15 +246,16 @@ void VelTextField::render(platform::render::RenderSupport& support, double paren
         removeChild(_container.get(), true);
         _container = std::make_shared<platform::display::Sprite>();
         addChild(_container);
-        _numSymbols     = 0;
+        _numSymbols = 0;
         mRequiresRedraw = false;
     }
     DisplayObjectContainer::render(support, parentAlpha);
 }
 
-void VelTextField::dispose() {
+void VelTextField::dispose()
+{
     mBorder.reset();
     DisplayObjectContainer::dispose();
 }
 
-} // namespace core::ui::components::textfield
+}  // namespace core::ui::components::textfield

@@ -11,7 +11,7 @@
 namespace platform::display {
 class Quad;
 class Sprite;
-}
+}  // namespace platform::display
 
 namespace core::ui::components::textfield {
 
@@ -22,33 +22,33 @@ class VelBitmapFont;
 class VelTextField : public platform::display::DisplayObjectContainer {
 public:
     using Rectangle = platform::display::Rectangle;
-    using FontPtr   = std::shared_ptr<VelBitmapFont>;
+    using FontPtr = std::shared_ptr<VelBitmapFont>;
 
     // Fractions of the box size are cut.
     VelTextField(int width, int height, const std::string& text, const std::string& fontName = "Verdana",
                  double fontSize = 12, uint32_t color = 0xFFFFFFFF, bool bold = false);
 
     static std::string registerBitmapFont(FontPtr font, const std::string& name = "");
-    static void        unregisterBitmapFont(const std::string& name, bool dispose = true);
-    static FontPtr     getBitmapFont(const std::string& name);
+    static void unregisterBitmapFont(const std::string& name, bool dispose = true);
+    static FontPtr getBitmapFont(const std::string& name);
 
-    const std::string& text() const      { return mText; }
-    const std::string& fontName() const  { return mFontName; }
-    double             fontSize() const  { return mFontSize; }
-    uint32_t           color() const     { return mColor; }
-    const std::string& hAlign() const    { return mHAlign; }
-    const std::string& vAlign() const    { return mVAlign; }
-    bool               border() const    { return mBorder != nullptr; }
-    bool               kerning() const   { return mKerning; }
-    bool               autoScale() const { return mAutoScale; }
-    const std::string& autoSize() const  { return mAutoSize; }
-    bool               batchable() const { return mBatchable; }
-    int                numSymbols() const { return _numSymbols; }
-    bool               requiresRedraw() const { return mRequiresRedraw; }
+    const std::string& text() const { return mText; }
+    const std::string& fontName() const { return mFontName; }
+    double fontSize() const { return mFontSize; }
+    uint32_t color() const { return mColor; }
+    const std::string& hAlign() const { return mHAlign; }
+    const std::string& vAlign() const { return mVAlign; }
+    bool border() const { return mBorder != nullptr; }
+    bool kerning() const { return mKerning; }
+    bool autoScale() const { return mAutoScale; }
+    const std::string& autoSize() const { return mAutoSize; }
+    bool batchable() const { return mBatchable; }
+    int numSymbols() const { return _numSymbols; }
+    bool requiresRedraw() const { return mRequiresRedraw; }
     // Does a pending redraw first; empty before the first redraw.
     std::optional<Rectangle> textBounds();
     // The glyph container's bounds in the field's space, without a redraw.
-    Rectangle          getContainerBounds();
+    Rectangle getContainerBounds();
 
     virtual void setText(const std::string& value);
     void setFontName(const std::string& value);
@@ -71,13 +71,13 @@ public:
     void redraw();
 
     Rectangle getBounds(const DisplayObject* targetSpace) override;
-    void      render(platform::render::RenderSupport& support, double parentAlpha) override;
-    void      dispose() override;
+    void render(platform::render::RenderSupport& support, double parentAlpha) override;
+    void dispose() override;
 
 protected:
     virtual void createComposedContents();
     bool isHorizontalAutoSize() const { return mAutoSize == "horizontal" || mAutoSize == "bothDirections"; }
-    bool isVerticalAutoSize() const   { return mAutoSize == "vertical" || mAutoSize == "bothDirections"; }
+    bool isVerticalAutoSize() const { return mAutoSize == "vertical" || mAutoSize == "bothDirections"; }
     // The sprite holding one image per glyph of the last redraw.
     const std::shared_ptr<platform::display::Sprite>& container() const { return _container; }
 
@@ -89,24 +89,24 @@ private:
     void updateBorder();
     void markRedraw() { mRequiresRedraw = true; }
 
-    std::string                                mText;
-    std::string                                mFontName;
-    double                                     mFontSize;
-    uint32_t                                   mColor;
-    std::string                                mHAlign = "center";
-    std::string                                mVAlign = "center";
-    bool                                       mKerning   = true;
-    bool                                       mAutoScale = true;
-    std::string                                mAutoSize  = "none";
-    bool                                       mRequiresRedraw = true;
-    std::optional<Rectangle>                   mTextBounds;
-    bool                                       mBatchable = false;
-    double                                     _boxWidth;
-    double                                     _boxHeight;
-    std::shared_ptr<Box>                       mHitArea;
+    std::string mText;
+    std::string mFontName;
+    double mFontSize;
+    uint32_t mColor;
+    std::string mHAlign = "center";
+    std::string mVAlign = "center";
+    bool mKerning = true;
+    bool mAutoScale = true;
+    std::string mAutoSize = "none";
+    bool mRequiresRedraw = true;
+    std::optional<Rectangle> mTextBounds;
+    bool mBatchable = false;
+    double _boxWidth;
+    double _boxHeight;
+    std::shared_ptr<Box> mHitArea;
     std::shared_ptr<platform::display::Sprite> mBorder;
     std::shared_ptr<platform::display::Sprite> _container;
-    int                                        _numSymbols = 0;
+    int _numSymbols = 0;
 };
 
-} // namespace core::ui::components::textfield
+}  // namespace core::ui::components::textfield

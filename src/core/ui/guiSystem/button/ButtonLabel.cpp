@@ -2,15 +2,37 @@
 
 namespace core::ui::guiSystem::button {
 
-std::string ButtonLabel::text() const     { return _field ? _field->text() : ""; }
-std::string ButtonLabel::fontName() const { return _field ? _field->fontName() : "Verdana"; }
-double      ButtonLabel::fontSize() const { return _field ? _field->fontSize() : 12; }
-uint32_t    ButtonLabel::fontColor() const { return _field ? _field->color() : 0; }
-bool        ButtonLabel::fontBold() const { return _field && _field->bold(); }
-std::string ButtonLabel::textVAlign() const { return _field ? _field->vAlign() : "center"; }
-std::string ButtonLabel::textHAlign() const { return _field ? _field->hAlign() : "center"; }
+std::string ButtonLabel::text() const
+{
+    return _field ? _field->text() : "";
+}
+std::string ButtonLabel::fontName() const
+{
+    return _field ? _field->fontName() : "Verdana";
+}
+double ButtonLabel::fontSize() const
+{
+    return _field ? _field->fontSize() : 12;
+}
+uint32_t ButtonLabel::fontColor() const
+{
+    return _field ? _field->color() : 0;
+}
+bool ButtonLabel::fontBold() const
+{
+    return _field && _field->bold();
+}
+std::string ButtonLabel::textVAlign() const
+{
+    return _field ? _field->vAlign() : "center";
+}
+std::string ButtonLabel::textHAlign() const
+{
+    return _field ? _field->hAlign() : "center";
+}
 
-platform::display::TextField& ButtonLabel::make() {
+platform::display::TextField& ButtonLabel::make()
+{
     if (!_field) {
         _field = std::make_shared<platform::display::TextField>(_bounds.width, _bounds.height, "");
         _field->setVAlign("center");
@@ -22,7 +44,8 @@ platform::display::TextField& ButtonLabel::make() {
     return *_field;
 }
 
-void ButtonLabel::setText(platform::display::DisplayObjectContainer& contents, const std::string& value) {
+void ButtonLabel::setText(platform::display::DisplayObjectContainer& contents, const std::string& value)
+{
     if (value.empty()) {
         if (_field) {
             _field->setText("");
@@ -34,14 +57,16 @@ void ButtonLabel::setText(platform::display::DisplayObjectContainer& contents, c
     if (_field->parent() != &contents) contents.addChild(_field);
 }
 
-void ButtonLabel::setBounds(const Rectangle& value) {
+void ButtonLabel::setBounds(const Rectangle& value)
+{
     _bounds = value;
     make().setFieldSize(value.width, value.height);
     _field->setPosition(value.x, value.y);
 }
 
-void ButtonLabel::dispose() {
+void ButtonLabel::dispose()
+{
     if (_field) _field->dispose();
 }
 
-} // namespace core::ui::guiSystem::button
+}  // namespace core::ui::guiSystem::button

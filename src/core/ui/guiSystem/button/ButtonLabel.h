@@ -17,15 +17,15 @@ public:
 
     explicit ButtonLabel(const Rectangle& bounds = {}) : _bounds(bounds) {}
 
-    platform::display::TextField* field() const  { return _field.get(); }
-    const Rectangle&              bounds() const { return _bounds; }
-    std::string                   text() const;
-    std::string                   fontName() const;
-    double                        fontSize() const;
-    uint32_t                      fontColor() const;
-    bool                          fontBold() const;
-    std::string                   textVAlign() const;
-    std::string                   textHAlign() const;
+    platform::display::TextField* field() const { return _field.get(); }
+    const Rectangle& bounds() const { return _bounds; }
+    std::string text() const;
+    std::string fontName() const;
+    double fontSize() const;
+    uint32_t fontColor() const;
+    bool fontBold() const;
+    std::string textVAlign() const;
+    std::string textHAlign() const;
 
     platform::display::TextField& make();
     // The empty text empties the label and takes it out of the contents (it stays made for
@@ -36,7 +36,7 @@ public:
 
 private:
     std::shared_ptr<platform::display::TextField> _field;
-    Rectangle                                     _bounds;
+    Rectangle _bounds;
 };
 
-} // namespace core::ui::guiSystem::button
+}  // namespace core::ui::guiSystem::button

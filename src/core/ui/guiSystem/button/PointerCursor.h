@@ -7,10 +7,12 @@ namespace core::ui::guiSystem::button {
 // The runtime's pointer cursor as buttons set it; nothing happens without a running runtime.
 class PointerCursor {
 public:
-    static void show(bool hand) {
+    static void show(bool hand)
+    {
         if (auto* runtime = platform::runtime::Runtime::current())
-            runtime->stage().setCursor(hand ? platform::runtime::MouseCursor::Hand : platform::runtime::MouseCursor::Auto);
+            runtime->stage().setCursor(hand ? platform::runtime::MouseCursor::Hand
+                                            : platform::runtime::MouseCursor::Auto);
     }
 };
 
-} // namespace core::ui::guiSystem::button
+}  // namespace core::ui::guiSystem::button

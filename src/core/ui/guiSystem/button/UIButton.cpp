@@ -11,7 +11,8 @@ using platform::display::TouchPhase;
 UIButton::UIButton(const std::string& nameIn, IApplicationContext* context, TexturePtr upStateSprite,
                    TexturePtr downStateSprite, const std::optional<UITextFormat>& buttonText,
                    ImagePtr focusStateSpriteIn, TexturePtr overStateSprite)
-    : Control(nameIn, context, std::move(focusStateSpriteIn)) {
+    : Control(nameIn, context, std::move(focusStateSpriteIn))
+{
     if (!overStateSprite) overStateSprite = downStateSprite;
     _button = std::make_shared<VelButton>(std::move(upStateSprite), "", std::move(overStateSprite),
                                           std::move(downStateSprite));
@@ -28,17 +29,22 @@ UIButton::UIButton(const std::string& nameIn, IApplicationContext* context, Text
     _button->addEventListener(TouchEvent::TOUCH, this, &UIButton::onTouch);
 }
 
-void UIButton::addCircleCollider(double radius) { addCustomCollider(std::make_shared<buttonColliders::CircleCollider>(radius)); }
+void UIButton::addCircleCollider(double radius)
+{
+    addCustomCollider(std::make_shared<buttonColliders::CircleCollider>(radius));
+}
 
-void UIButton::addCustomCollider(ColliderPtr collider) {
-    _customCollider    = std::move(collider);
+void UIButton::addCustomCollider(ColliderPtr collider)
+{
+    _customCollider = std::move(collider);
     _customCollider->x = width() / 2;
     _customCollider->y = height() / 2;
     _button->setAlphaWhenDisabled(1);
     _button->setUseHandCursor(false);
 }
 
-void UIButton::onTouch(TouchEvent& event) {
+void UIButton::onTouch(TouchEvent& event)
+{
     if (!_customCollider) return;
     const platform::display::Touch* touch = event.getTouch(_button.get());
     if (!touch) return;
@@ -63,24 +69,35 @@ void UIButton::onTouch(TouchEvent& event) {
     }
 }
 
-void UIButton::hoverMode() { setMode(VelButton::OVER_STATE, true, false); }
+void UIButton::hoverMode()
+{
+    setMode(VelButton::OVER_STATE, true, false);
+}
 
-void UIButton::downMode() { setMode(VelButton::DOWN_STATE, false, true); }
+void UIButton::downMode()
+{
+    setMode(VelButton::DOWN_STATE, false, true);
+}
 
 // Between presses the inner button stays disabled at full alpha, so it ignores touches
 // outside the collider.
-void UIButton::upMode() { setMode(VelButton::UP_STATE, false, false); }
+void UIButton::upMode()
+{
+    setMode(VelButton::UP_STATE, false, false);
+}
 
-void UIButton::setMode(unsigned state, bool hovered, bool down) {
+void UIButton::setMode(unsigned state, bool hovered, bool down)
+{
     const bool active = state != VelButton::UP_STATE;
     _button->setEnabled(active);
     _button->setUseHandCursor(active);
     _button->setContents(state);
     _isHovered = hovered;
-    _isDown    = down;
+    _isDown = down;
 }
 
-void UIButton::destroy() {
+void UIButton::destroy()
+{
     removeChildren();
     _button->removeEventListener(platform::events::Event::TRIGGERED, this, &UIButton::onButtonClicked);
     _button->removeEventListener(TouchEvent::TOUCH, this, &UIButton::onTouch);
@@ -88,7 +105,8 @@ void UIButton::destroy() {
     Control::destroy();
 }
 
-std::shared_ptr<Control> UIButton::clone(IApplicationContext* context, bool recursive) {
+std::shared_ptr<Control> UIButton::clone(IApplicationContext* context, bool recursive)
+{
     UITextFormat format(0, 0, _button->text(), _button->fontName(), _button->fontSize(), _button->fontColor(),
                         _button->textHAlign(), _button->fontBold());
     auto copy = std::make_shared<UIButton>(name(), context, _button->upState(), nullptr, format);
@@ -97,4 +115,4 @@ std::shared_ptr<Control> UIButton::clone(IApplicationContext* context, bool recu
     return copy;
 }
 
-} // namespace core::ui::guiSystem::button
+}  // namespace core::ui::guiSystem::button

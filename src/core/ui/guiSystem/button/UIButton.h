@@ -14,7 +14,7 @@ namespace core::ui::guiSystem::button {
 // and sends "triggered".
 class UIButton : public Control {
 public:
-    using TexturePtr  = VelButton::TexturePtr;
+    using TexturePtr = VelButton::TexturePtr;
     using ColliderPtr = std::shared_ptr<buttonColliders::BaseCollider>;
 
     // The over texture defaults to the down one. A format gives the label's font, size, colour
@@ -23,17 +23,17 @@ public:
              TexturePtr downStateSprite = nullptr, const std::optional<UITextFormat>& buttonText = std::nullopt,
              ImagePtr focusStateSpriteIn = nullptr, TexturePtr overStateSprite = nullptr);
 
-    VelButton*        button() const            { return _button.get(); }
-    std::string       text() const              { return _button->text(); }
-    bool              enabled() const           { return _button->enabled(); }
-    double            alphaWhenDisabled() const { return _button->alphaWhenDisabled(); }
-    const TexturePtr& upState() const           { return _button->upState(); }
+    VelButton* button() const { return _button.get(); }
+    std::string text() const { return _button->text(); }
+    bool enabled() const { return _button->enabled(); }
+    double alphaWhenDisabled() const { return _button->alphaWhenDisabled(); }
+    const TexturePtr& upState() const { return _button->upState(); }
 
-    void setText(const std::string& value)   { _button->setText(value); }
-    void setEnabled(bool value)              { _button->setEnabled(value); }
-    void setAlphaWhenDisabled(double value)  { _button->setAlphaWhenDisabled(value); }
-    void setUpState(TexturePtr value)        { _button->setUpState(std::move(value)); }
-    void setOverState(TexturePtr value)      { _button->setOverState(std::move(value)); }
+    void setText(const std::string& value) { _button->setText(value); }
+    void setEnabled(bool value) { _button->setEnabled(value); }
+    void setAlphaWhenDisabled(double value) { _button->setAlphaWhenDisabled(value); }
+    void setUpState(TexturePtr value) { _button->setUpState(std::move(value)); }
+    void setOverState(TexturePtr value) { _button->setOverState(std::move(value)); }
 
     // Collider mode: the press counts only inside the shape centred on the button.
     void addCircleCollider(double radius);
@@ -47,9 +47,9 @@ protected:
     virtual void onTouch(platform::display::TouchEvent& event);
 
     std::shared_ptr<VelButton> _button;
-    ColliderPtr                _customCollider;
-    bool                       _isDown    = false;
-    bool                       _isHovered = false;
+    ColliderPtr _customCollider;
+    bool _isDown = false;
+    bool _isHovered = false;
 
 private:
     void hoverMode();
@@ -58,4 +58,4 @@ private:
     void setMode(unsigned state, bool hovered, bool down);
 };
 
-} // namespace core::ui::guiSystem::button
+}  // namespace core::ui::guiSystem::button

@@ -12,22 +12,25 @@ using platform::display::TouchPhase;
 
 namespace {
 
-const UICustomButton::LookPtr& checkedUp(const UICustomButton::LookPtr& look) {
+const UICustomButton::LookPtr& checkedUp(const UICustomButton::LookPtr& look)
+{
     if (!look) throw std::invalid_argument("Texture cannot be null");
     return look;
 }
 
-} // namespace
+}  // namespace
 
 UICustomButton::UICustomButton(const std::string& nameIn, IApplicationContext* context, LookPtr upState,
-                               const std::string& text, LookPtr downState, LookPtr hoverState, ImagePtr focusStateSpriteIn)
+                               const std::string& text, LookPtr downState, LookPtr hoverState,
+                               ImagePtr focusStateSpriteIn)
     : Control(nameIn, context, std::move(focusStateSpriteIn)),
       mUpState(checkedUp(upState)),
       mDownState(downState ? downState : upState),
       mHoverState(hoverState ? hoverState : mDownState),
       mContents(std::make_shared<platform::display::Sprite>()),
       mLabel({0, 0, mUpState->width(), mUpState->height()}),
-      mScaleWhenDown(downState ? 1.0 : 0.9) {
+      mScaleWhenDown(downState ? 1.0 : 0.9)
+{
     addChild(mContents);
     show(mUpState);
     DisplayObject::setUseHandCursor(true);
@@ -36,29 +39,39 @@ UICustomButton::UICustomButton(const std::string& nameIn, IApplicationContext* c
 }
 
 // The look goes under the label, so the label stays readable in every state.
-void UICustomButton::show(const LookPtr& look) {
+void UICustomButton::show(const LookPtr& look)
+{
     if (mBackground == look) return;
     if (mBackground) mContents->removeChild(mBackground.get());
     mBackground = look;
     mContents->addChildAt(mBackground, 0);
 }
 
-void UICustomButton::hoverMode() { shrinkInto(mHoverState, true); }
+void UICustomButton::hoverMode()
+{
+    shrinkInto(mHoverState, true);
+}
 
-void UICustomButton::downMode() { shrinkInto(mDownState, false); }
+void UICustomButton::downMode()
+{
+    shrinkInto(mDownState, false);
+}
 
-void UICustomButton::shrinkInto(const LookPtr& look, bool hovered) {
+void UICustomButton::shrinkInto(const LookPtr& look, bool hovered)
+{
     show(look);
     if (mScaleWhenDown != 0) {
         mContents->setScale(mScaleWhenDown);
-        mContents->setPosition((1 - mScaleWhenDown) / 2 * mBackground->width(), (1 - mScaleWhenDown) / 2 * mBackground->height());
+        mContents->setPosition((1 - mScaleWhenDown) / 2 * mBackground->width(),
+                               (1 - mScaleWhenDown) / 2 * mBackground->height());
     }
     mIsHovered = hovered;
-    mIsDown    = !hovered;
+    mIsDown = !hovered;
 }
 
-void UICustomButton::upMode() {
-    mIsDown    = false;
+void UICustomButton::upMode()
+{
+    mIsDown = false;
     mIsHovered = false;
     show(mUpState);
     if (mScaleWhenDown != 0) {
@@ -67,11 +80,13 @@ void UICustomButton::upMode() {
     }
 }
 
-bool UICustomButton::insideGrownBounds(double globalX, double globalY) {
+bool UICustomButton::insideGrownBounds(double globalX, double globalY)
+{
     return getBounds(nullptr).inflated(MAX_DRAG_DIST, MAX_DRAG_DIST).contains({globalX, globalY});
 }
 
-void UICustomButton::onTouch(TouchEvent& event) {
+void UICustomButton::onTouch(TouchEvent& event)
+{
     PointerCursor::show(useHandCursor() && mEnabled && event.interactsWith(this));
     if (mEnabled && mIsHovered && !event.interactsWith(this)) upMode();
     const platform::display::Touch* touch = event.getTouch(this);
@@ -95,25 +110,29 @@ void UICustomButton::onTouch(TouchEvent& event) {
     }
 }
 
-void UICustomButton::setUpState(LookPtr value) {
+void UICustomButton::setUpState(LookPtr value)
+{
     if (value == mUpState || !value) return;
     mUpState = std::move(value);
     if (!mIsDown) show(mUpState);
 }
 
-void UICustomButton::setDownState(LookPtr value) {
+void UICustomButton::setDownState(LookPtr value)
+{
     if (value == mDownState || !value) return;
     mDownState = std::move(value);
     if (mIsDown) show(mDownState);
 }
 
-void UICustomButton::setHoverState(LookPtr value) {
+void UICustomButton::setHoverState(LookPtr value)
+{
     if (value == mHoverState || !value) return;
     mHoverState = std::move(value);
     if (mIsHovered) show(mHoverState);
 }
 
-void UICustomButton::setEnabled(bool value) {
+void UICustomButton::setEnabled(bool value)
+{
     if (value == mEnabled) return;
     mEnabled = value;
     mContents->setAlpha(value ? 1 : mAlphaWhenDisabled);
@@ -125,15 +144,17 @@ void UICustomButton::setEnabled(bool value) {
     }
 }
 
-void UICustomButton::destroy() {
+void UICustomButton::destroy()
+{
     Control::destroy();
     dispose();
 }
 
-void UICustomButton::dispose() {
+void UICustomButton::dispose()
+{
     removeEventListener(TouchEvent::TOUCH, this, &UICustomButton::onTouch);
     mLabel.dispose();
     Control::dispose();
 }
 
-} // namespace core::ui::guiSystem::button
+}  // namespace core::ui::guiSystem::button

@@ -12,12 +12,13 @@ using platform::display::TouchPhase;
 
 namespace {
 
-const VelButton::TexturePtr& checkedUp(const VelButton::TexturePtr& texture) {
+const VelButton::TexturePtr& checkedUp(const VelButton::TexturePtr& texture)
+{
     if (!texture) throw std::invalid_argument("Texture cannot be null");
     return texture;
 }
 
-} // namespace
+}  // namespace
 
 VelButton::VelButton(TexturePtr upState, const std::string& text, TexturePtr overState, TexturePtr downState)
     : mContents(std::make_shared<platform::display::Sprite>()),
@@ -26,7 +27,8 @@ VelButton::VelButton(TexturePtr upState, const std::string& text, TexturePtr ove
       mDownState(downState ? downState : upState),
       mOverState(overState ? overState : upState),
       mScaleWhenDown(downState ? 1.0 : 0.9),
-      mLabel({0, 0, upState->width(), upState->height()}) {
+      mLabel({0, 0, upState->width(), upState->height()})
+{
     mContents->addChild(mBackground);
     addChild(mContents);
     DisplayObject::setUseHandCursor(true);
@@ -34,12 +36,14 @@ VelButton::VelButton(TexturePtr upState, const std::string& text, TexturePtr ove
     if (!text.empty()) setText(text);
 }
 
-void VelButton::showTexture(const TexturePtr& texture) {
+void VelButton::showTexture(const TexturePtr& texture)
+{
     mBackground->setTexture(texture);
     mBackground->readjustSize();
 }
 
-void VelButton::setContents(unsigned state) {
+void VelButton::setContents(unsigned state)
+{
     mState = state;
     switch (state) {
     case UP_STATE:
@@ -64,25 +68,29 @@ void VelButton::setContents(unsigned state) {
     mContents->setScale(1);
 }
 
-void VelButton::setUpState(TexturePtr value) {
+void VelButton::setUpState(TexturePtr value)
+{
     if (value == mUpState) return;
     mUpState = checkedUp(value);
     if (mState == UP_STATE) mBackground->setTexture(mUpState);
 }
 
-void VelButton::setDownState(TexturePtr value) {
+void VelButton::setDownState(TexturePtr value)
+{
     if (value == mDownState) return;
     mDownState = value ? value : mUpState;
     if (mState == DOWN_STATE) mBackground->setTexture(mDownState);
 }
 
-void VelButton::setOverState(TexturePtr value) {
+void VelButton::setOverState(TexturePtr value)
+{
     if (value == mOverState) return;
     mOverState = value ? value : mUpState;
     if (mState == OVER_STATE) mBackground->setTexture(mOverState);
 }
 
-void VelButton::setEnabled(bool value) {
+void VelButton::setEnabled(bool value)
+{
     if (value == mEnabled) return;
     mEnabled = value;
     mContents->setAlpha(value ? 1 : mAlphaWhenDisabled);
@@ -91,7 +99,8 @@ void VelButton::setEnabled(bool value) {
     mContents->setScale(1);
 }
 
-void VelButton::onTouch(TouchEvent& event) {
+void VelButton::onTouch(TouchEvent& event)
+{
     PointerCursor::show(useHandCursor() && mEnabled && event.interactsWith(this));
 
     const platform::display::Touch* touch = event.getTouch(this);
@@ -117,10 +126,11 @@ void VelButton::onTouch(TouchEvent& event) {
     }
 }
 
-void VelButton::dispose() {
+void VelButton::dispose()
+{
     removeEventListener(TouchEvent::TOUCH, this, &VelButton::onTouch);
     mLabel.dispose();
     DisplayObjectContainer::dispose();
 }
 
-} // namespace core::ui::guiSystem::button
+}  // namespace core::ui::guiSystem::button

@@ -11,7 +11,7 @@
 
 namespace platform::display {
 class TouchEvent;
-}
+}  // namespace platform::display
 
 namespace core::ui::guiSystem::button {
 
@@ -21,9 +21,9 @@ namespace core::ui::guiSystem::button {
 class VelButton : public platform::display::DisplayObjectContainer {
 public:
     using TexturePtr = platform::display::Image::TexturePtr;
-    using Rectangle  = platform::display::Rectangle;
+    using Rectangle = platform::display::Rectangle;
 
-    static constexpr unsigned UP_STATE   = 0;
+    static constexpr unsigned UP_STATE = 0;
     static constexpr unsigned OVER_STATE = 1;
     static constexpr unsigned DOWN_STATE = 2;
     // How far a pressed touch may leave the button, in stage units, before the press is dropped.
@@ -33,40 +33,40 @@ public:
     explicit VelButton(TexturePtr upState, const std::string& text = "", TexturePtr overState = nullptr,
                        TexturePtr downState = nullptr);
 
-    unsigned           state() const             { return mState; }
-    const TexturePtr&  upState() const           { return mUpState; }
-    const TexturePtr&  downState() const         { return mDownState; }
-    const TexturePtr&  overState() const         { return mOverState; }
-    double             scaleWhenDown() const     { return mScaleWhenDown; }
-    double             alphaWhenDisabled() const { return mAlphaWhenDisabled; }
-    bool               enabled() const           { return mEnabled; }
-    std::string        text() const              { return mLabel.text(); }
-    std::string        fontName() const          { return mLabel.fontName(); }
-    double             fontSize() const          { return mLabel.fontSize(); }
-    uint32_t           fontColor() const         { return mLabel.fontColor(); }
-    bool               fontBold() const          { return mLabel.fontBold(); }
-    std::string        textVAlign() const        { return mLabel.textVAlign(); }
-    std::string        textHAlign() const        { return mLabel.textHAlign(); }
-    Rectangle          textBounds() const        { return mLabel.bounds(); }
-    platform::display::Sprite* contents() const   { return mContents.get(); }
-    platform::display::Image*  background() const { return mBackground.get(); }
-    platform::display::TextField* label() const   { return mLabel.field(); }
+    unsigned state() const { return mState; }
+    const TexturePtr& upState() const { return mUpState; }
+    const TexturePtr& downState() const { return mDownState; }
+    const TexturePtr& overState() const { return mOverState; }
+    double scaleWhenDown() const { return mScaleWhenDown; }
+    double alphaWhenDisabled() const { return mAlphaWhenDisabled; }
+    bool enabled() const { return mEnabled; }
+    std::string text() const { return mLabel.text(); }
+    std::string fontName() const { return mLabel.fontName(); }
+    double fontSize() const { return mLabel.fontSize(); }
+    uint32_t fontColor() const { return mLabel.fontColor(); }
+    bool fontBold() const { return mLabel.fontBold(); }
+    std::string textVAlign() const { return mLabel.textVAlign(); }
+    std::string textHAlign() const { return mLabel.textHAlign(); }
+    Rectangle textBounds() const { return mLabel.bounds(); }
+    platform::display::Sprite* contents() const { return mContents.get(); }
+    platform::display::Image* background() const { return mBackground.get(); }
+    platform::display::TextField* label() const { return mLabel.field(); }
 
     void setContents(unsigned state);
     void setUpState(TexturePtr value);
     void setDownState(TexturePtr value);
     void setOverState(TexturePtr value);
-    void setScaleWhenDown(double value)     { mScaleWhenDown = value; }
+    void setScaleWhenDown(double value) { mScaleWhenDown = value; }
     void setAlphaWhenDisabled(double value) { mAlphaWhenDisabled = value; }
     void setEnabled(bool value);
-    void setText(const std::string& value)       { mLabel.setText(*mContents, value); }
-    void setFontName(const std::string& value)   { mLabel.make().setFontName(value); }
-    void setFontSize(double value)               { mLabel.make().setFontSize(value); }
-    void setFontColor(uint32_t value)            { mLabel.make().setColor(value); }
-    void setFontBold(bool value)                 { mLabel.make().setBold(value); }
+    void setText(const std::string& value) { mLabel.setText(*mContents, value); }
+    void setFontName(const std::string& value) { mLabel.make().setFontName(value); }
+    void setFontSize(double value) { mLabel.make().setFontSize(value); }
+    void setFontColor(uint32_t value) { mLabel.make().setColor(value); }
+    void setFontBold(bool value) { mLabel.make().setBold(value); }
     void setTextVAlign(const std::string& value) { mLabel.make().setVAlign(value); }
     void setTextHAlign(const std::string& value) { mLabel.make().setHAlign(value); }
-    void setTextBounds(const Rectangle& value)   { mLabel.setBounds(value); }
+    void setTextBounds(const Rectangle& value) { mLabel.setBounds(value); }
 
     void dispose() override;
 
@@ -74,16 +74,16 @@ private:
     void onTouch(platform::display::TouchEvent& event);
     void showTexture(const TexturePtr& texture);
 
-    std::shared_ptr<platform::display::Sprite>    mContents;
-    std::shared_ptr<platform::display::Image>     mBackground;
-    TexturePtr                                    mUpState;
-    TexturePtr                                    mDownState;
-    TexturePtr                                    mOverState;
-    unsigned                                      mState = UP_STATE;
-    double                                        mScaleWhenDown;
-    double                                        mAlphaWhenDisabled = 0.5;
-    bool                                          mEnabled = true;
-    ButtonLabel                                   mLabel;
+    std::shared_ptr<platform::display::Sprite> mContents;
+    std::shared_ptr<platform::display::Image> mBackground;
+    TexturePtr mUpState;
+    TexturePtr mDownState;
+    TexturePtr mOverState;
+    unsigned mState = UP_STATE;
+    double mScaleWhenDown;
+    double mAlphaWhenDisabled = 0.5;
+    bool mEnabled = true;
+    ButtonLabel mLabel;
 };
 
-} // namespace core::ui::guiSystem::button
+}  // namespace core::ui::guiSystem::button

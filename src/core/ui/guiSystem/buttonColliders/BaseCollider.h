@@ -16,4 +16,4 @@ public:
     double y = 0;
 };
 
-} // namespace core::ui::guiSystem::buttonColliders
+}  // namespace core::ui::guiSystem::buttonColliders

@@ -8,9 +8,12 @@ class CircleCollider : public BaseCollider {
 public:
     explicit CircleCollider(double radiusIn) : radius(radiusIn) {}
 
-    bool hitTestPoint(const platform::display::Point& p) const override { return p.x * p.x + p.y * p.y <= radius * radius; }
+    bool hitTestPoint(const platform::display::Point& p) const override
+    {
+        return p.x * p.x + p.y * p.y <= radius * radius;
+    }
 
     double radius;
 };
 
-} // namespace core::ui::guiSystem::buttonColliders
+}  // namespace core::ui::guiSystem::buttonColliders

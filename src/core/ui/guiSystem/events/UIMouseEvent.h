@@ -14,4 +14,4 @@ public:
     std::string controlName;
 };
 
-} // namespace core::ui::guiSystem::events
+}  // namespace core::ui::guiSystem::events

@@ -1,10 +1,10 @@
 #include "core/ApplicationContext.h"
-#include "support/runtime/TraceLines.h"
 #include "core/assets/AssetsModule.h"
 #include "core/assets/resourceManager/BatchResourceLoader.h"
 #include "platform/runtime/Trace.h"
 #include "platform/textures/RootTexture.h"
 #include "platform/textures/TextureAtlas.h"
+#include "support/runtime/TraceLines.h"
 #include "support/textures/TexturesFakeGpuDevice.h"
 #include "support/textures/TexturesManagerRig.h"
 #include "support/textures/TexturesPictures.h"
@@ -15,9 +15,9 @@
 
 using core::assets::textureManager::TextureManager;
 using platform::events::Event;
-using support::textures::Outcome;
 using support::textures::encodePng;
 using support::textures::gradientBitmap;
+using support::textures::Outcome;
 
 namespace {
 
@@ -34,9 +34,9 @@ protected:
         return gpu.device.native(texture->native())->rgba;
     }
 
-    support::textures::TexturesFakeGpu   gpu;
+    support::textures::TexturesFakeGpu gpu;
     support::textures::TexturesManagerRig rig;
-    TextureManager&                      manager = *rig.manager;
+    TextureManager& manager = *rig.manager;
 };
 
 TEST_F(TextureLoadersTest, AnAtlasLoadsFromItsImageAndXmlAndALaterLoadReadsNoFile)
@@ -66,8 +66,8 @@ TEST_F(TextureLoadersTest, ATextureFileAsksForTheVersionOnlyWhenToldTo)
 {
     rig.dir.write("plain.png", encodePng(gradientBitmap(4, 4)));
     rig.dir.write("versioned.png", encodePng(gradientBitmap(4, 4)));
-    for (const auto& [name, useVersion] : std::vector<std::pair<std::string, bool>>{{"plain.png", false},
-                                                                                   {"versioned.png", true}}) {
+    for (const auto& [name, useVersion] :
+         std::vector<std::pair<std::string, bool>>{{"plain.png", false}, {"versioned.png", true}}) {
         auto resource = manager.createTextureFromUrl(name, useVersion);
         resource->load();
         ASSERT_TRUE(rig.settle(resource));
@@ -101,10 +101,11 @@ TEST_F(TextureLoadersTest, BinaryAtlasImagesAreCompressedOnlyByName)
 
     struct Case {
         std::string image;
-        bool        loads;
-        bool        createFails;
+        bool loads;
+        bool createFails;
     };
-    for (const auto& c : std::vector<Case>{{"packed.bin", true, false}, {"junk.bin", false, false}, {"gpu.ctex", false, true}}) {
+    for (const auto& c :
+         std::vector<Case>{{"packed.bin", true, false}, {"junk.bin", false, false}, {"gpu.ctex", false, true}}) {
         rig.reports.clear();
         auto resource = manager.createTextureAtlasFromUrl(c.image, "atlas.xml");
         Outcome outcome(*resource);
@@ -136,8 +137,7 @@ TEST_F(TextureLoadersTest, UnloadingATextureResourceCancelsItsRequestOrDropsItsT
     rig.dir.write("a.png", encodePng(gradientBitmap(4, 4)));
     auto resource = manager.createTextureFromUrl("a.png");
     resource->load();
-    for (int pass = 0; pass < 400 && !manager.isTexture("a.png", true); ++pass)
-        platform::net::NetPump::pollAll(1);
+    for (int pass = 0; pass < 400 && !manager.isTexture("a.png", true); ++pass) platform::net::NetPump::pollAll(1);
     ASSERT_TRUE(manager.isTexture("a.png", true));
     resource->unload();
     EXPECT_FALSE(manager.isTexture("a.png", true));
@@ -186,9 +186,9 @@ TEST_F(TextureLoadersTest, ALostContextIsRepairedFromTheFilesOrTheKeptBytes)
     gpu.context.simulateContextLoss();
     rig.settleAll();
     EXPECT_EQ(rig.reports, (std::vector<std::string>{"texture not found, name = plain.png"}));
-    EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "Warning :: restore skipped, texture no longer registered: plain.png"),
-              lines.end());
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "Warning :: restore skipped, texture no longer registered: plain.png"),
+        lines.end());
 }
 
 TEST(AssetsModuleTextures, AbsentOrZeroParametersGiveTheDefaults)

@@ -33,8 +33,7 @@ struct WavFile {
 
     WavFile& fmt(int channels, int rate, int bits, int code = 0, int extra = 0)
     {
-        if (code == 0)
-            code = bits == 32 ? 3 : 1;
+        if (code == 0) code = bits == 32 ? 3 : 1;
         text("fmt ").u32(16 + extra).u16(code).u16(channels).u32(rate);
         u32(rate * channels * bits / 8).u16(channels * bits / 8).u16(bits);
         bytes.insert(bytes.end(), extra, 0);
@@ -68,10 +67,10 @@ TEST(WavReader, ReadsTheFormatsItServes)
 {
     struct Case {
         const char* name;
-        int         channels, bits;
-        uint32_t    bytesPerSecond;
+        int channels, bits;
+        uint32_t bytesPerSecond;
         const char* format;
-        bool        stereo;
+        bool stereo;
     };
     const Case cases[] = {
         {"16-bit stereo", 2, 16, 4 * RATE, "short", true},
@@ -94,8 +93,8 @@ TEST(WavReader, ReadsTheFormatsItServes)
 TEST(WavReader, WalksChunksByTheirSizes)
 {
     // An 18-byte "fmt " chunk, odd-sized chunks with their pad byte, and a LIST chunk.
-    auto wav = Utils::parseWavSound(
-        WavFile().fmt(2, RATE, 16, 0, 2).chunk("LIST", 26).chunk("odd ", 3).data(4 * RATE).bytes);
+    auto wav =
+        Utils::parseWavSound(WavFile().fmt(2, RATE, 16, 0, 2).chunk("LIST", 26).chunk("odd ", 3).data(4 * RATE).bytes);
     ASSERT_TRUE(wav.data());
     EXPECT_EQ(wav.frames(), RATE);
     // A chunk before "fmt " is passed over as well; the header's tags are not needed.
@@ -123,8 +122,7 @@ TEST(WavReader, RefusesWhatItCannotServe)
         {"chunk running past the end", WavFile().fmt(1, RATE, 16).chunk("LIST", 4).u32(0).bytes},
         {"empty", {}},
     };
-    for (const auto& [name, bytes] : cases)
-        EXPECT_FALSE(Utils::parseWavSound(bytes).data()) << name;
+    for (const auto& [name, bytes] : cases) EXPECT_FALSE(Utils::parseWavSound(bytes).data()) << name;
 }
 
 TEST(WavReader, NonFiniteFloatSamplesBecomeSilence)
@@ -156,8 +154,7 @@ TEST(Utils, NameFromAPath)
         {"assets/sounds/.mp3", std::nullopt},
         {"assets/sounds/", std::nullopt},
     };
-    for (const auto& [path, name] : cases)
-        EXPECT_EQ(Utils::getAssetNameFromUrl(path), name) << path;
+    for (const auto& [path, name] : cases) EXPECT_EQ(Utils::getAssetNameFromUrl(path), name) << path;
 }
 
 TEST(Utils, FamilyNameAndKeySplitAtTheLastHash)
@@ -176,10 +173,9 @@ TEST(Utils, ShuffleGivesEveryOrderAlike)
     for (int a = 0; a < steps; ++a)
         for (int b = 0; b < steps; ++b) {
             double draws[] = {(a + 0.5) / steps, (b + 0.5) / steps};
-            int    next = 0;
+            int next = 0;
             ++seen[Utils::shuffleArray({"1", "2", "3"}, [&] { return draws[next++]; })];
         }
     ASSERT_EQ(seen.size(), 6u);
-    for (const auto& [order, count] : seen)
-        EXPECT_EQ(count, steps * steps / 6);
+    for (const auto& [order, count] : seen) EXPECT_EQ(count, steps * steps / 6);
 }

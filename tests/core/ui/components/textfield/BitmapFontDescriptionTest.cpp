@@ -6,7 +6,8 @@
 
 using core::ui::components::textfield::BitmapFontDescription;
 
-TEST(BitmapFontDescription, ReadsTheFaceMetricsGlyphsAndKernings) {
+TEST(BitmapFontDescription, ReadsTheFaceMetricsGlyphsAndKernings)
+{
     const auto d = BitmapFontDescription::parse(R"(<?xml version="1.0"?>
 <font>
   <info face="Tiny" size="10" smooth="0"/>
@@ -33,7 +34,8 @@ TEST(BitmapFontDescription, ReadsTheFaceMetricsGlyphsAndKernings) {
     EXPECT_DOUBLE_EQ(d.kernings[0].amount, -0.5);
 }
 
-TEST(BitmapFontDescription, AbsentOrUnreadableValuesKeepTheirDefaults) {
+TEST(BitmapFontDescription, AbsentOrUnreadableValuesKeepTheirDefaults)
+{
     const auto d = BitmapFontDescription::parse(
         R"(<font><info size="big"/><chars><char id="x"/><char id="66" xadvance="nan"/></chars></font>)");
     EXPECT_EQ(d.face, "unknown");
@@ -46,7 +48,8 @@ TEST(BitmapFontDescription, AbsentOrUnreadableValuesKeepTheirDefaults) {
     EXPECT_DOUBLE_EQ(d.glyphs[0].xAdvance, 0);
 }
 
-TEST(BitmapFontDescription, RefusesTextThatIsNotAFontDescription) {
+TEST(BitmapFontDescription, RefusesTextThatIsNotAFontDescription)
+{
     EXPECT_THROW(BitmapFontDescription::parse("<font><info"), std::invalid_argument);
     EXPECT_THROW(BitmapFontDescription::parse("<TextureAtlas/>"), std::invalid_argument);
 }

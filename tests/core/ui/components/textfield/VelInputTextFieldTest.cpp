@@ -18,13 +18,15 @@ protected:
     void SetUp() override { VelTextField::registerBitmapFont(makeTinyFont(textures, "Plain", false)); }
     void TearDown() override { VelTextField::unregisterBitmapFont("plain", false); }
 
-    std::shared_ptr<VelInputTextField> fieldOnStage(int maxLength = 13) {
+    std::shared_ptr<VelInputTextField> fieldOnStage(int maxLength = 13)
+    {
         auto field = std::make_shared<VelInputTextField>(200, 40, "", "Plain", 10, 0xFFFFFFFF, false, maxLength);
         field->addEventListener(platform::events::Event::CHANGE, [this](platform::events::Event&) { ++changes; });
         stage->addChild(field);
         return field;
     }
-    std::vector<bool> cursorShown(VelInputTextField& field, int renders) {
+    std::vector<bool> cursorShown(VelInputTextField& field, int renders)
+    {
         std::vector<bool> shown;
         for (int i = 0; i < renders; ++i) {
             field.render(support, 1);
@@ -33,30 +35,32 @@ protected:
         return shown;
     }
 
-    support::ui::UiFakeTextures               textures;
-    platform::render::RenderSupport           support{textures.target->renderer()};
-    platform::runtime::ManualClock            clock;
-    platform::runtime::Stage                  nativeStage{682, 1024};
-    platform::runtime::Runtime                runtime{clock, nativeStage};
+    support::ui::UiFakeTextures textures;
+    platform::render::RenderSupport support{textures.target->renderer()};
+    platform::runtime::ManualClock clock;
+    platform::runtime::Stage nativeStage{682, 1024};
+    platform::runtime::Runtime runtime{clock, nativeStage};
     std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(682, 1024);
-    int                                       changes = 0;
+    int changes = 0;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(VelInputTextFieldTest, KeepsOnlyTypedLetters) {
+TEST_F(VelInputTextFieldTest, KeepsOnlyTypedLetters)
+{
     auto field = fieldOnStage();
     ASSERT_TRUE(nativeStage.textInputActive());
     for (const char* typed : {"c", "5", " ", "!"}) nativeStage.typeText(typed);
     EXPECT_EQ(field->text(), "c");
     nativeStage.typeText("a1t");
-    EXPECT_EQ(field->text(), "cat"); // a paste loses every non-letter, wherever it stands
+    EXPECT_EQ(field->text(), "cat");  // a paste loses every non-letter, wherever it stands
     nativeStage.keyUp(platform::runtime::KeyboardEvent::BACKSPACE);
     EXPECT_EQ(field->text(), "ca");
     EXPECT_EQ(changes, 6);
 }
 
-TEST_F(VelInputTextFieldTest, HoldsAtMostMaxLengthLetters) {
+TEST_F(VelInputTextFieldTest, HoldsAtMostMaxLengthLetters)
+{
     auto field = fieldOnStage(13);
     nativeStage.typeText("abcdefghijklm");
     nativeStage.typeText("n");
@@ -64,15 +68,16 @@ TEST_F(VelInputTextFieldTest, HoldsAtMostMaxLengthLetters) {
     field->setText("ABCDEFGHIJKLMNOP");
     EXPECT_EQ(field->text(), "ABCDEFGHIJKLM");
     field->setMaxLength(3);
-    EXPECT_EQ(field->text(), "ABCDEFGHIJKLM"); // until it is next set or typed into
+    EXPECT_EQ(field->text(), "ABCDEFGHIJKLM");  // until it is next set or typed into
     nativeStage.typeText("x");
     EXPECT_EQ(field->text(), "ABC");
 }
 
-TEST_F(VelInputTextFieldTest, DrawsTheTextFollowedByItsOwnCursor) {
+TEST_F(VelInputTextFieldTest, DrawsTheTextFollowedByItsOwnCursor)
+{
     auto field = fieldOnStage();
     field->redraw();
-    EXPECT_EQ(field->numSymbols(), 1); // an empty field draws only the cursor
+    EXPECT_EQ(field->numSymbols(), 1);  // an empty field draws only the cursor
     field->setText("AB");
     EXPECT_EQ(field->text(), "AB");
     field->redraw();
@@ -82,14 +87,16 @@ TEST_F(VelInputTextFieldTest, DrawsTheTextFollowedByItsOwnCursor) {
     EXPECT_DOUBLE_EQ(VelTextField::getBitmapFont("plain")->getChar('|')->height(), 9);
 }
 
-TEST_F(VelInputTextFieldTest, AFocusedCursorBlinksHiddenForSevenRendersAndShownForFive) {
+TEST_F(VelInputTextFieldTest, AFocusedCursorBlinksHiddenForSevenRendersAndShownForFive)
+{
     auto field = fieldOnStage();
     std::vector<bool> expected;
     for (int render = 1; render <= 23; ++render) expected.push_back(render % 12 >= 7);
     EXPECT_EQ(cursorShown(*field, 23), expected);
 }
 
-TEST_F(VelInputTextFieldTest, AFieldNeverOnTheStageNeverShowsItsCursor) {
+TEST_F(VelInputTextFieldTest, AFieldNeverOnTheStageNeverShowsItsCursor)
+{
     VelInputTextField field(200, 40, "", "Plain", 10);
     EXPECT_FALSE(field.focused());
     for (bool shown : cursorShown(field, 24)) EXPECT_FALSE(shown);

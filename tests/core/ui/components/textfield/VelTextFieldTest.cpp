@@ -24,21 +24,23 @@ protected:
 
     void render(VelTextField& field) { field.render(support, 1); }
 
-    std::shared_ptr<VelTextField> field(const std::string& text = "AB", int w = 100, int h = 20) {
+    std::shared_ptr<VelTextField> field(const std::string& text = "AB", int w = 100, int h = 20)
+    {
         auto f = std::make_shared<VelTextField>(w, h, text, "TINY", 10);
         f->setHAlign("left");
         f->setVAlign("top");
         return f;
     }
 
-    support::ui::UiFakeTextures    textures;
+    support::ui::UiFakeTextures textures;
     std::shared_ptr<VelBitmapFont> font = makeTinyFont(textures);
     platform::render::RenderSupport support{textures.target->renderer()};
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(VelTextFieldTest, RegistryIgnoresCaseAndKeepsTheLastFontOfAName) {
+TEST_F(VelTextFieldTest, RegistryIgnoresCaseAndKeepsTheLastFontOfAName)
+{
     EXPECT_EQ(VelTextField::getBitmapFont("tInY"), font);
     auto other = makeTinyFont(textures, "Other");
     EXPECT_EQ(VelTextField::registerBitmapFont(other, "TINY"), "TINY");
@@ -47,24 +49,28 @@ TEST_F(VelTextFieldTest, RegistryIgnoresCaseAndKeepsTheLastFontOfAName) {
     EXPECT_EQ(VelTextField::getBitmapFont("tiny"), nullptr);
 }
 
-TEST_F(VelTextFieldTest, LaysTheTextOutOnlyWhenDrawnOrMeasured) {
+TEST_F(VelTextFieldTest, LaysTheTextOutOnlyWhenDrawnOrMeasured)
+{
     auto f = field();
     EXPECT_TRUE(f->requiresRedraw());
     EXPECT_EQ(f->numSymbols(), 0);
-    EXPECT_DOUBLE_EQ(f->width(), 100); // measuring draws first, then gives the box
+    EXPECT_DOUBLE_EQ(f->width(), 100);  // measuring draws first, then gives the box
     EXPECT_FALSE(f->requiresRedraw());
     EXPECT_EQ(f->numSymbols(), 2);
     // The glyph container is made anew and goes last, above the box.
     EXPECT_EQ(f->getChildAt(f->numChildren() - 1)->name(), "");
-    EXPECT_EQ(dynamic_cast<platform::display::DisplayObjectContainer*>(f->getChildAt(f->numChildren() - 1))->numChildren(), 2);
+    EXPECT_EQ(
+        dynamic_cast<platform::display::DisplayObjectContainer*>(f->getChildAt(f->numChildren() - 1))->numChildren(),
+        2);
 }
 
-TEST_F(VelTextFieldTest, OnlyRealChangesScheduleARedraw) {
+TEST_F(VelTextFieldTest, OnlyRealChangesScheduleARedraw)
+{
     auto f = field();
     const std::vector<std::pair<const char*, std::function<void()>>> unchanged{
-        {"text", [&] { f->setText("AB"); }},          {"font", [&] { f->setFontName("Tiny"); }},
-        {"size", [&] { f->setFontSize(10); }},        {"color", [&] { f->setColor(0xFFFFFFFF); }},
-        {"kerning", [&] { f->setKerning(true); }},    {"autoScale", [&] { f->setAutoScale(true); }},
+        {"text", [&] { f->setText("AB"); }},           {"font", [&] { f->setFontName("Tiny"); }},
+        {"size", [&] { f->setFontSize(10); }},         {"color", [&] { f->setColor(0xFFFFFFFF); }},
+        {"kerning", [&] { f->setKerning(true); }},     {"autoScale", [&] { f->setAutoScale(true); }},
         {"autoSize", [&] { f->setAutoSize("none"); }}, {"hAlign", [&] { f->setHAlign("left"); }}};
     for (const auto& [what, set] : unchanged) {
         f->redraw();
@@ -78,7 +84,8 @@ TEST_F(VelTextFieldTest, OnlyRealChangesScheduleARedraw) {
     EXPECT_TRUE(f->requiresRedraw());
 }
 
-TEST_F(VelTextFieldTest, RefusesUnknownAlignmentsAndKeepsTheOldOne) {
+TEST_F(VelTextFieldTest, RefusesUnknownAlignmentsAndKeepsTheOldOne)
+{
     auto f = field();
     try {
         f->setHAlign("middle");
@@ -91,18 +98,20 @@ TEST_F(VelTextFieldTest, RefusesUnknownAlignmentsAndKeepsTheOldOne) {
     EXPECT_EQ(f->vAlign(), "top");
 }
 
-TEST_F(VelTextFieldTest, AutoSizeFitsTheBoxToTheText) {
+TEST_F(VelTextFieldTest, AutoSizeFitsTheBoxToTheText)
+{
     auto f = field("AB");
     f->setAutoSize("horizontal");
-    EXPECT_DOUBLE_EQ(f->width(), 11); // B at 6, 5 wide
+    EXPECT_DOUBLE_EQ(f->width(), 11);  // B at 6, 5 wide
     f->setText("");
     EXPECT_DOUBLE_EQ(f->width(), 0);
     auto tall = field("A\nA", 100, 5);
     tall->setAutoSize("vertical");
-    EXPECT_DOUBLE_EQ(tall->height(), 19); // second A at 11, 8 high
+    EXPECT_DOUBLE_EQ(tall->height(), 19);  // second A at 11, 8 high
 }
 
-TEST_F(VelTextFieldTest, BorderFramesTheBoxInTheFieldsColour) {
+TEST_F(VelTextFieldTest, BorderFramesTheBoxInTheFieldsColour)
+{
     auto f = field("A", 30, 20);
     f->setColor(0xFF123456);
     f->setBorder(true);
@@ -118,7 +127,8 @@ TEST_F(VelTextFieldTest, BorderFramesTheBoxInTheFieldsColour) {
     EXPECT_EQ(f->numChildren(), 2);
 }
 
-TEST_F(VelTextFieldTest, AnUnregisteredFontThrowsOnRedrawButDrawsNothingAndLogsOnceOnRender) {
+TEST_F(VelTextFieldTest, AnUnregisteredFontThrowsOnRedrawButDrawsNothingAndLogsOnceOnRender)
+{
     auto f = std::make_shared<VelTextField>(50, 20, "AB", "Nowhere", 10);
     try {
         f->redraw();
@@ -135,7 +145,8 @@ TEST_F(VelTextFieldTest, AnUnregisteredFontThrowsOnRedrawButDrawsNothingAndLogsO
     EXPECT_EQ(f->numSymbols(), 0);
 }
 
-TEST_F(VelTextFieldTest, TooManyGlyphsOnRenderLeaveTheFieldEmpty) {
+TEST_F(VelTextFieldTest, TooManyGlyphsOnRenderLeaveTheFieldEmpty)
+{
     auto f = field("A", INT_MAX, INT_MAX);
     f->redraw();
     f->setAutoScale(false);

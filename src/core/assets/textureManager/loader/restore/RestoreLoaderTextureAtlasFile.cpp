@@ -15,8 +15,7 @@ void RestoreLoaderTextureAtlasFile::startLoading()
 void RestoreLoaderTextureAtlasFile::filesArrived(const fileManager::FileList& list)
 {
     const auto manager = managerOrError();
-    if (!manager)
-        return;
+    if (!manager) return;
     const auto atlas = manager->getTextureAtlas(_path);
     if (!atlas) {
         platform::runtime::trace("Warning :: restore skipped, atlas no longer registered: " + _path);

@@ -15,8 +15,7 @@ void RestoreLoaderTextureFile::startLoading()
 void RestoreLoaderTextureFile::fileArrived(const fileManager::IFile& file)
 {
     const auto manager = managerOrError();
-    if (!manager)
-        return;
+    if (!manager) return;
     const auto texture = manager->getTexture(_path);
     if (!texture) {
         platform::runtime::trace("Warning :: restore skipped, texture no longer registered: " + _path);

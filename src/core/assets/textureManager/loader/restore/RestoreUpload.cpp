@@ -10,8 +10,7 @@ bool uploadFileInto(const fileManager::IFile& file, const std::string& name, pla
     auto data = util::TextureSource::fromFile(file, name);
     // Compressed bytes have no upload on this renderer.
     const auto* bitmap = data ? std::get_if<std::shared_ptr<platform::textures::BitmapData>>(&*data) : nullptr;
-    if (!bitmap || !*bitmap)
-        return false;
+    if (!bitmap || !*bitmap) return false;
     root.uploadBitmapData(**bitmap);
     return true;
 }

@@ -4,10 +4,10 @@
 
 namespace core::assets::fileManager {
 class IFile;
-}
+}  // namespace core::assets::fileManager
 namespace platform::textures {
 class RootTexture;
-}
+}  // namespace platform::textures
 
 namespace core::assets::textureManager::loader::restore {
 
