@@ -1,8 +1,8 @@
 #include "platform/net/UrlLoader.h"
 
+#include "platform/base/CallbackFence.h"
+#include "platform/base/Paths.h"
 #include "platform/net/NetPump.h"
-#include "platform/runtime/CallbackFence.h"
-#include "platform/runtime/Paths.h"
 
 #include <curl/curl.h>
 
@@ -67,7 +67,7 @@ std::string fileUrlOf(const std::string& path)
 {
     std::error_code ignored;
     const std::string absolute = std::filesystem::absolute(path, ignored).lexically_normal().string();
-    return "file://" + runtime::Paths::percentEncode(absolute);
+    return "file://" + base::Paths::percentEncode(absolute);
 }
 
 std::string pathOfFileUrl(const std::string& fileUrl)
@@ -237,11 +237,11 @@ void UrlLoader::pumpTransfers(int waitMs)
     // Each delivery is fenced, so a throwing listener does not lose the outcomes after it.
     for (uint64_t id : moved)
         if (auto* loader = find(id); loader && loader->_easy)
-            runtime::CallbackFence::run([loader] { loader->reportProgress(); });
+            base::CallbackFence::run([loader] { loader->reportProgress(); });
     for (const auto& outcome : done)
         if (auto* loader = find(outcome.id);
             loader && loader->_easy == outcome.easy && loader->_generation == outcome.generation)
-            runtime::CallbackFence::run([loader, &outcome] { loader->finish(outcome.easy, outcome.result); });
+            base::CallbackFence::run([loader, &outcome] { loader->finish(outcome.easy, outcome.result); });
 }
 
 void UrlLoader::reportProgress()
