@@ -3,6 +3,7 @@
 #include "platform/base/CallbackFence.h"
 #include "platform/net/UrlLoader.h"
 
+#include <chrono>
 #include <vector>
 
 namespace platform::net {
@@ -12,6 +13,12 @@ std::vector<std::function<void()>>& posted()
 {
     static std::vector<std::function<void()>> calls;
     return calls;
+}
+
+NetPump::NowMs& clock()
+{
+    static NetPump::NowMs nowMs;
+    return nowMs;
 }
 }  // namespace
 
@@ -27,6 +34,18 @@ void NetPump::pollAll(int waitMs)
 void NetPump::post(std::function<void()> fn)
 {
     posted().push_back(std::move(fn));
+}
+
+int64_t NetPump::now()
+{
+    if (clock()) return clock()();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void NetPump::setClock(NowMs nowMs)
+{
+    clock() = std::move(nowMs);
 }
 
 bool NetPump::busy()

@@ -23,12 +23,15 @@ Runtime::Runtime(const Clock& clock, Stage& stage)
 {
     live() = this;
     Scheduler::setCurrent(&_scheduler);
+    net::NetPump::setClock([&clock] { return clock.now(); });
 }
 
 Runtime::~Runtime()
 {
     live() = _previous;
     Scheduler::setCurrent(_previous ? &_previous->_scheduler : nullptr);
+    net::NetPump::setClock(_previous ? net::NetPump::NowMs([&clock = _previous->_clock] { return clock.now(); })
+                                     : net::NetPump::NowMs());
 }
 
 Runtime* Runtime::current()

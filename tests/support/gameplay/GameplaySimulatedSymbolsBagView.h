@@ -5,6 +5,7 @@
 #include "game/gameplay/bag/SymbolsBagEventType.h"
 #include "platform/animation/Juggler.h"
 #include "platform/base/Trace.h"
+#include "platform/display/Sprite.h"
 #include "setting/EventBusConstants.h"
 #include "support/gameplay/GameplayFakeTileView.h"
 
@@ -104,6 +105,9 @@ public:
             if (slot && slot->id == id && slot->letter == "*") slot->letter = value;
     }
     void submitValuesForBlankTiles() override {}
+    void stopSelectingBlank() override {}
+    void lock() override {}
+    void unlock() override {}
     void reset() override
     {
         calls.push_back("reset");
@@ -115,6 +119,7 @@ public:
         _selectedLetters.clear();
     }
     void destroy() override {}
+    std::shared_ptr<platform::display::DisplayObject> display() override { return _display; }
 
     // What the player does with a finger: take a slot's tile, drop it at a stage point.
     void startDrag(int slot)
@@ -178,6 +183,7 @@ private:
     }
 
     std::shared_ptr<core::eventbus::IVelEventBus> _bus;
+    std::shared_ptr<platform::display::Sprite> _display = std::make_shared<platform::display::Sprite>();
     std::vector<std::optional<Tile>> _slots;
     std::optional<Dragged> _dragged;
     bool _exchanging = false;

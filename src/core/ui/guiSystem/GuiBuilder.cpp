@@ -77,6 +77,19 @@ UITextFormat textFormat(const pugi::xml_node& element)
                         whole<uint32_t>(number(element, "color", 0)), text(element, "align"), false);
 }
 
+// Finds whether elements under the walked node nest deeper than the builder goes; pugixml walks
+// without recursion, the builder does not.
+class DepthCheck : public pugi::xml_tree_walker {
+public:
+    bool tooDeep = false;
+
+    bool for_each(pugi::xml_node& node) override
+    {
+        tooDeep = node.type() == pugi::node_element && depth() >= GuiBuilder::MAX_DEPTH;
+        return !tooDeep;
+    }
+};
+
 }  // namespace
 
 GuiBuilder::GuiBuilder(IApplicationContext* context,
@@ -124,6 +137,12 @@ IGuiBuilder::ControlTree& GuiBuilder::buildUI(const pugi::xml_node& layoutXML, D
         throw std::invalid_argument("Wrong XML format for GUI Builder. Root element of XML should be named 'ui' ");
     const pugi::xml_node layout = ui.find_child_by_attribute("layout", "layoutName", _currentLayoutName.c_str());
     if (!layout) return treeDictionary;
+    DepthCheck check;
+    pugi::xml_node walked = layout;
+    walked.traverse(check);
+    if (check.tooDeep)
+        throw std::invalid_argument("GuiBuilder: the layout nests deeper than " + std::to_string(MAX_DEPTH) +
+                                    " elements");
     buildChildren(layout, root, treeDictionary);
     return treeDictionary;
 }

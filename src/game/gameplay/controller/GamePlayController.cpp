@@ -5,6 +5,7 @@
 #include "game/gameplay/board/TileView.h"
 #include "game/gameplay/controller/GameEndType.h"
 #include "game/gameplay/event/DialogClosedData.h"
+#include "game/gameplay/event/DialogPanelType.h"
 #include "game/gameplay/event/GameplayEvent.h"
 #include "game/gameplay/intellect/BoardValidationProblem.h"
 #include "platform/base/Trace.h"
@@ -23,15 +24,13 @@ namespace game::gameplay::controller {
 
 namespace {
 
+using event::DialogPanelType;
 using intellect::BoardValidationProblem;
 using platform::events::Event;
 using setting::EventBusConstants;
 using setting::SoundConstants;
 using setting::TextConstants;
 
-const std::string OK_BUTTON = "dialogpaneltype.on_button";
-const std::string YES_NO_BUTTONS = "dialogpaneltype.yes_no_buttons";
-const std::string NO_BUTTONS = "dialogpaneltype.no_buttons";
 const std::string LEVEL = "0";
 
 std::string joined(const std::vector<intellect::Word>& words, bool upperCase)
@@ -265,25 +264,27 @@ void GamePlayController::submitWord()
         unlock();
         platform::base::trace("FATAL ERROR No word");
         return;
-    case BoardValidationProblem::INCORRECT: unlock(); return showMessage(OK_BUTTON, incorrect(true));
+    case BoardValidationProblem::INCORRECT: unlock(); return showMessage(DialogPanelType::OK_BUTTON, incorrect(true));
     case BoardValidationProblem::PASS:
         if (!result.firstTime() && _opponent) {
             _bus->addBusEventListener(event::DialogClosedData::TYPE, this, &GamePlayController::onPassAnswer,
                                       EventBusConstants::TOPIC_GUI);
             unlock();
-            return showMessage(YES_NO_BUTTONS, text(TextConstants::INGAME_MSG_2));
+            return showMessage(DialogPanelType::YES_NO_BUTTONS, text(TextConstants::INGAME_MSG_2));
         }
         unlock();
-        return showMessage(OK_BUTTON, text(_opponent ? TextConstants::INGAME_MSG_3 : TextConstants::INGAME_MSG_1));
+        return showMessage(DialogPanelType::OK_BUTTON,
+                           text(_opponent ? TextConstants::INGAME_MSG_3 : TextConstants::INGAME_MSG_1));
     case BoardValidationProblem::PLACEMENT_ERROR:
         unlock();
-        return showMessage(OK_BUTTON, text(TextConstants::INGAME_MSG_4));
+        return showMessage(DialogPanelType::OK_BUTTON, text(TextConstants::INGAME_MSG_4));
     case BoardValidationProblem::NO_PERMANENT_SYMBOLS:
         if (result.firstTime() && result.isCorrectWord() && result.isOverlapBoardCenter())
             return acceptUserMove(result);
         unlock();
-        if (!result.firstTime()) return showMessage(OK_BUTTON, text(TextConstants::INGAME_MSG_5));
-        return showMessage(OK_BUTTON, result.isCorrectWord() ? text(TextConstants::INGAME_MSG_3) : incorrect(false));
+        if (!result.firstTime()) return showMessage(DialogPanelType::OK_BUTTON, text(TextConstants::INGAME_MSG_5));
+        return showMessage(DialogPanelType::OK_BUTTON,
+                           result.isCorrectWord() ? text(TextConstants::INGAME_MSG_3) : incorrect(false));
     default: unlock(); platform::base::trace("FATAL ERROR BOARD");
     }
 }
@@ -375,7 +376,7 @@ void GamePlayController::startOpponentTurn()
 {
     _bus->dispatchBusEventWith(event::GameplayEvent::LOCK_BUTTONS, {}, EventBusConstants::TOPIC_GAMEPLAY);
     _lm->defineSubstitution("OPPONENT_NAME", text(TextConstants::getOpponentNameKeyByDifficulty(_difficulty)));
-    showMessage(NO_BUTTONS, text(TextConstants::INGAME_MSG_7, true), true);
+    showMessage(DialogPanelType::NO_BUTTONS, text(TextConstants::INGAME_MSG_7, true), true);
     // Added once however many turns attach it.
     _dialogTimer.addEventListener(platform::runtime::Timer::TIMER, this, &GamePlayController::onDialogTimer);
     _opponent->turn();

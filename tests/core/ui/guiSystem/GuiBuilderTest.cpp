@@ -211,6 +211,28 @@ TEST_F(GuiBuilderTest, AMissingRegionFailsTheBuildButKeepsWhatWasBuilt)
     EXPECT_THROW(buildDefault(R"(<uiButton name="b"/>)"), std::invalid_argument);
 }
 
+TEST_F(GuiBuilderTest, ALayoutDeeperThanTheBoundIsRefusedBeforeAnythingIsBuilt)
+{
+    const auto nested = [](int levels) {
+        std::string open, close;
+        for (int i = 0; i < levels; ++i) {
+            open += "<uiElement>";
+            close += "</uiElement>";
+        }
+        return R"(<uiElement name="top"/>)" + open + close;
+    };
+    for (int levels : {10000, GuiBuilder::MAX_DEPTH + 1}) {
+        try {
+            buildDefault(nested(levels));
+            ADD_FAILURE() << levels << " levels built";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), "GuiBuilder: the layout nests deeper than 64 elements");
+        }
+        EXPECT_EQ(root->numChildren(), 0) << levels;
+    }
+    EXPECT_EQ(buildDefault(nested(GuiBuilder::MAX_DEPTH)).size(), 2u);
+}
+
 TEST_F(GuiBuilderTest, AValueThatIsNotANumberFallsBackWithAWarning)
 {
     tests::runtime::TraceLines capture;
