@@ -1,6 +1,6 @@
 #include "trellan/analytics/sdk/impl/environment/IdentityFile.h"
 
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 #include "platform/storage/AtomicFile.h"
 #include "trellan/analytics/sdk/impl/filesystem/ObjectSerializer.h"
 #include "trellan/analytics/sdk/utils/GuidText.h"
@@ -60,14 +60,14 @@ std::string IdentityFile::determine(const std::filesystem::path& folder, const s
     } catch (const std::exception& e) {
         error = e.what();
     }
-    platform::runtime::traceLine("DeviceEnvironment => loadData " + name + ": ERROR = " + error);
+    platform::base::traceLine("DeviceEnvironment => loadData " + name + ": ERROR = " + error);
 
     std::string id = newId();
     try {
         std::filesystem::create_directories(folder);
         platform::storage::AtomicFile(path).write(serialize(id));
     } catch (const std::exception& e) {
-        platform::runtime::traceLine("DeviceFileSystem => saveData " + name + ": ERROR = " + e.what());
+        platform::base::traceLine("DeviceFileSystem => saveData " + name + ": ERROR = " + e.what());
     }
     return id;
 }

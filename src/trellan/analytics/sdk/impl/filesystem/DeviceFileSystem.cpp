@@ -1,6 +1,6 @@
 #include "trellan/analytics/sdk/impl/filesystem/DeviceFileSystem.h"
 
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 #include "platform/storage/AtomicFile.h"
 #include "trellan/analytics/sdk/impl/filesystem/ObjectSerializer.h"
 #include "trellan/analytics/sdk/impl/model/EventMessageJson.h"
@@ -41,7 +41,7 @@ std::optional<std::string> readFile(const fs::path& path)
 
 void trace(const char* operation, const std::string& message)
 {
-    platform::runtime::traceLine(std::string("DeviceFileSystem => ") + operation + ": ERROR = " + message);
+    platform::base::traceLine(std::string("DeviceFileSystem => ") + operation + ": ERROR = " + message);
 }
 
 }  // namespace
@@ -110,11 +110,10 @@ std::vector<EventMessage> DeviceFileSystem::loadStorage()
         } catch (const std::exception& e) {
             error = e.what();
         }
-        platform::runtime::traceLine("DeviceFileSystem => loadStorage:: skipped " + path.filename().string() + ": " +
-                                     error);
+        platform::base::traceLine("DeviceFileSystem => loadStorage:: skipped " + path.filename().string() + ": " +
+                                  error);
     }
-    platform::runtime::traceLine("DeviceFileSystem => loadStorage:: messages.length=" +
-                                 std::to_string(messages.size()));
+    platform::base::traceLine("DeviceFileSystem => loadStorage:: messages.length=" + std::to_string(messages.size()));
     return messages;
 }
 

@@ -1,6 +1,6 @@
 #include "trellan/analytics/sdk/impl/queue/PersistentQueue.h"
 
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 #include "trellan/analytics/sdk/impl/filesystem/DeviceFileSystem.h"
 #include "trellan/analytics/sdk/impl/queue/QueueRange.h"
 #include "trellan/analytics/sdk/utils/GuidText.h"
@@ -27,7 +27,7 @@ PersistentQueue::PersistentQueue(std::shared_ptr<filesystem::IFileSystem> fileSy
     try {
         loaded = _fileSystem->loadStorage();
     } catch (const std::exception& e) {
-        platform::runtime::traceLine(std::string("PersistentQueue => initialization error:: ") + e.what());
+        platform::base::traceLine(std::string("PersistentQueue => initialization error:: ") + e.what());
     }
     std::stable_sort(loaded.begin(), loaded.end(), [](const EventMessage& a, const EventMessage& b) {
         return EventMessage::compareByCreateTime(a, b) < 0;
@@ -40,7 +40,7 @@ void PersistentQueue::enqueue(MessagePtr message)
     if (namesAFile(*message))
         _fileSystem->saveData(*message->eventId, filesystem::DeviceFileSystem::storedEvent(*message));
     else
-        platform::runtime::traceLine("PersistentQueue => enqueue:: not stored, the eventId is no GUID");
+        platform::base::traceLine("PersistentQueue => enqueue:: not stored, the eventId is no GUID");
     _messageQueue.push_back(std::move(message));
 }
 

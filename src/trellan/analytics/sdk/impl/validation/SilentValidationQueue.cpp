@@ -1,6 +1,6 @@
 #include "trellan/analytics/sdk/impl/validation/SilentValidationQueue.h"
 
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 
 namespace trellan::analytics::sdk::impl::validation {
 
@@ -10,7 +10,7 @@ void SilentValidationQueue::enqueue(queue::MessagePtr message)
         assertIsValid(*message);
         ValidatorBase::enqueue(std::move(message));
     } catch (const std::exception& e) {
-        platform::runtime::traceLine(std::string("SilentValidationQueue => enqueue :: ") + e.what());
+        platform::base::traceLine(std::string("SilentValidationQueue => enqueue :: ") + e.what());
     }
 }
 

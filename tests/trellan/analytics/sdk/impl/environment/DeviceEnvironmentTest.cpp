@@ -1,6 +1,6 @@
 #include "trellan/analytics/sdk/impl/environment/DeviceEnvironment.h"
 
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 #include "support/storage/TempFolder.h"
 #include "trellan/analytics/sdk/impl/environment/IdentityFile.h"
 #include "trellan/analytics/sdk/utils/GuidText.h"

@@ -1,6 +1,6 @@
 #include "trellan/analytics/sdk/impl/queue/LimitedQueue.h"
 
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 #include "support/storage/TempFolder.h"
 #include "support/trellan/TestMessages.h"
 #include "trellan/analytics/sdk/impl/environment/DeviceEnvironment.h"

@@ -1,7 +1,7 @@
 #include "trellan/analytics/sdk/impl/validation/BreakingValidationQueue.h"
 #include "trellan/analytics/sdk/impl/validation/SilentValidationQueue.h"
 
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 #include "support/trellan/TestMessages.h"
 #include "trellan/analytics/sdk/impl/queue/MemoryQueue.h"
 
