@@ -1,7 +1,7 @@
 #include "trellan/analytics/sdk/impl/HttpEventSender.h"
 
 #include "core/analytic/EventCorruptedException.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 #include "trellan/analytics/sdk/impl/model/EventMessageJson.h"
 
 namespace trellan::analytics::sdk::impl {
@@ -48,7 +48,7 @@ void HttpEventSender::sendMessage(const std::string& contentString, const std::s
                                   const std::string& requestMethod)
 {
     if (_traceMessages && requestMethod == "POST")
-        platform::runtime::traceLine("HttpEventSender => sendMessage ::" + contentString);
+        platform::base::traceLine("HttpEventSender => sendMessage ::" + contentString);
     auto client = std::make_unique<HttpClient>(_baseAddress + requestUri, _requestTimeoutMs);
     HttpClient* key = client.get();
     for (const auto* outcome : {&HttpClient::COMPLETE, &HttpClient::SERVER_DECLINE, &HttpClient::ERROR})

@@ -1,7 +1,7 @@
 #include "trellan/analytics/sdk/impl/HttpEventSender.h"
 
 #include "core/analytic/EventCorruptedException.h"
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 #include "support/trellan/DeliveryRig.h"
 #include "trellan/analytics/sdk/impl/model/EventMessageJson.h"
 #include "trellan/sender/HttpEventSender.h"
