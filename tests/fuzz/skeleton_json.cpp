@@ -1,5 +1,5 @@
-#include "platform/animation/skeletal/SkeletalDataError.h"
-#include "platform/animation/skeletal/SkeletonData.h"
+#include "platform/skeletal/SkeletalDataError.h"
+#include "platform/skeletal/SkeletonData.h"
 #include "platform/storage/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     try {
-        platform::animation::skeletal::SkeletonData::parse(json);
-    } catch (const platform::animation::skeletal::SkeletalDataError&) {}
+        platform::skeletal::SkeletonData::parse(json);
+    } catch (const platform::skeletal::SkeletalDataError&) {}
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "platform/net/NetPump.h"
 
+#include "platform/base/CallbackFence.h"
 #include "platform/net/UrlLoader.h"
-#include "platform/runtime/CallbackFence.h"
 
 #include <chrono>
 #include <vector>
@@ -27,7 +27,7 @@ void NetPump::pollAll(int waitMs)
     // Calls posted while these run wait for the next pass.
     auto calls = std::move(posted());
     posted().clear();
-    for (auto& call : calls) runtime::CallbackFence::run(call);
+    for (auto& call : calls) base::CallbackFence::run(call);
     UrlLoader::pumpTransfers(calls.empty() ? waitMs : 0);
 }
 

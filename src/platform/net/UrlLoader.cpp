@@ -1,8 +1,8 @@
 #include "platform/net/UrlLoader.h"
 
+#include "platform/base/CallbackFence.h"
+#include "platform/base/Paths.h"
 #include "platform/net/NetPump.h"
-#include "platform/runtime/CallbackFence.h"
-#include "platform/runtime/Paths.h"
 
 #include <curl/curl.h>
 
@@ -79,7 +79,7 @@ std::string fileUrlOf(const std::string& path)
 {
     std::error_code ignored;
     const std::string absolute = std::filesystem::absolute(path, ignored).lexically_normal().string();
-    return "file://" + runtime::Paths::percentEncode(absolute);
+    return "file://" + base::Paths::percentEncode(absolute);
 }
 
 std::string pathOfFileUrl(const std::string& fileUrl)
@@ -279,11 +279,11 @@ void UrlLoader::pumpTransfers(int waitMs)
     // Each delivery is fenced, so a throwing listener does not lose the outcomes after it.
     for (uint64_t id : moved)
         if (auto* loader = find(id); loader && loader->_easy)
-            runtime::CallbackFence::run([loader] { loader->reportProgress(); });
+            base::CallbackFence::run([loader] { loader->reportProgress(); });
     for (const auto& outcome : done)
         if (auto* loader = find(outcome.id);
             loader && loader->_easy == outcome.easy && loader->_generation == outcome.generation)
-            runtime::CallbackFence::run([loader, &outcome] { loader->finish(outcome.result); });
+            base::CallbackFence::run([loader, &outcome] { loader->finish(outcome.result); });
 }
 
 // Those past their time-out are taken out of libcurl first, so whatever arrived for them meanwhile
@@ -300,7 +300,7 @@ void UrlLoader::endOverdueTransfers()
         }
     for (uint64_t id : overdue)
         if (auto found = state.live.find(id); found != state.live.end())
-            runtime::CallbackFence::run([loader = found->second] { loader->timeOut(); });
+            base::CallbackFence::run([loader = found->second] { loader->timeOut(); });
 }
 
 void UrlLoader::timeOut()

@@ -1,7 +1,7 @@
 #include "platform/storage/LocalStore.h"
 
-#include "platform/runtime/Paths.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Trace.h"
 #include "platform/storage/BoundedJson.h"
 #include "platform/storage/StorageError.h"
 
@@ -78,7 +78,7 @@ std::string readRecord(const std::string& bytes, StoreValue& record)
 
 std::filesystem::path LocalStore::defaultFolder()
 {
-    return runtime::Paths::appStorageDirectory();
+    return base::Paths::appStorageDirectory();
 }
 
 bool LocalStore::isPlainName(const std::string& name)
@@ -136,8 +136,8 @@ void LocalStore::moveAside(const std::string& reason)
     std::error_code error;
     std::filesystem::rename(file(), aside, error);
     if (error) throw StorageError("cannot move aside " + file().string() + ": " + error.message());
-    runtime::trace("Warning :: local store", file().string(), "could not be read (" + reason + "); kept as",
-                   aside.string(), "and started empty");
+    base::trace("Warning :: local store", file().string(), "could not be read (" + reason + "); kept as",
+                aside.string(), "and started empty");
 }
 
 }  // namespace platform::storage

@@ -1,11 +1,11 @@
 #include "platform/net/UrlLoader.h"
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 
+#include "platform/base/Trace.h"
 #include "platform/net/NetPump.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Stage.h"
-#include "platform/runtime/Trace.h"
 #include "support/net/NetPumping.h"
 #include "support/net/NetTestServer.h"
 #include "support/net/TempDir.h"

@@ -1,7 +1,7 @@
 #include "platform/storage/LocalStore.h"
-#include "platform/runtime/Paths.h"
+#include "platform/base/Paths.h"
 #include "platform/storage/StorageError.h"
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 #include "support/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -236,8 +236,8 @@ TEST(LocalStore, ClearRemovesEveryKeyForGood)
 TEST(LocalStore, OpensInTheAppStorageFolderByDefault)
 {
     TempFolder folder;
-    platform::runtime::Paths::setAppStorageDirectory(folder.path().string());
+    platform::base::Paths::setAppStorageDirectory(folder.path().string());
     LocalStore(NAME).flush();
-    platform::runtime::Paths::setAppStorageDirectory("");
+    platform::base::Paths::setAppStorageDirectory("");
     EXPECT_TRUE(std::filesystem::exists(folder.path() / (NAME + ".json")));
 }

@@ -8,8 +8,8 @@
 #include "core/ui/guiSystem/UIText.h"
 #include "core/ui/guiSystem/button/UIButton.h"
 #include "core/ui/guiSystem/button/UICustomButton.h"
+#include "platform/base/Trace.h"
 #include "platform/display/Image.h"
-#include "platform/runtime/Trace.h"
 
 #include <algorithm>
 #include <charconv>
@@ -65,9 +65,8 @@ double number(const pugi::xml_node& element, const char* name, double fallback)
         ok = error == std::errc() && end == value.data() + value.size() && std::isfinite(result);
     }
     if (ok) return result;
-    platform::runtime::traceLine("Warning :: GuiBuilder: " + std::string(element.name()) + " '" +
-                                 text(element, "name") + "' has " + name + "=\"" + std::string(value) +
-                                 "\", which is not a number");
+    platform::base::traceLine("Warning :: GuiBuilder: " + std::string(element.name()) + " '" + text(element, "name") +
+                              "' has " + name + "=\"" + std::string(value) + "\", which is not a number");
     return fallback;
 }
 

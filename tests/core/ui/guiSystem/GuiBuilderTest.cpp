@@ -1,5 +1,5 @@
 #include "core/ui/guiSystem/GuiBuilder.h"
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 
 #include "core/localization/ILocalizationManager.h"
 #include "core/ui/guiSystem/GuiModule.h"
@@ -8,8 +8,8 @@
 #include "core/ui/guiSystem/UIText.h"
 #include "core/ui/guiSystem/button/UIButton.h"
 #include "core/ui/guiSystem/button/UICustomButton.h"
+#include "platform/base/Trace.h"
 #include "platform/display/Sprite.h"
-#include "platform/runtime/Trace.h"
 #include "support/ui/UiFakeTextures.h"
 
 #include <gtest/gtest.h>
