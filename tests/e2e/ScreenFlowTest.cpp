@@ -1,6 +1,6 @@
 #include "support/screens/HeadlessScreens.h"
 
-#include "app/StorageItemKey.h"
+#include "setting/StorageItemKey.h"
 #include "ui/guimanager/event/PanelNames.h"
 #include "ui/guimanager/fsm/state/GameplayGUIManagerState.h"
 #include "ui/guimanager/fsm/state/ShowGameStartGUIManagerState.h"

@@ -9,8 +9,8 @@
 #include "core/panels/panelManager/IPanelManager.h"
 #include "game/gameplay/controller/IGameplayController.h"
 #include "game/gameplay/event/GameplayEvent.h"
+#include "platform/base/Trace.h"
 #include "platform/display/DisplayObject.h"
-#include "platform/runtime/Trace.h"
 #include "setting/EventBusConstants.h"
 #include "ui/guimanager/event/GuiEvent.h"
 #include "ui/guimanager/event/PanelNames.h"
@@ -86,7 +86,7 @@ void GUIManager::render(double phase)
 
 void GUIManager::destroy()
 {
-    platform::runtime::traceLine("--- destroy GUIManager---");
+    platform::base::traceLine("--- destroy GUIManager---");
     listen(false);
 }
 
@@ -157,7 +157,7 @@ void GUIManager::follow(const Route& route, Event& event)
 {
     const std::string& current = _fsm->getCurrentState()->name();
     if ((route.from && *route.from != current) || !hasTransition(current, route.to)) {
-        platform::runtime::traceLine("Warning :: the screen flow ignores " + event.type() + " in state " + current);
+        platform::base::traceLine("Warning :: the screen flow ignores " + event.type() + " in state " + current);
         return;
     }
     if (route.action) (this->*route.action)(event);

@@ -1,7 +1,5 @@
 #include "ui/panel/IntroPanel.h"
 
-#include "app/AnalyticConstants.h"
-#include "app/StorageItemKey.h"
 #include "core/IApplicationContext.h"
 #include "core/analytic/IAnalyticManager.h"
 #include "core/assets/textureManager/ITextureManager.h"
@@ -10,9 +8,11 @@
 #include "core/ui/components/textfield/VelTextField.h"
 #include "core/ui/guiSystem/button/UIButton.h"
 #include "platform/display/Image.h"
+#include "setting/AnalyticConstants.h"
 #include "setting/AssetsHelper.h"
 #include "setting/EventBusConstants.h"
 #include "setting/PlatformSpecificUIConstants.h"
+#include "setting/StorageItemKey.h"
 #include "setting/TextConstants.h"
 #include "ui/guimanager/event/GuiEvent.h"
 #include "ui/guimanager/event/IntroPanelData.h"
@@ -59,12 +59,12 @@ IntroPanel::~IntroPanel() = default;
 void IntroPanel::assetsLoaded()
 {
     BasePanel::assetsLoaded();
-    const bool stored = _stm && !_stm->loadData(app::StorageItemKey::PROGRESS).is_null();
+    const bool stored = _stm && !_stm->loadData(setting::StorageItemKey::PROGRESS).is_null();
     const auto* record = std::any_cast<guimanager::event::IntroPanelData>(&data());
     _restore = stored && record && record->showRestore;
     if (_anm)
-        _anm->pageView(_restore ? app::AnalyticConstants::INTRO_CONTINUE_PREV_SESSION_PAGE
-                                : app::AnalyticConstants::INTRO_SELECT_DIFFICULTY_PAGE);
+        _anm->pageView(_restore ? setting::AnalyticConstants::INTRO_CONTINUE_PREV_SESSION_PAGE
+                                : setting::AnalyticConstants::INTRO_SELECT_DIFFICULTY_PAGE);
     if (_restore)
         buildRestorePrompt();
     else

@@ -4,7 +4,7 @@
 #include "core/panels/Panel.h"
 #include "core/ui/components/textfield/VelBitmapFont.h"
 #include "core/ui/components/textfield/VelTextField.h"
-#include "platform/render/StageRenderer.h"
+#include "platform/display/StageRenderer.h"
 #include "setting/AssetsHelper.h"
 #include "ui/guimanager/ScreenClasses.h"
 
@@ -176,7 +176,7 @@ std::vector<std::string> HeadlessScreens::analyticsLines(const std::string& star
 
 std::string HeadlessScreens::screenshot(const std::string& name)
 {
-    platform::render::StageRenderer renderer(*target);
+    platform::display::StageRenderer renderer(*target);
     renderer.renderFrame(*stage);
     const std::string path = std::string(TAVVIX_BINARY_DIR) + "/" + name + ".png";
     target->savePng(path);

@@ -69,7 +69,7 @@ void DialogPanel::buildContent(const game::gameplay::event::ShowMessageData& mes
     }
 
     const auto backIt = _tree.find(BACK);
-    const auto bounds = backIt != _tree.end() ? backIt->second->getBounds(this) : platform::display::Rectangle{};
+    const auto bounds = backIt != _tree.end() ? backIt->second->getBounds(this) : platform::base::Rectangle{};
     const double place = message.opponent                                    ? THINKING_MESSAGE_Y
                          : message.dialogType == DialogPanelType::NO_BUTTONS ? NO_BUTTONS_MESSAGE_Y
                                                                              : MESSAGE_Y;

@@ -4,8 +4,8 @@
 #include "core/eventbus/IVelEventBus.h"
 #include "core/panels/IPanel.h"
 #include "core/panels/panelManager/IPanelManager.h"
+#include "platform/base/Trace.h"
 #include "platform/display/DisplayObject.h"
-#include "platform/runtime/Trace.h"
 #include "ui/guimanager/event/PanelNames.h"
 
 #include <stdexcept>
@@ -21,12 +21,12 @@ BaseGUIManagerState::BaseGUIManagerState(const std::string& name, core::IApplica
 
 void BaseGUIManagerState::enter()
 {
-    platform::runtime::traceLine("--- state onEnter: " + name());
+    platform::base::traceLine("--- state onEnter: " + name());
 }
 
 void BaseGUIManagerState::exit()
 {
-    platform::runtime::traceLine("--- state onExit: " + name());
+    platform::base::traceLine("--- state onExit: " + name());
 }
 
 core::panels::panelManager::IPanelManager& BaseGUIManagerState::panels() const

@@ -4,7 +4,7 @@
 #include "core/fsm/IFSM.h"
 #include "core/panels/panelManager/IPanelManager.h"
 #include "core/panels/panelManager/PanelClass.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 #include "ui/guimanager/GUIManager.h"
 #include "ui/guimanager/event/PanelNames.h"
 #include "ui/guimanager/fsm/state/ShowGameStartGUIManagerState.h"
@@ -23,7 +23,7 @@ void InitializationGUIManagerState::enter()
         if (const auto* panelClass = std::any_cast<core::panels::panelManager::PanelClass>(&found))
             manager.registerPanel(*panelName, *panelClass);
         else
-            platform::runtime::traceLine("Warning :: no screen is registered under " + *panelName);
+            platform::base::traceLine("Warning :: no screen is registered under " + *panelName);
     }
     fsm()->goToState(ShowGameStartGUIManagerState::NAME);
 }
