@@ -204,31 +204,32 @@ std::optional<std::string> SymbolsBagView::pickUpSymbol(int id)
     return symbol;
 }
 
-void SymbolsBagView::forceCreateDraggedSymbol(double globalX, double globalY, const std::string& symbol)
+int SymbolsBagView::slotForForcedDrag() const
 {
-    if (_currentDraggedSymbol)
-        return platform::runtime::trace(
-            "Error :: Sorry, but you can't force me create draggable tile - i already have it");
+    if (_currentDraggedSymbol) {
+        platform::runtime::trace("Error :: Sorry, but you can't force me create draggable tile - i already have it");
+        return -1;
+    }
     const int slot = findFreeCellIndexNearestTo();
     if (slot < 0)
-        return platform::runtime::trace(
+        platform::runtime::trace(
             "Error :: Sorry, but you can't force me create draggable tile - i don't have free cell for it");
-    auto tile = fromPool(symbol);
-    takeDragged(tile, {tile->faceWidth() / 2, tile->faceHeight() / 2}, slot);
-    listenTo(*tile, true);
-    moveDragged(globalX, globalY);
+    return slot;
+}
+
+void SymbolsBagView::forceCreateDraggedSymbol(double globalX, double globalY, const std::string& symbol)
+{
+    if (const int slot = slotForForcedDrag(); slot >= 0) carry(fromPool(symbol), slot, globalX, globalY);
 }
 
 void SymbolsBagView::forceApplyDraggedSymbol(double globalX, double globalY, std::shared_ptr<board::TileView> tile)
 {
-    if (_currentDraggedSymbol)
-        return platform::runtime::trace(
-            "Error :: Sorry, but you can't force me create draggable tile - i already have it");
-    const int slot = findFreeCellIndexNearestTo();
-    if (slot < 0)
-        return platform::runtime::trace(
-            "Error :: Sorry, but you can't force me create draggable tile - i don't have free cell for it");
-    if (!tile) return;
+    if (const int slot = slotForForcedDrag(); slot >= 0 && tile) carry(tile, slot, globalX, globalY);
+}
+
+void SymbolsBagView::carry(const TilePtr& tile, int slot, double globalX, double globalY)
+{
+    // The finger holds it by its centre.
     takeDragged(tile, {tile->faceWidth() / 2, tile->faceHeight() / 2}, slot);
     listenTo(*tile, true);
     moveDragged(globalX, globalY);

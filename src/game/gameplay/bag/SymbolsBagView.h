@@ -93,6 +93,9 @@ private:
     void handleDrag(platform::display::TouchEvent& event, const TilePtr& tile);
     void handleSelectToExchange(platform::display::TouchEvent& event, const TilePtr& tile);
     void selectBlank(const TilePtr& tile, double globalX, double globalY);
+    // The slot a tile taken over from the board would go to, or -1 with the refusal's trace.
+    int slotForForcedDrag() const;
+    void carry(const TilePtr& tile, int slot, double globalX, double globalY);
     void takeDragged(const TilePtr& tile, const platform::display::Point& anchor, int slot);
     void moveDragged(double globalX, double globalY);
     bool overRack() const;
