@@ -21,7 +21,7 @@ public:
         calls.push_back("addNewSymbol " + symbol);
         if (static_cast<int>(_slots.size()) < _length) _slots.push_back(symbol);
     }
-    void addAndDriveNewSymbol(const std::string& symbol, const platform::display::Point& from) override
+    void addAndDriveNewSymbol(const std::string& symbol, const platform::base::Point& from) override
     {
         calls.push_back("addAndDriveNewSymbol " + symbol + " " + std::to_string(int(from.x)) + "," +
                         std::to_string(int(from.y)));

@@ -5,8 +5,8 @@
 #include "game/gameplay/bag/SymbolsBagEventType.h"
 #include "game/gameplay/board/TileView.h"
 #include "platform/animation/Juggler.h"
+#include "platform/base/Trace.h"
 #include "platform/display/Sprite.h"
-#include "platform/runtime/Trace.h"
 #include "setting/EventBusConstants.h"
 
 #include <memory>
@@ -47,7 +47,7 @@ public:
         calls.push_back("add " + symbol);
         if (const int slot = freeSlot(); slot >= 0) _slots[slot] = Tile{++_nextId, symbol};
     }
-    void addAndDriveNewSymbol(const std::string& symbol, const platform::display::Point& from) override
+    void addAndDriveNewSymbol(const std::string& symbol, const platform::base::Point& from) override
     {
         calls.push_back("drive " + symbol + " from " + std::to_string(int(from.x)) + "," + std::to_string(int(from.y)));
         if (const int slot = freeSlot(); slot >= 0) _slots[slot] = Tile{++_nextId, symbol};
@@ -167,11 +167,11 @@ private:
     void force(const std::string& letter)
     {
         if (_dragged)
-            return platform::runtime::trace(
+            return platform::base::trace(
                 "Error :: Sorry, but you can't force me create draggable tile - i already have it");
         const int slot = freeSlot();
         if (slot < 0)
-            return platform::runtime::trace(
+            return platform::base::trace(
                 "Error :: Sorry, but you can't force me create draggable tile - i don't have free cell for it");
         _dragged = Dragged{Tile{++_nextId, letter}, slot};
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Point.h"
+#include "platform/base/Point.h"
 
 #include <memory>
 #include <optional>
@@ -28,7 +28,7 @@ public:
     // Into the lowest free slot; nothing when all are full.
     virtual void addNewSymbol(const std::string& symbol) = 0;
     // The same, flying in from a stage point.
-    virtual void addAndDriveNewSymbol(const std::string& symbol, const platform::display::Point& fromGlobalP) = 0;
+    virtual void addAndDriveNewSymbol(const std::string& symbol, const platform::base::Point& fromGlobalP) = 0;
     // Lets the dragged tile with that id go onto the board and gives its letter; none for another id.
     virtual std::optional<std::string> pickUpSymbol(int id) = 0;
     virtual void forceCreateDraggedSymbol(double globalX, double globalY, const std::string& symbol) = 0;
