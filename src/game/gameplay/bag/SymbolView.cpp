@@ -3,7 +3,7 @@
 #include "core/ui/components/textfield/VelTextField.h"
 #include "game/gameplay/board/TileViewColorType.h"
 #include "game/gameplay/intellect/WordsDictionary.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 #include "setting/AssetsHelper.h"
 #include "setting/PlatformSpecificUIConstants.h"
 
@@ -76,7 +76,7 @@ void SymbolView::draw()
 void SymbolView::setFace(const std::string& region)
 {
     auto texture = _tm ? _tm->getTextureInAtlas(region) : nullptr;
-    if (!texture || !_button) return platform::runtime::trace("Error :: no tile face", region);
+    if (!texture || !_button) return platform::base::trace("Error :: no tile face", region);
     _button->setUpState(texture);
     _button->background()->readjustSize();
 }
@@ -84,7 +84,7 @@ void SymbolView::setFace(const std::string& region)
 void SymbolView::setColor(const std::string& color)
 {
     if (color != TileViewColorType::GREEN && color != TileViewColorType::BLUE && color != TileViewColorType::RED)
-        return platform::runtime::trace("Error :: not a tile colour:", color);
+        return platform::base::trace("Error :: not a tile colour:", color);
     setFace("grid/Tile_" + color);
 }
 

@@ -4,10 +4,10 @@
 #include "game/gameplay/bag/SymbolsBagEventType.h"
 #include "game/gameplay/board/TileView.h"
 #include "platform/animation/Juggler.h"
+#include "platform/base/Trace.h"
 #include "platform/display/DisplayTween.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
-#include "platform/runtime/Trace.h"
 #include "setting/AssetsHelper.h"
 #include "setting/EventBusConstants.h"
 #include "setting/PlatformSpecificUIConstants.h"
@@ -23,8 +23,8 @@ namespace game::gameplay::bag {
 namespace {
 
 using platform::animation::Juggler;
+using platform::base::Point;
 using platform::display::DisplayTween;
-using platform::display::Point;
 using platform::display::TouchEvent;
 using platform::display::TouchPhase;
 using setting::PlatformSpecificUIConstants;
@@ -36,7 +36,7 @@ constexpr double SWAP_CURVINESS = 2;
 constexpr double SWAP_SCALE = 0.5;
 constexpr double SWAP_ROTATION = -std::numbers::pi;
 
-bool overlaps(const platform::display::Rectangle& a, const platform::display::Rectangle& b)
+bool overlaps(const platform::base::Rectangle& a, const platform::base::Rectangle& b)
 {
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
@@ -207,12 +207,12 @@ std::optional<std::string> SymbolsBagView::pickUpSymbol(int id)
 int SymbolsBagView::slotForForcedDrag() const
 {
     if (_currentDraggedSymbol) {
-        platform::runtime::trace("Error :: Sorry, but you can't force me create draggable tile - i already have it");
+        platform::base::trace("Error :: Sorry, but you can't force me create draggable tile - i already have it");
         return -1;
     }
     const int slot = findFreeCellIndexNearestTo();
     if (slot < 0)
-        platform::runtime::trace(
+        platform::base::trace(
             "Error :: Sorry, but you can't force me create draggable tile - i don't have free cell for it");
     return slot;
 }

@@ -4,8 +4,8 @@
 #include "core/eventbus/IVelEventBus.h"
 #include "core/sounds/soundManager/ISoundManager.h"
 #include "game/gameplay/bag/ISymbolsBagView.h"
-#include "platform/display/Point.h"
-#include "platform/display/Rectangle.h"
+#include "platform/base/Point.h"
+#include "platform/base/Rectangle.h"
 #include "platform/display/Sprite.h"
 
 #include <deque>
@@ -52,11 +52,11 @@ public:
     int reservedSlot() const { return _currentDraggedSymbolCellIndex; }
     bool enabled() const { return _enabled; }
     // The area a dragged tile must overlap to count as over the rack, in rack coordinates.
-    const platform::display::Rectangle& initialBounds() const { return _initialBounds; }
+    const platform::base::Rectangle& initialBounds() const { return _initialBounds; }
 
     const std::vector<std::string>& symbols() override;
     void addNewSymbol(const std::string& symbol) override;
-    void addAndDriveNewSymbol(const std::string& symbol, const platform::display::Point& fromGlobalP) override;
+    void addAndDriveNewSymbol(const std::string& symbol, const platform::base::Point& fromGlobalP) override;
     std::optional<std::string> pickUpSymbol(int id) override;
     void forceCreateDraggedSymbol(double globalX, double globalY, const std::string& symbol) override;
     void forceApplyDraggedSymbol(double globalX, double globalY, std::shared_ptr<board::TileView> symbolView) override;
@@ -96,7 +96,7 @@ private:
     // The slot a tile taken over from the board would go to, or -1 with the refusal's trace.
     int slotForForcedDrag() const;
     void carry(const TilePtr& tile, int slot, double globalX, double globalY);
-    void takeDragged(const TilePtr& tile, const platform::display::Point& anchor, int slot);
+    void takeDragged(const TilePtr& tile, const platform::base::Point& anchor, int slot);
     void moveDragged(double globalX, double globalY);
     bool overRack() const;
     int hoveredSlot() const;
@@ -126,10 +126,10 @@ private:
     TouchBehaviour _touchEventHandler = TouchBehaviour::Drag;
     TilePtr _blankSelectedTile;
     bool _enabled = true;
-    platform::display::Rectangle _tileBounds;
-    platform::display::Rectangle _initialBounds;
+    platform::base::Rectangle _tileBounds;
+    platform::base::Rectangle _initialBounds;
     // Where the finger holds the dragged tile, in the tile's own space at rack scale.
-    platform::display::Point _initialiAnchorPosition;
+    platform::base::Point _initialiAnchorPosition;
     std::weak_ptr<platform::display::DisplayObject> _waitingStage;
 };
 

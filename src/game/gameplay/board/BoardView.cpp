@@ -5,10 +5,10 @@
 #include "game/gameplay/board/TileView.h"
 #include "game/gameplay/board/cell/CellView.h"
 #include "platform/animation/Juggler.h"
+#include "platform/base/Trace.h"
 #include "platform/display/DisplayTween.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/Trace.h"
 #include "setting/AssetsHelper.h"
 #include "setting/EventBusConstants.h"
 #include "setting/PlatformSpecificUIConstants.h"
@@ -31,7 +31,7 @@ constexpr double SCORE_FONT_SIZE = 60;
 constexpr double SCORE_FLY_DELAY = 0.2;
 constexpr double SCORE_FLY_TIME = 0.4;
 
-platform::display::Point scaled(const platform::display::Point& point, double factor)
+platform::base::Point scaled(const platform::base::Point& point, double factor)
 {
     return {point.x * factor, point.y * factor};
 }
@@ -69,7 +69,7 @@ cell::CellView* BoardView::cellWithTile(int row, int column, const char* operati
 {
     auto* cell = cellAt(row, column);
     if (cell && cell->tile()) return cell;
-    platform::runtime::trace("Error :: no tile to", operation, "at", row, column);
+    platform::base::trace("Error :: no tile to", operation, "at", row, column);
     return nullptr;
 }
 
@@ -115,7 +115,7 @@ void BoardView::listenTo(TileView& tile, bool listen)
 void BoardView::updateSymbolAt(int row, int column, bool animated)
 {
     auto* cell = cellAt(row, column);
-    if (!cell) return platform::runtime::trace("Error :: no cell at", row, column);
+    if (!cell) return platform::base::trace("Error :: no cell at", row, column);
     cell->updateSymbol();
     const auto tile = cell->tile();
     if (!animated) return listenTo(*tile, true);

@@ -4,7 +4,7 @@
 #include "core/eventbus/IVelEventBus.h"
 #include "core/sounds/soundManager/ISoundManager.h"
 #include "game/gameplay/board/IBoardView.h"
-#include "platform/display/Point.h"
+#include "platform/base/Point.h"
 #include "platform/display/Sprite.h"
 
 #include <cstdint>
@@ -86,9 +86,9 @@ private:
     const BoardData* _data = nullptr;
     std::vector<std::vector<std::shared_ptr<cell::CellView>>> _cells;
     std::shared_ptr<VelTextField> _tfScore;
-    platform::display::Point _userScoreBoardPosition;
-    platform::display::Point _opponentScoreBoardPosition;
-    platform::display::Point _opponentGloabalPosition;
+    platform::base::Point _userScoreBoardPosition;
+    platform::base::Point _opponentScoreBoardPosition;
+    platform::base::Point _opponentGloabalPosition;
     std::optional<PressRecord> _prevTouchParams;
     std::vector<cell::CellView*> _prevScoredCells;
 };

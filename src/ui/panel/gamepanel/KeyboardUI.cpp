@@ -1,8 +1,8 @@
 #include "ui/panel/gamepanel/KeyboardUI.h"
 
 #include "core/ui/components/textfield/VelTextField.h"
+#include "platform/base/Trace.h"
 #include "platform/display/TouchEvent.h"
-#include "platform/runtime/Trace.h"
 #include "setting/AssetsHelper.h"
 #include "setting/PlatformSpecificUIConstants.h"
 #include "setting/SoundConstants.h"
@@ -43,7 +43,7 @@ KeyboardUI::KeyboardUI(TextureManagerPtr tm, SoundManagerPtr sm, ViewPtr view, b
         if (auto* button = dynamic_cast<platform::display::DisplayObjectContainer*>(_closeBtn.get()))
             button->addChild(label);
     } else {
-        platform::runtime::trace("Error :: the keyboard's area has no", CLOSE_BUTTON);
+        platform::base::trace("Error :: the keyboard's area has no", CLOSE_BUTTON);
     }
     _container = std::make_shared<platform::display::Sprite>();
     _view->addChild(_container);

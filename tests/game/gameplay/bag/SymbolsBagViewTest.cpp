@@ -9,7 +9,7 @@
 #include <functional>
 
 using game::gameplay::bag::SymbolsBagView;
-using platform::display::Point;
+using platform::base::Point;
 using platform::display::TouchPhase;
 using support::views::ViewsRig;
 
@@ -85,7 +85,7 @@ TEST(SymbolsBagViewTest, SlotsLieOnePitchApartAndTheRackAreaSpansTheDealtTiles)
     RackScene scene(SIX);
     EXPECT_EQ(scene.rack->pitch(), 71);
     for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(scene.tile(slot).x(), 71 * slot);
-    EXPECT_EQ(scene.rack->initialBounds(), (platform::display::Rectangle{0, 0, 5 * 71 + 50, 50}));
+    EXPECT_EQ(scene.rack->initialBounds(), (platform::base::Rectangle{0, 0, 5 * 71 + 50, 50}));
 }
 
 TEST(SymbolsBagViewTest, DraggingReordersTheRackAndEveryReleaseOverItGoesHome)

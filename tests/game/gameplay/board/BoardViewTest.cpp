@@ -19,7 +19,7 @@ using game::gameplay::board::BoardSymbolEventData;
 using game::gameplay::board::BoardView;
 using game::gameplay::board::TileView;
 using game::gameplay::board::UserScorePlan;
-using platform::display::Point;
+using platform::base::Point;
 using platform::display::TouchPhase;
 using support::views::ViewsRig;
 

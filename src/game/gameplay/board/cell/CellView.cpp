@@ -4,8 +4,8 @@
 #include "game/gameplay/board/TileViewColorType.h"
 #include "game/gameplay/board/cell/CellOwnerType.h"
 #include "platform/animation/Juggler.h"
+#include "platform/base/Trace.h"
 #include "platform/display/TouchEvent.h"
-#include "platform/runtime/Trace.h"
 #include "setting/AssetsHelper.h"
 #include "setting/PlatformSpecificUIConstants.h"
 #include "setting/SoundConstants.h"
@@ -41,7 +41,7 @@ CellView::~CellView()
 void CellView::addImage(const std::string& name, const std::string& region)
 {
     const auto texture = _tm->getTextureInAtlas(region);
-    if (!texture) return platform::runtime::trace("Error :: no cell picture", region);
+    if (!texture) return platform::base::trace("Error :: no cell picture", region);
     auto image = std::make_shared<platform::display::Image>(texture);
     image->setWidth(PlatformSpecificUIConstants::TILE_WIDTH * _scaleFactor);
     image->setHeight(PlatformSpecificUIConstants::TILE_HEIGHT * _scaleFactor);
