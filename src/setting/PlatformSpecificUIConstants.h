@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Point.h"
+#include "platform/base/Point.h"
 
 namespace setting {
 
@@ -8,7 +8,7 @@ namespace setting {
 // factor where used) unless a line says otherwise. Changeable for tests; the game never changes them.
 class PlatformSpecificUIConstants {
 public:
-    using Point = platform::display::Point;
+    using Point = platform::base::Point;
 
     // Board cells
     static inline int TILE_WIDTH = 50;
