@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,7 +128,12 @@ TEST(AtlasPacker, KeepsTheFramesOfOneAnimationOnOnePageInNameOrder)
         EXPECT_EQ(pageOfFrames, -1) << "frames on two pages";
         pageOfFrames = static_cast<int>(p);
         EXPECT_EQ(frames.size(), 10u);
-        for (size_t f = 1; f < frames.size(); ++f) EXPECT_GT(frames[f]->x, frames[f - 1]->x);
+        std::sort(frames.begin(), frames.end(), [&](const Placement* a, const Placement* b) {
+            return regions[a->region].name < regions[b->region].name;
+        });
+        for (size_t f = 1; f < frames.size(); ++f)  // reading order follows name order
+            EXPECT_TRUE(frames[f]->y > frames[f - 1]->y ||
+                        (frames[f]->y == frames[f - 1]->y && frames[f]->x > frames[f - 1]->x));
     }
     EXPECT_NE(pageOfFrames, -1);
 }

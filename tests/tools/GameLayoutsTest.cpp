@@ -5,7 +5,7 @@
 #include "core/ui/guiSystem/button/UIButton.h"
 #include "platform/display/Sprite.h"
 #include "screensheet/LayoutRig.h"
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -156,11 +156,15 @@ TEST_P(GameLayoutsTest, EveryLayoutBuildsCleanlyWithWhatItsScreenLooksUp)
             EXPECT_EQ(kindOf(*found->second), element.kind) << element.name;
         }
         // The keyboard takes its Close button from its area's direct children.
-        for (const auto& [area, child] : KEYBOARD_AREAS)
-            if (area.first == layout) EXPECT_TRUE(isDirectChild(tree.at(area.second), child)) << area.second;
-        if (layout == std::string("Help3"))
+        for (const auto& [area, child] : KEYBOARD_AREAS) {
+            if (area.first == layout) {
+                EXPECT_TRUE(isDirectChild(tree.at(area.second), child)) << area.second;
+            }
+        }
+        if (layout == std::string("Help3")) {
             EXPECT_EQ(screen->getChildAt(0), tree.at("fading_container").get())
                 << "the dimming lies under the examples";
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "PngFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,10 +15,14 @@ namespace tools::atlaspacker {
 
 namespace {
 
-// Regions packed side by side as one unit: a frame animation's frames, or a single region.
+// Regions packed as one unit: a frame animation's frames in a grid of equal cells, in name
+// order row by row, or a single region.
 struct Block {
     std::vector<size_t> members;  // in name order
-    int width = 0;                // the members' widths with the padding between them
+    int cellWidth = 0;
+    int cellHeight = 0;
+    int columns = 1;
+    int width = 0;  // the grid with the padding between its cells
     int height = 0;
 };
 
@@ -48,28 +53,34 @@ std::string blockKey(const std::string& name)
     return name.substr(0, cut);
 }
 
-std::vector<Block> blocksOf(const std::vector<size_t>& indices, const std::vector<RegionImage>& regions, int padding)
+std::vector<Block> blocksOf(const std::vector<size_t>& indices, const std::vector<RegionImage>& regions, int padding,
+                            int maxSize)
 {
     std::map<std::string, Block> byKey;
     for (size_t index : indices) {
         Block& block = byKey[blockKey(regions[index].name)];
-        if (!block.members.empty()) block.width += padding;
         block.members.push_back(index);
-        block.width += regions[index].width;
-        block.height = std::max(block.height, regions[index].height);
+        block.cellWidth = std::max(block.cellWidth, regions[index].width);
+        block.cellHeight = std::max(block.cellHeight, regions[index].height);
     }
     std::vector<Block> blocks;
     for (auto& [key, block] : byKey) {
         std::sort(block.members.begin(), block.members.end(),
                   [&](size_t a, size_t b) { return regions[a].name < regions[b].name; });
+        const int count = static_cast<int>(block.members.size());
+        const int fitting = std::max(1, (maxSize - padding) / (block.cellWidth + padding));
+        block.columns = std::min(fitting, static_cast<int>(std::ceil(std::sqrt(count))));
+        const int rows = (count + block.columns - 1) / block.columns;
+        block.width = block.columns * (block.cellWidth + padding) - padding;
+        block.height = rows * (block.cellHeight + padding) - padding;
         blocks.push_back(std::move(block));
     }
     return blocks;
 }
 
 // First-fit shelves over blocks sorted tallest first; what does not fit is handed back.
-ShelfResult shelfPack(const std::vector<size_t>& order, const std::vector<Block>& blocks,
-                      const std::vector<RegionImage>& regions, int width, int maxHeight, int padding)
+ShelfResult shelfPack(const std::vector<size_t>& order, const std::vector<Block>& blocks, int width, int maxHeight,
+                      int padding)
 {
     ShelfResult result;
     std::vector<Shelf> shelves;
@@ -93,10 +104,11 @@ ShelfResult shelfPack(const std::vector<size_t>& order, const std::vector<Block>
             result.rest.push_back(index);
             continue;
         }
-        int x = target->cursor;
-        for (size_t member : blocks[index].members) {
-            result.placed.push_back({member, x, target->y});
-            x += regions[member].width + padding;
+        const Block& block = blocks[index];
+        for (size_t i = 0; i < block.members.size(); ++i) {
+            const int column = static_cast<int>(i) % block.columns, row = static_cast<int>(i) / block.columns;
+            result.placed.push_back({block.members[i], target->cursor + column * (block.cellWidth + padding),
+                                     target->y + row * (block.cellHeight + padding)});
         }
         target->cursor += w;
         result.usedWidth = std::max(result.usedWidth, target->cursor);
@@ -158,7 +170,7 @@ std::vector<AtlasPage> pack(const std::vector<RegionImage>& regions, const PackO
         }
         drawn.push_back(i);
     }
-    const std::vector<Block> blocks = blocksOf(drawn, regions, pad);
+    const std::vector<Block> blocks = blocksOf(drawn, regions, pad, options.maxSize);
     std::vector<size_t> order;
     for (size_t b = 0; b < blocks.size(); ++b) {
         if (blocks[b].width + 2 * pad > options.maxSize || blocks[b].height + 2 * pad > options.maxSize)
@@ -177,10 +189,10 @@ std::vector<AtlasPage> pack(const std::vector<RegionImage>& regions, const PackO
     while (!order.empty()) {
         std::optional<ShelfResult> chosen;
         for (int width = 64; width <= options.maxSize && !chosen; width *= 2) {
-            ShelfResult attempt = shelfPack(order, blocks, regions, width, width, pad);
+            ShelfResult attempt = shelfPack(order, blocks, width, width, pad);
             if (attempt.rest.empty()) chosen = std::move(attempt);
         }
-        if (!chosen) chosen = shelfPack(order, blocks, regions, options.maxSize, options.maxSize, pad);
+        if (!chosen) chosen = shelfPack(order, blocks, options.maxSize, options.maxSize, pad);
         pages.push_back(pageFrom(*chosen));
         order = chosen->rest;
         if (static_cast<int>(pages.size()) > options.maxPages)

@@ -35,8 +35,8 @@ public:
 inline const std::string ANIMATION_PREFIX = "animations/";
 
 // Packs the regions onto as few pages as they need, the same way for the same input.
-// Empty regions go on the first page without taking room; an animation's frames go side by
-// side on one page. Throws PackError on duplicate
+// Empty regions go on the first page without taking room; an animation's frames go in a grid on
+// one page, row by row in name order. Throws PackError on duplicate
 // names, a region larger than a page, or more pages than allowed.
 std::vector<AtlasPage> pack(const std::vector<RegionImage>& regions, const PackOptions& options);
 

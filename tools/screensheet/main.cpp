@@ -13,8 +13,8 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StageRenderer.h"
 #include "platform/render/RenderTarget.h"
-#include "platform/render/StageRenderer.h"
 #include "setting/AssetsHelper.h"
 
 #include <filesystem>
@@ -51,7 +51,7 @@ void addBackground(LayoutRig& rig, platform::display::Stage& stage)
     stage.addChild(vignette);
 }
 
-void writeScreen(LayoutRig& rig, platform::render::StageRenderer& renderer, const std::string& layout,
+void writeScreen(LayoutRig& rig, platform::display::StageRenderer& renderer, const std::string& layout,
                  const fs::path& file)
 {
     const int width = static_cast<int>(LayoutRig::DESIGN_WIDTH * rig.scaleFactor());
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
         }
         for (const auto& [scale, folder] : {std::pair{1.0, "1x"}, std::pair{3.0, "2x"}}) {
             LayoutRig rig(gameDir, scale);
-            platform::render::StageRenderer renderer(rig.target());
+            platform::display::StageRenderer renderer(rig.target());
             for (const char* layout : LAYOUTS)
                 writeScreen(rig, renderer, layout, out / folder / (std::string(layout) + ".png"));
         }
