@@ -1,5 +1,7 @@
 #include "trellan/analytics/sdk/impl/filesystem/ObjectSerializer.h"
 
+#include "platform/storage/BoundedJson.h"
+
 namespace trellan::analytics::sdk::impl::filesystem {
 
 std::string ObjectSerializer::write(const Json& value)
@@ -19,12 +21,14 @@ std::optional<ObjectSerializer::Json> ObjectSerializer::readFirst(std::string_vi
 {
     const auto end = bytes.find('\n');
     const std::string_view first = bytes.substr(0, end);
-    Json value = Json::parse(first.begin(), first.end(), nullptr, false);
-    if (value.is_discarded()) {
+    try {
+        return platform::storage::BoundedJson::parse<Json>(first);
+    } catch (const Json::exception&) {
         error = first.empty() ? "the file holds no value" : "the file holds no readable value";
-        return std::nullopt;
+    } catch (const platform::storage::BoundedJson::TooDeep& tooDeep) {
+        error = std::string("the file holds no readable value: ") + tooDeep.what();
     }
-    return value;
+    return std::nullopt;
 }
 
 std::optional<ObjectSerializer::Json> ObjectSerializer::untyped(const Json& value, const std::string& type)
