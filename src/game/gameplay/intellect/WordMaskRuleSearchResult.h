@@ -12,6 +12,7 @@ public:
     WordMaskRuleSearchResult(const WordMaskRuleSearchResult&) = delete;
     WordMaskRuleSearchResult& operator=(const WordMaskRuleSearchResult&) = delete;
     WordMaskRuleSearchResult(WordMaskRuleSearchResult&&) = default;
+    WordMaskRuleSearchResult& operator=(WordMaskRuleSearchResult&&) = default;  // a deque keeps the slots in place
 
     void addRule(WordMaskRule rule) override;
     const std::vector<const WordMaskRule*>& startWithPermanentRules() const override

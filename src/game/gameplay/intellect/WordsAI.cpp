@@ -2,6 +2,8 @@
 
 #include "game/gameplay/intellect/WordsTree.h"
 
+#include <algorithm>
+
 namespace game::gameplay::intellect {
 
 WordsAI::WordsAI(const IWordsDictionary& wordsDictionary, const setting::config::FundConfig& /*bagConfig*/,
@@ -30,18 +32,40 @@ std::vector<Word> WordsAI::search(const board::BoardData& boardData, const std::
 {
     std::vector<Word> words;
     if (!symbolsInBag) return words;
-    const WordMaskRuleSearchResult slots = _searcher.search(boardData, symbolsInBag, length);
-    CrossCheckMemo crossChecks(_wordsOnBoardValidator);
+    WordMaskRuleSearchResult slots;
+    const std::vector<FoundWord> found = find(boardData, *symbolsInBag, length, slots);
+    words.reserve(found.size());
+    for (const FoundWord& word : found) words.push_back(word.toWord(_wordsOnBoardValidator));
+    return words;
+}
+
+std::vector<FoundWord> WordsAI::find(const board::BoardData& boardData, const std::vector<std::string>& symbolsInBag,
+                                     int length, WordMaskRuleSearchResult& slots) const
+{
+    std::vector<FoundWord> found;
+    slots = _searcher.search(boardData, &symbolsInBag, length);
+    CrossCheckTable crossChecks(_wordsOnBoardValidator);
     const auto ordinary = bySameStart(slots.ordinaryRules(), boardData);
     const auto startingWithPermanent = bySameStart(slots.startWithPermanentRules(), boardData);
     const auto append = [&](const WordsTree& tree, const std::vector<std::vector<const WordMaskRule*>>& groups) {
-        for (const auto& group : groups) tree.getWordsByRules(group, crossChecks, words);
+        for (const auto& group : groups) tree.getWordsByRules(group, crossChecks, found);
     };
-    for (const std::string& letter : *symbolsInBag)
-        if (const WordsTree* tree = _wordsDictionary.getTreeByRootSymbol(letter)) append(*tree, ordinary);
+    // A letter held twice lists its words twice; the second walk would find what the first did.
+    std::vector<std::pair<std::size_t, std::size_t>> wordsOfLetter(symbolsInBag.size());
+    for (std::size_t i = 0; i < symbolsInBag.size(); ++i) {
+        const std::size_t begin = found.size();
+        const auto first = std::find(symbolsInBag.begin(), symbolsInBag.begin() + i, symbolsInBag[i]);
+        if (first != symbolsInBag.begin() + i) {
+            const auto [from, to] = wordsOfLetter[first - symbolsInBag.begin()];
+            for (std::size_t w = from; w < to; ++w) found.push_back(found[w]);
+        } else if (const WordsTree* tree = _wordsDictionary.getTreeByRootSymbol(symbolsInBag[i])) {
+            append(*tree, ordinary);
+        }
+        wordsOfLetter[i] = {begin, found.size()};
+    }
     for (const std::string& letter : slots.permanentSymbolsRulesStartWith())
         if (const WordsTree* tree = _wordsDictionary.getTreeByRootSymbol(letter)) append(*tree, startingWithPermanent);
-    return words;
+    return found;
 }
 
 }  // namespace game::gameplay::intellect

@@ -2,6 +2,7 @@
 
 #include "game/gameplay/board/BoardData.h"
 #include "game/gameplay/intellect/IBoardUtility.h"
+#include "game/gameplay/intellect/FoundWord.h"
 #include "game/gameplay/intellect/IWordsDictionary.h"
 #include "game/gameplay/intellect/Word.h"
 #include "game/gameplay/intellect/WordsMaskRuleSearcher.h"
@@ -23,6 +24,12 @@ public:
     // twice), then the slots that start with a board letter. Empty for a null rack.
     std::vector<Word> search(const board::BoardData& boardData, const std::vector<std::string>* symbolsInBag,
                              int length = 6) const;
+
+    // The same words, in the same order, in their small form. The slots they point to live in
+    // slots, which must outlive them.
+    std::vector<FoundWord> find(const board::BoardData& boardData, const std::vector<std::string>& symbolsInBag,
+                                int length, WordMaskRuleSearchResult& slots) const;
+    const IBoardUtility& validator() const { return _wordsOnBoardValidator; }
 
 private:
     // Slots that begin in the same cell share their cells, so one walk of a tree serves them all.

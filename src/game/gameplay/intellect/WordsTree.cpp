@@ -19,7 +19,7 @@ constexpr int MAX_SLOT = 32;  // longer than any board line; also the most rack 
 // back when it returns, so sibling branches never see it.
 class WordsTree::Scan {
 public:
-    Scan(std::span<const WordMaskRule* const> slots, CrossCheckMemo& crossChecks, std::vector<Word>& found)
+    Scan(std::span<const WordMaskRule* const> slots, CrossCheckTable& crossChecks, std::vector<FoundWord>& found)
         : _first(*slots.front()), _slots(slots), _crossChecks(crossChecks), _found(found)
     {
         const WordMaskRule* longest = slots.front();
@@ -39,16 +39,17 @@ public:
     }
 
     // The check across the slots at position p.
-    bool passes(int p, char letter, const Word*& crossWord)
+    bool passes(int p, char letter, bool& makesWord, int& cost)
     {
         const int row = _first.isHorizontal() ? _first.row() : _first.row() + p;
         const int column = _first.isHorizontal() ? _first.column() + p : _first.column();
-        return _crossChecks.passes(row, column, letter, !_first.isHorizontal(), crossWord);
+        return _crossChecks.passes(row, column, letter, !_first.isHorizontal(), makesWord, cost);
     }
 
-    void start(const WordsTreeNode& root, const Word* firstCrossWord)
+    // firstMakesWord: the root's letter makes a word across, of price firstCost.
+    void start(const WordsTreeNode& root, bool firstMakesWord, int firstCost)
     {
-        if (firstCrossWord) _crossWords[_crossWordCount++] = firstCrossWord;
+        if (firstMakesWord) addCrossWord(0, firstCost);
         if (!_fixed[0]) useFirstCopy(root.value());
         _word[0] = root.value();
         walk(root, 1);
@@ -64,15 +65,28 @@ private:
             }
     }
 
+    void addCrossWord(int p, int cost)
+    {
+        _crossWordsAt |= 1u << p;
+        _crossCost += cost;
+    }
+
+    void removeCrossWord(int p, int cost)
+    {
+        _crossWordsAt &= ~(1u << p);
+        _crossCost -= cost;
+    }
+
     void walk(const WordsTreeNode& node, int p)
     {
         if (_endsHere[p] && node.canBeFinalNodeInWord()) addWords(p);
         // no word below this node is long enough to reach the next slot's end
         if (p == _length || p + node.height() < _nextEnd[p]) return;
-        const Word* crossWord = nullptr;
+        bool makesWord = false;
+        int cost = 0;
         if (const std::string* fixed = _fixed[p]) {
             const WordsTreeNode* child = node.getChildByValue(*fixed);
-            if (child && passes(p, (*fixed)[0], crossWord)) {  // a fixed letter never adds a cross word
+            if (child && passes(p, (*fixed)[0], makesWord, cost)) {  // a fixed letter never adds a cross word
                 _word[p] = (*fixed)[0];
                 walk(*child, p + 1);
             }
@@ -82,13 +96,13 @@ private:
             const char letter = _rack[i];
             if ((_used & (1u << i)) || triedBefore(i)) continue;
             const WordsTreeNode* child = node.getChildByValue(letter);
-            if (!child || !passes(p, letter, crossWord)) continue;
-            if (crossWord) _crossWords[_crossWordCount++] = crossWord;
+            if (!child || !passes(p, letter, makesWord, cost)) continue;
+            if (makesWord) addCrossWord(p, cost);
             _used |= 1u << i;
             _word[p] = letter;
             walk(*child, p + 1);
             _used &= ~(1u << i);
-            if (crossWord) --_crossWordCount;
+            if (makesWord) removeCrossWord(p, cost);
         }
     }
 
@@ -103,23 +117,18 @@ private:
     // The word of every slot of this length (a slot made twice gives its words twice).
     void addWords(int length)
     {
-        const std::string value(_word.data(), length);
+        const std::string_view value(_word.data(), static_cast<std::size_t>(length));
         const int cost =
-            _crossChecks.validator().getWordCost(value, _first.row(), _first.column(), _first.isHorizontal());
-        for (const WordMaskRule* slot : _slots) {
-            if (slot->length() != length) continue;
-            std::vector<Word> crossWords;
-            crossWords.reserve(_crossWordCount);
-            for (int i = 0; i < _crossWordCount; ++i) crossWords.push_back(*_crossWords[i]);
-            _found.emplace_back(value, slot->row(), slot->column(), slot->isHorizontal(), slot->permanent(), cost,
-                                std::move(crossWords));
-        }
+            _crossChecks.validator().getWordCost(value, _first.row(), _first.column(), _first.isHorizontal()) +
+            _crossCost;
+        for (const WordMaskRule* slot : _slots)
+            if (slot->length() == length) _found.emplace_back(*slot, value, cost, _crossWordsAt);
     }
 
     const WordMaskRule& _first;
     std::span<const WordMaskRule* const> _slots;
-    CrossCheckMemo& _crossChecks;
-    std::vector<Word>& _found;
+    CrossCheckTable& _crossChecks;
+    std::vector<FoundWord>& _found;
     int _length = 0;
     std::array<const std::string*, MAX_SLOT> _fixed;
     std::array<int, MAX_SLOT + 1> _endsHere;  // slots of each length
@@ -127,9 +136,9 @@ private:
     std::array<char, MAX_SLOT> _rack;
     int _rackSize = 0;
     std::uint32_t _used = 0;
-    std::array<char, MAX_SLOT> _word;               // filled up to the position walked
-    std::array<const Word*, MAX_SLOT> _crossWords;  // the first _crossWordCount are set
-    int _crossWordCount = 0;
+    std::array<char, MAX_SLOT> _word;  // filled up to the position walked
+    std::uint32_t _crossWordsAt = 0;   // bit p: the letter at p makes a word across
+    int _crossCost = 0;                // the price of those words
 };
 
 void WordsTree::decompose(std::string_view word)
@@ -146,15 +155,18 @@ void WordsTree::decompose(std::string_view word)
 
 std::vector<Word> WordsTree::getWordsByRule(const WordMaskRule& rule, const IBoardUtility& wordsOnBoardValidator) const
 {
-    CrossCheckMemo crossChecks(wordsOnBoardValidator);
-    std::vector<Word> found;
+    CrossCheckTable crossChecks(wordsOnBoardValidator);
+    std::vector<FoundWord> found;
     const WordMaskRule* const one[] = {&rule};
     getWordsByRules(one, crossChecks, found);
-    return found;
+    std::vector<Word> words;
+    words.reserve(found.size());
+    for (const FoundWord& word : found) words.push_back(word.toWord(wordsOnBoardValidator));
+    return words;
 }
 
-void WordsTree::getWordsByRules(std::span<const WordMaskRule* const> sameStart, CrossCheckMemo& crossChecks,
-                                std::vector<Word>& found) const
+void WordsTree::getWordsByRules(std::span<const WordMaskRule* const> sameStart, CrossCheckTable& crossChecks,
+                                std::vector<FoundWord>& found) const
 {
     const char root = _root.value();
     std::array<const WordMaskRule*, MAX_SLOT> kept;
@@ -180,11 +192,13 @@ void WordsTree::getWordsByRules(std::span<const WordMaskRule* const> sameStart, 
     if (count == 0) return;
     const std::span<const WordMaskRule* const> slots(kept.data(), count);
 
+    const WordMaskRule& first = *slots.front();
+    bool makesWord = false;
+    int cost = 0;
+    if (!crossChecks.passes(first.row(), first.column(), root, !first.isHorizontal(), makesWord, cost)) return;
     Scan scan(slots, crossChecks, found);
-    const Word* firstCrossWord = nullptr;
-    if (!scan.passes(0, root, firstCrossWord)) return;
     // on a board letter the check only tests the run already across it
-    scan.start(_root, slots.front()->isStartedFromPermanent() ? nullptr : firstCrossWord);
+    scan.start(_root, makesWord && !first.isStartedFromPermanent(), cost);
 }
 
 }  // namespace game::gameplay::intellect

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/gameplay/intellect/CrossCheckMemo.h"
+#include "game/gameplay/intellect/CrossCheckTable.h"
+#include "game/gameplay/intellect/FoundWord.h"
 #include "game/gameplay/intellect/IBoardUtility.h"
 #include "game/gameplay/intellect/Word.h"
 #include "game/gameplay/intellect/WordMaskRule.h"
@@ -27,8 +28,8 @@ public:
     std::vector<Word> getWordsByRule(const WordMaskRule& rule, const IBoardUtility& wordsOnBoardValidator) const;
     // The same for slots that share their first cell and direction (and so their cells), in one
     // walk, with the cross checks of a whole search asked once; appends to found.
-    void getWordsByRules(std::span<const WordMaskRule* const> sameStart, CrossCheckMemo& crossChecks,
-                         std::vector<Word>& found) const;
+    void getWordsByRules(std::span<const WordMaskRule* const> sameStart, CrossCheckTable& crossChecks,
+                         std::vector<FoundWord>& found) const;
 
     const WordsTreeNode& root() const { return _root; }
     int depth() const { return _depth; }
