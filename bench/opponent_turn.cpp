@@ -7,9 +7,9 @@
 
 #include "../tests/support/game/SelfPlay.h"
 
+#include "platform/base/Trace.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/Trace.h"
 #include "setting/config/GameSettings.h"
 
 #include <algorithm>
@@ -88,7 +88,7 @@ int main(int argc, char** argv)
 
     // The search traces slots deeper than a letter's tree; that is the game's log, not its work.
     long long traced = 0;
-    platform::runtime::setTraceSink([&](const std::string&) { ++traced; });
+    platform::base::setTraceSink([&](const std::string&) { ++traced; });
     platform::runtime::ManualClock clock;
     platform::runtime::Scheduler scheduler(clock);
     platform::runtime::Scheduler::setCurrent(&scheduler);
@@ -124,7 +124,8 @@ int main(int argc, char** argv)
     std::printf("dictionary_construct_ms=%.3f\n", constructMs);
     std::printf("parse_tick_max_ms=%.3f\n", longestTick);
     platform::runtime::Scheduler::setCurrent(nullptr);
-    platform::runtime::setTraceSink({});
-    std::fprintf(stderr, "opponent_turn: %lld trace lines left out\n", traced);
+    platform::base::setTraceSink({});
+    std::fprintf(stderr, "opponent_turn: %lld trace lines left out
+", traced);
     return 0;
 }

@@ -1,5 +1,5 @@
-#include "platform/animation/skeletal/SkeletalDataError.h"
-#include "platform/animation/skeletal/SkeletonData.h"
+#include "platform/skeletal/SkeletalDataError.h"
+#include "platform/skeletal/SkeletonData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto json = nlohmann::json::parse(data, data + size, nullptr, false);
     if (json.is_discarded()) return 0;
     try {
-        platform::animation::skeletal::SkeletonData::parse(json);
-    } catch (const platform::animation::skeletal::SkeletalDataError&) {}
+        platform::skeletal::SkeletonData::parse(json);
+    } catch (const platform::skeletal::SkeletalDataError&) {}
     return 0;
 }

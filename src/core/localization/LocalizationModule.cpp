@@ -3,8 +3,8 @@
 #include "core/Realization.h"
 #include "core/localization/LocalizationError.h"
 #include "core/localization/LocalizationModuleInfo.h"
+#include "platform/base/Trace.h"
 #include "platform/net/UrlLoaderEvents.h"
-#include "platform/runtime/Trace.h"
 
 #include <cstdlib>
 
@@ -67,7 +67,7 @@ void LocalizationModule::onManagerComplete(Event&)
 void LocalizationModule::onManagerError(Event& event)
 {
     const auto* error = event.data<platform::net::ErrorData>();
-    platform::runtime::trace("FATAL ERROR ::", error ? error->text : LocalizationManager::FILE_ERROR);
+    platform::base::trace("FATAL ERROR ::", error ? error->text : LocalizationManager::FILE_ERROR);
     if (exitProgram)
         exitProgram(EXIT_NO_TEXTS);
     else

@@ -65,7 +65,7 @@ public:
     template <typename I>
     void add(std::shared_ptr<I> service)
     {
-        _realizations[platform::runtime::qualifiedName<I>()] = core::makeRealization<I>(service);
+        _realizations[platform::base::qualifiedName<I>()] = core::makeRealization<I>(service);
     }
 
     void initialize(ParamsPtr) override {}
