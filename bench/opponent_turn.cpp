@@ -67,12 +67,30 @@ const char* const DIFFICULTY_NAMES[] = {"", "easy", "medium", "hard"};
 
 }  // namespace
 
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* pointer) noexcept { release(pointer); }
-void operator delete[](void* pointer) noexcept { release(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { release(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { release(pointer); }
+void* operator new(std::size_t size)
+{
+    return allocate(size);
+}
+void* operator new[](std::size_t size)
+{
+    return allocate(size);
+}
+void operator delete(void* pointer) noexcept
+{
+    release(pointer);
+}
+void operator delete[](void* pointer) noexcept
+{
+    release(pointer);
+}
+void operator delete(void* pointer, std::size_t) noexcept
+{
+    release(pointer);
+}
+void operator delete[](void* pointer, std::size_t) noexcept
+{
+    release(pointer);
+}
 
 int main(int argc, char** argv)
 {
@@ -125,7 +143,6 @@ int main(int argc, char** argv)
     std::printf("parse_tick_max_ms=%.3f\n", longestTick);
     platform::runtime::Scheduler::setCurrent(nullptr);
     platform::base::setTraceSink({});
-    std::fprintf(stderr, "opponent_turn: %lld trace lines left out
-", traced);
+    std::fprintf(stderr, "opponent_turn: %lld trace lines left out\n", traced);
     return 0;
 }

@@ -10,8 +10,8 @@
 #include "setting/config/GameSettings.h"
 
 #include <array>
-#include <ctime>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 

@@ -2,12 +2,16 @@
 
 namespace game::gameplay::intellect {
 
-CrossCheckTable::CrossCheckTable(const IBoardUtility& validator) : _validator(validator), _entries(SIDE * SIDE * 2) {}
-
-void CrossCheckTable::read(Entry& entry, int row, int column, bool isHorizontal)
+CrossCheckTable::CrossCheckTable(const IBoardUtility& validator) : _validator(validator)
 {
-    entry.run = _validator.crossRun(row, column, isHorizontal);
-    entry.read = true;
+    _entryOf.fill(-1);
+    _entries.reserve(ENTRIES_RESERVE);
+}
+
+std::int16_t CrossCheckTable::read(int row, int column, bool isHorizontal)
+{
+    _entries.push_back({_validator.crossRun(row, column, isHorizontal)});
+    return static_cast<std::int16_t>(_entries.size() - 1);
 }
 
 void CrossCheckTable::lookUp(Entry& entry, char letter)

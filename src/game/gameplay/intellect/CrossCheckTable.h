@@ -24,8 +24,9 @@ public:
         cost = 0;
         if (letter < 'a' || letter > 'z' || row < 0 || row >= SIDE || column < 0 || column >= SIDE)
             return askSlowly(row, column, letter, isHorizontal, makesWord, cost);
-        Entry& entry = _entries[(row * SIDE + column) * 2 + (isHorizontal ? 1 : 0)];
-        if (!entry.read) read(entry, row, column, isHorizontal);
+        std::int16_t& index = _entryOf[(row * SIDE + column) * 2 + (isHorizontal ? 1 : 0)];
+        if (index < 0) index = read(row, column, isHorizontal);
+        Entry& entry = _entries[static_cast<std::size_t>(index)];
         if (entry.run.alone) return true;
         if (!entry.run.simple) return askSlowly(row, column, letter, isHorizontal, makesWord, cost);
         const std::uint32_t bit = 1u << (letter - 'a');
@@ -39,21 +40,22 @@ public:
 
 private:
     static constexpr int SIDE = 13;
+    static constexpr std::size_t ENTRIES_RESERVE = 128;  // the cells a search usually reaches
 
     struct Entry {
-        bool read = false;
         CrossRun run;
         std::uint32_t known = 0;    // the letters looked up (bit i stands for 'a' + i)
         std::uint32_t allowed = 0;  // those that make a word across
         std::array<int, 26> cost{};
     };
 
-    void read(Entry& entry, int row, int column, bool isHorizontal);
+    std::int16_t read(int row, int column, bool isHorizontal);
     void lookUp(Entry& entry, char letter);
     bool askSlowly(int row, int column, char letter, bool isHorizontal, bool& makesWord, int& cost) const;
 
     const IBoardUtility& _validator;
-    std::vector<Entry> _entries;  // by cell and direction
+    std::array<std::int16_t, SIDE * SIDE * 2> _entryOf;  // by cell and direction: the entry, -1 before it is read
+    std::vector<Entry> _entries;                         // only the cells a walk reaches
 };
 
 }  // namespace game::gameplay::intellect

@@ -23,15 +23,16 @@ Word FoundWord::toWord(const IBoardUtility& validator) const
         if (!(_crossWordsAt & (1u << p))) continue;
         const int row = horizontal ? slot.row() : slot.row() + p;
         const int column = horizontal ? slot.column() + p : slot.column();
-        auto check = validator.checkPossibilityToCreateWordIfSymbolAt(row, column, std::string_view(&_value[p], 1),
-                                                                     !horizontal);
+        auto check =
+            validator.checkPossibilityToCreateWordIfSymbolAt(row, column, std::string_view(&_value[p], 1), !horizontal);
         if (!check) continue;
         auto& across = horizontal ? check->correctVerticalWord : check->correctHorizontalWord;
         if (!across) continue;
         crossCost += across->cost();
         crossWords.push_back(std::move(*across));
     }
-    return Word(std::string(value()), slot.row(), slot.column(), horizontal, slot.permanent(), _cost - crossCost,
+    const std::vector<WordSymbol> permanents(slot.permanent().begin(), slot.permanent().end());
+    return Word(std::string(value()), slot.row(), slot.column(), horizontal, permanents, _cost - crossCost,
                 std::move(crossWords));
 }
 

@@ -14,7 +14,7 @@ namespace game::gameplay::intellect {
 // opponent plays one, so only that one becomes a Word with its cross words.
 class FoundWord {
 public:
-    static constexpr int MAX_LENGTH = 32;
+    static constexpr int MAX_LENGTH = 16;  // the word lists hold words of 13 letters at most
 
     FoundWord(const WordMaskRule& slot, std::string_view value, int cost, std::uint32_t crossWordsAt);
 

@@ -34,7 +34,8 @@ std::optional<std::size_t> chooseIndex(std::size_t count, LengthOf lengthOf, Cos
 {
     std::vector<std::size_t> order(count);
     for (std::size_t i = 0; i < count; ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return lengthOf(a) > lengthOf(b); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return lengthOf(a) > lengthOf(b); });
 
     std::size_t length = strategy.l > 0 ? static_cast<std::size_t>(strategy.l) : 0;
     std::vector<std::size_t> taken;
@@ -93,8 +94,8 @@ const PlayerTurnResult& Opponent::turn()
         const auto drawn = _strategies.begin() + _random.nextIndex(static_cast<int>(_strategies.size()));
         const setting::config::AIStrategy strategy = *drawn;
         _strategies.erase(drawn);
-        WordMaskRuleSearchResult slots;
-        const std::vector<FoundWord> found = _wordsAI->find(*_boardData, _symbolsInBag, strategy.l, slots);
+        const WordMaskRuleSearchResult slots = _wordsAI->slotsFor(*_boardData, _symbolsInBag, strategy.l);
+        const std::vector<FoundWord> found = _wordsAI->find(*_boardData, _symbolsInBag, slots);
         const auto chosen = chooseIndex(
             found.size(), [&](std::size_t i) { return found[i].length(); },
             [&](std::size_t i) { return found[i].cost(); }, strategy, _random);
