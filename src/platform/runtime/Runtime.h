@@ -34,6 +34,7 @@ public:
     Scheduler& scheduler() { return _scheduler; }
     Stage& stage() { return _stage; }
     int64_t frameCount() const { return _frameCount; }
+    bool hasRenderHook() const { return static_cast<bool>(_renderHook); }
 
     // The display layer draws here, once at the end of every pass.
     void setRenderHook(std::function<void()> hook) { _renderHook = std::move(hook); }

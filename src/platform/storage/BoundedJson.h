@@ -20,9 +20,18 @@ public:
         TooDeep();
     };
 
-    // Throws nlohmann::json::parse_error for text that is not JSON, TooDeep for text too deep.
-    // Parsing stops at the first level too deep, so a huge file costs no more than its first part.
-    static nlohmann::json parse(std::string_view text);
+    // Throws Json::parse_error for text that is not JSON, TooDeep for text too deep. Parsing
+    // stops at the first level too deep, so a huge file costs no more than its first part.
+    template <class Json = nlohmann::json>
+    static Json parse(std::string_view text)
+    {
+        using Event = typename Json::parse_event_t;
+        // depth counts the containers around the one that starts: the outermost starts at 0.
+        return Json::parse(text, [](int depth, Event event, Json&) {
+            if ((event == Event::object_start || event == Event::array_start) && depth >= MAX_DEPTH) throw TooDeep();
+            return true;
+        });
+    }
 };
 
 }  // namespace platform::storage

@@ -67,6 +67,8 @@ public:
     {
         _realizations[platform::base::qualifiedName<I>()] = core::makeRealization<I>(service);
     }
+    // An entry under a string key, as the configurator registers the screen classes.
+    void addNamed(const std::string& key, std::any entry) { _realizations[key] = std::move(entry); }
 
     void initialize(ParamsPtr) override {}
     bool isInitialized() const override { return true; }
