@@ -3,7 +3,11 @@
 #include "platform/display/Rectangle.h"
 #include "platform/render/RenderSupport.h"
 
+#include <memory>
+#include <vector>
+
 namespace platform::display {
+class DisplayObject;
 class Stage;
 }  // namespace platform::display
 
@@ -21,7 +25,10 @@ public:
 
     // An empty viewport means the whole target.
     void setViewport(const display::Rectangle& viewport) { _viewport = viewport; }
-    void renderFrame(display::Stage& stage);
+    using Overlay = std::vector<std::shared_ptr<display::DisplayObject>>;
+
+    // The overlay is drawn last, over the whole target, one unit a pixel.
+    void renderFrame(display::Stage& stage, const Overlay& overlay = {});
 
 private:
     RenderTarget& _target;

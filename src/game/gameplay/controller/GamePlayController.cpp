@@ -433,6 +433,8 @@ void GamePlayController::gameEnd(int reason)
     const bool won = _user->score() > opponentScore();
     _anm->endGamePlay(setting::GameConstants::CURRENT_GAMEPLAY_ID, LEVEL, _user->score(),
                       won ? core::analytic::EndState::Succeeded : core::analytic::EndState::Failed);
+    // The play has ended: a later pause or resume must not report it again.
+    setting::GameConstants::CURRENT_GAMEPLAY_ID.clear();
     _anm->endSession();
     _storage->saveData(app::StorageItemKey::PROGRESS, nullptr);
     _bus->dispatchBusEventWith(
