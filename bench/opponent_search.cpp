@@ -3,9 +3,9 @@
 
 #include "../tests/support/game/SelfPlay.h"
 
+#include "platform/base/Trace.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/Trace.h"
 #include "setting/config/GameSettings.h"
 
 #include <malloc.h>
@@ -61,7 +61,7 @@ int main()
 
     // The search traces slots deeper than a letter's tree; that is the game's log, not its work.
     long long traced = 0;
-    platform::runtime::setTraceSink([&](const std::string&) { ++traced; });
+    platform::base::setTraceSink([&](const std::string&) { ++traced; });
     platform::runtime::ManualClock clock;
     platform::runtime::Scheduler scheduler(clock);
     platform::runtime::Scheduler::setCurrent(&scheduler);
@@ -103,7 +103,7 @@ int main()
     std::printf("dictionary_bytes=%lld\n", dictionaryBytes);
     std::printf("parse_tick_max_ms=%.3f\n", longestTick);
     platform::runtime::Scheduler::setCurrent(nullptr);
-    platform::runtime::setTraceSink({});
+    platform::base::setTraceSink({});
     std::fprintf(stderr, "opponent_search: %lld trace lines left out\n", traced);
     return 0;
 }

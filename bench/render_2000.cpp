@@ -2,8 +2,8 @@
 // through plain SDL_RenderGeometry calls, and prints the median frame times of both.
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StageRenderer.h"
 #include "platform/render/RenderTarget.h"
-#include "platform/render/StageRenderer.h"
 #include "platform/textures/GpuContext.h"
 #include "platform/textures/TextureAtlas.h"
 
@@ -68,7 +68,7 @@ int main()
     textures::TextureAtlas atlas(textures::Texture::fromBitmapData(atlasBitmap(), false), atlasXml());
 
     auto stage = std::make_shared<display::Stage>(WIDTH, HEIGHT);
-    render::StageRenderer renderer(*target);
+    display::StageRenderer renderer(*target);
     std::vector<display::Image*> images;
     uint32_t seed = 12345;
     auto next = [&seed](int range) {
@@ -87,12 +87,12 @@ int main()
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     for (display::Image* image : images) {
-        const display::Rectangle uv = image->texture()->uvRect();
-        const display::Matrix& m = image->transformationMatrix();
+        const base::Rectangle uv = image->texture()->uvRect();
+        const base::Matrix& m = image->transformationMatrix();
         const int first = int(vertices.size());
         for (int corner = 0; corner < 4; ++corner) {
             const double x = corner % 2 ? 32 : 0, y = corner / 2 ? 32 : 0;
-            const display::Point p = m.transformPoint({x, y});
+            const base::Point p = m.transformPoint({x, y});
             vertices.push_back(
                 {{float(p.x), float(p.y)},
                  {255, 255, 255, 255},

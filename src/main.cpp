@@ -1,8 +1,8 @@
 #include "app/AndroidApplicationStarter.h"
 #include "core/app/Application.h"
 #include "core/common/logger/ErrorLog.h"
+#include "platform/base/Paths.h"
 #include "platform/runtime/Clock.h"
-#include "platform/runtime/Paths.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/WindowStage.h"
 
@@ -40,7 +40,7 @@ int main(int, char**)
         std::fprintf(stderr, "ErrorLog: %s\n", report.c_str());
         std::fflush(stderr);
     };
-    platform::runtime::Paths::setDataDirectory(platform::runtime::Paths::basePath());
+    platform::base::Paths::setDataDirectory(platform::base::Paths::basePath());
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         Application::failStartup(Application::PHASE_WINDOW, std::string("cannot start SDL: ") + SDL_GetError());

@@ -1,13 +1,15 @@
 #include "app/AndroidApplicationConfigurator.h"
 
-#include "app/NoAdRequester.h"
 #include "core/IApplicationContext.h"
+#include "core/app/Application.h"
 #include "core/eventbus/IVelEventBus.h"
-#include "core/panels/Panel.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/runtime/Runtime.h"
+#include "setting/GameConstants.h"
+#include "ui/adrequester/InterstitialAdRequester.h"
+#include "ui/guimanager/ScreenClasses.h"
 
 namespace app {
-
-using core::panels::panelManager::PanelClass;
 
 AndroidApplicationConfigurator::AndroidApplicationConfigurator(ActionList actions)
     : BaseApplicationConfigurator(std::move(actions))
@@ -15,11 +17,7 @@ AndroidApplicationConfigurator::AndroidApplicationConfigurator(ActionList action
 
 std::vector<AndroidApplicationConfigurator::Screen> AndroidApplicationConfigurator::screens()
 {
-    const PanelClass blank = PanelClass::of<core::panels::Panel>();
-    return {{"panel.game", blank},    {"panel.intro", blank},
-            {"panel.help", blank},    {"panel.exitConfirmation", blank},
-            {"panel.gameend", blank}, {"panel.wordlist", blank},
-            {"panel.options", blank}, {"panel.areyousurequit", blank}};
+    return ui::guimanager::ScreenClasses::all();
 }
 
 void AndroidApplicationConfigurator::initialize()
@@ -28,16 +26,22 @@ void AndroidApplicationConfigurator::initialize()
     BaseApplicationConfigurator::initialize();
 }
 
+// The screens read the view through the context, so it is published after the ad requester.
 void AndroidApplicationConfigurator::init(core::IApplicationContext& context)
 {
     addRealization<ui::adrequester::IAdRequester>(
         createAdRequester(context.getRealization<core::eventbus::IVelEventBus>()));
+    if (const auto& view = core::app::Application::view()) addRealization<core::app::IApplicationView>(view);
 }
 
 std::shared_ptr<ui::adrequester::IAdRequester>
-AndroidApplicationConfigurator::createAdRequester(std::shared_ptr<core::eventbus::IVelEventBus>)
+AndroidApplicationConfigurator::createAdRequester(std::shared_ptr<core::eventbus::IVelEventBus> bus)
 {
-    return std::make_shared<NoAdRequester>();
+    auto* runtime = platform::runtime::Runtime::current();
+    if (!runtime) throw std::runtime_error("the ad requester needs the frame pump's clock");
+    return std::make_shared<ui::adrequester::InterstitialAdRequester>(std::move(bus), runtime->clock(),
+                                                                      std::make_shared<platform::ads::AdNetwork>(),
+                                                                      setting::GameConstants::AD_PUBLISHER_ID);
 }
 
 }  // namespace app

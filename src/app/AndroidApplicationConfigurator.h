@@ -18,7 +18,7 @@ class IAdRequester;
 namespace app {
 
 // Adds the eight screens, registered by name before the modules are declared, and, once the
-// modules have started, the ad requester. Build it with create().
+// modules have started, the ad requester and the view. Build it with create().
 class AndroidApplicationConfigurator : public BaseApplicationConfigurator {
 public:
     using Screen = std::pair<std::string, core::panels::panelManager::PanelClass>;

@@ -13,6 +13,7 @@
 #include "core/storage/StorageModule.h"
 #include "core/ui/guiSystem/GuiModule.h"
 #include "game/Game.h"
+#include "ui/guimanager/GUIManager.h"
 
 namespace app {
 
@@ -56,7 +57,10 @@ void BaseApplicationConfigurator::initialize()
 std::shared_ptr<core::game::IGame>
 BaseApplicationConfigurator::createGame(const core::modules::ModuleParameters& params)
 {
-    return std::make_shared<game::Game>(params);
+    return std::make_shared<game::Game>(params, [](std::shared_ptr<core::IApplicationContext> context,
+                                                   game::gameplay::controller::IGameplayController& gameplay) {
+        return std::make_shared<ui::guimanager::GUIManager>(std::move(context), gameplay);
+    });
 }
 
 }  // namespace app

@@ -16,7 +16,7 @@ public:
     static inline const std::string TRELLAN_ANALYTIC = "trellanAnalytic";
     static inline const std::string TRELLAN_ANALYTIC_USER_ID = "trellanAnalyticUserId";
     static inline const std::string INTERFACE_IANALYTIC_MANAGER =
-        platform::runtime::qualifiedName<core::analytic::IAnalyticManager>();
+        platform::base::qualifiedName<core::analytic::IAnalyticManager>();
 
     RecordingAnalyticModule();
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Realization.h"
+#include "platform/base/QualifiedName.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/runtime/QualifiedName.h"
 
 #include <any>
 #include <memory>
@@ -46,12 +46,12 @@ public:
     template <typename I>
     std::shared_ptr<I> getRealization() const
     {
-        return realizationAs<I>(getRealizationByName(platform::runtime::qualifiedName<I>()));
+        return realizationAs<I>(getRealizationByName(platform::base::qualifiedName<I>()));
     }
     template <typename I>
     ModulePtr getModuleFor() const
     {
-        return getModuleFor(platform::runtime::qualifiedName<I>());
+        return getModuleFor(platform::base::qualifiedName<I>());
     }
 };
 

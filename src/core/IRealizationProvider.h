@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Realization.h"
-#include "platform/runtime/QualifiedName.h"
+#include "platform/base/QualifiedName.h"
 
 #include <any>
 #include <memory>
@@ -26,12 +26,12 @@ public:
     template <typename I>
     std::shared_ptr<I> getRealization() const
     {
-        return realizationAs<I>(getRealizationByName(platform::runtime::qualifiedName<I>()));
+        return realizationAs<I>(getRealizationByName(platform::base::qualifiedName<I>()));
     }
     template <typename I>
     void addRealization(const std::shared_ptr<I>& object)
     {
-        addRealizationForType(platform::runtime::qualifiedName<I>(), makeRealization(object));
+        addRealizationForType(platform::base::qualifiedName<I>(), makeRealization(object));
     }
 };
 

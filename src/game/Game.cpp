@@ -1,6 +1,5 @@
 #include "game/Game.h"
 
-#include "app/StorageItemKey.h"
 #include "core/IApplicationContext.h"
 #include "core/analytic/IAnalyticManager.h"
 #include "core/app/Application.h"
@@ -12,6 +11,7 @@
 #include "game/gameplay/controller/GamePlayController.h"
 #include "game/gameplay/intellect/IWordsDictionary.h"
 #include "setting/GameConstants.h"
+#include "setting/StorageItemKey.h"
 #include "setting/config/GameSettings.h"
 
 #include <stdexcept>
@@ -29,11 +29,6 @@ std::shared_ptr<T> required(const core::modules::ModuleParameters& params, const
     return *value;
 }
 }  // namespace
-
-Game::ScreenFlowFactory Game::defaultScreenFlow()
-{
-    return nullptr;
-}
 
 Game::Game(const core::modules::ModuleParameters& params, ScreenFlowFactory screenFlow) : BaseGame(params)
 {
@@ -59,7 +54,7 @@ Game::~Game() = default;
 bool Game::isMuted(const core::storage::IStorageManager* storage)
 {
     if (!storage) return false;
-    const auto value = storage->loadData(app::StorageItemKey::SOUND_MUTE);
+    const auto value = storage->loadData(setting::StorageItemKey::SOUND_MUTE);
     if (value.is_number_integer()) return value.get<int64_t>() == 1;
     if (value.is_string()) return value.get<std::string>() == "1";
     return false;

@@ -42,10 +42,10 @@ public:
     static inline const std::string WORDS_DICTIONARY = "ParseDictionaryAction.words_dictionary_instance";
     static inline const std::string LEVEL = "0";
 
-    explicit Game(const core::modules::ModuleParameters& params, ScreenFlowFactory screenFlow = defaultScreenFlow());
+    // Without a screen flow the game runs with no screens (tests of the shell).
+    explicit Game(const core::modules::ModuleParameters& params, ScreenFlowFactory screenFlow = nullptr);
     ~Game() override;
 
-    static ScreenFlowFactory defaultScreenFlow();
     // Muted exactly when the stored value is the integer 1 or the text "1".
     static bool isMuted(const core::storage::IStorageManager* storage);
 

@@ -19,6 +19,7 @@ std::string GameConstants::HOST_ID = environmentOr("TAVVIX_ANALYTICS_HOST_ID", "
 bool GameConstants::IS_SECURE = false;
 const std::string GameConstants::SECURE_TRELLAN_SERVER_URL = environmentOr("TAVVIX_ANALYTICS_SECURE_URL", "");
 const std::string GameConstants::TRELLAN_SERVER_URL = environmentOr("TAVVIX_ANALYTICS_URL", "");
+const std::string GameConstants::AD_PUBLISHER_ID = environmentOr("TAVVIX_AD_PUBLISHER_ID", "");
 std::string GameConstants::CURRENT_GAMEPLAY_ID;
 
 }  // namespace setting

@@ -5,7 +5,8 @@
 namespace setting {
 
 // Analytics identity and the current game play. The endpoint is a setting of the machine
-// (TAVVIX_ANALYTICS_URL, TAVVIX_ANALYTICS_SECURE_URL); no production host is built in.
+// (TAVVIX_ANALYTICS_URL, TAVVIX_ANALYTICS_SECURE_URL); no production host is built in. The ad
+// network's publisher id is one too (TAVVIX_AD_PUBLISHER_ID): without it no ad is ever asked for.
 class GameConstants {
 public:
     static std::string APP_ID;
@@ -13,6 +14,7 @@ public:
     static bool IS_SECURE;
     static const std::string SECURE_TRELLAN_SERVER_URL;
     static const std::string TRELLAN_SERVER_URL;
+    static const std::string AD_PUBLISHER_ID;
     static std::string CURRENT_GAMEPLAY_ID;  // a new GUID per game play; "" before the first
 };
 

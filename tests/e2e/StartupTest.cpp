@@ -2,7 +2,6 @@
 #include "app/LoadTextureAction.h"
 #include "app/ParseDictionaryAction.h"
 #include "app/RecordingAnalyticModule.h"
-#include "app/StorageItemKey.h"
 #include "core/IApplicationContext.h"
 #include "core/app/Application.h"
 #include "core/app/ApplicationEvent.h"
@@ -16,6 +15,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/runtime/Stage.h"
 #include "setting/GameConstants.h"
+#include "setting/StorageItemKey.h"
 #include "support/app/StartupRig.h"
 #include "ui/adrequester/IAdRequester.h"
 
@@ -147,7 +147,7 @@ TEST(StartupTest, TheWholeChainRunsInOrderAndStartsTheGame)
     std::vector<std::string> keys;
     for (int i = 0; i < realizations.getKeysCount(); ++i) keys.push_back(realizations.getKeyAt(i));
     const std::vector<std::string> expectedKeys = {
-        platform::runtime::qualifiedName<core::app::IScreenResolutionResolver>(),
+        platform::base::qualifiedName<core::app::IScreenResolutionResolver>(),
         "panel.game",
         "panel.intro",
         "panel.help",
@@ -156,7 +156,7 @@ TEST(StartupTest, TheWholeChainRunsInOrderAndStartsTheGame)
         "panel.wordlist",
         "panel.options",
         "panel.areyousurequit",
-        platform::runtime::qualifiedName<ui::adrequester::IAdRequester>()};
+        platform::base::qualifiedName<ui::adrequester::IAdRequester>()};
     // The recording view factory the rig adds for the controller comes after them.
     ASSERT_GE(keys.size(), expectedKeys.size());
     EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + expectedKeys.size()), expectedKeys);

@@ -1,5 +1,5 @@
 #include "core/ui/components/textfield/VelBitmapFont.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,8 +12,7 @@ using core::ui::components::textfield::VelBitmapFont;
 // service no glyph has an image, but wrapping, shrinking and alignment all run.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet =
-        (platform::runtime::setTraceSink([](const std::string&) {}), true);  // missing-glyph lines
+    static const bool quiet = (platform::base::setTraceSink([](const std::string&) {}), true);  // missing-glyph lines
     (void)quiet;
     const std::string xml(reinterpret_cast<const char*>(data), size);
     try {

@@ -1,13 +1,13 @@
 // Locale files: any bytes must parse or be refused without harm, and every key read back.
 #include "core/localization/LocalizationManager.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static bool quiet = (platform::runtime::setTraceSink([](const std::string&) {}), true);
+    static bool quiet = (platform::base::setTraceSink([](const std::string&) {}), true);
     (void)quiet;
 
     pugi::xml_document document;

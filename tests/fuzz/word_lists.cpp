@@ -2,9 +2,9 @@
 // opponent's. Both are parsed, indexed and searched.
 #include "game/Random.h"
 #include "game/gameplay/intellect/WordsDictionary.h"
+#include "platform/base/Trace.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/Trace.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string user = text.substr(0, split);
     const std::string opponent = split == std::string::npos ? std::string() : text.substr(split + 1);
 
-    platform::runtime::setTraceSink([](const std::string&) {});
+    platform::base::setTraceSink([](const std::string&) {});
     platform::runtime::ManualClock clock;
     platform::runtime::Scheduler scheduler(clock);
     platform::runtime::Scheduler::setCurrent(&scheduler);
@@ -37,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         dictionary.getTreeByRootSymbol(opponent.substr(0, 1));
     }
     platform::runtime::Scheduler::setCurrent(nullptr);
-    platform::runtime::setTraceSink({});
+    platform::base::setTraceSink({});
     return 0;
 }

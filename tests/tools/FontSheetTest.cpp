@@ -3,10 +3,10 @@
 #include "atlaspacker/PngFile.h"
 #include "core/ui/components/textfield/VelBitmapFont.h"
 #include "core/ui/components/textfield/VelTextField.h"
+#include "platform/base/Trace.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StageRenderer.h"
 #include "platform/render/RenderTarget.h"
-#include "platform/render/StageRenderer.h"
-#include "platform/runtime/Trace.h"
 #include "platform/textures/GpuContext.h"
 #include "platform/textures/Texture.h"
 #include "platform/textures/TextureAtlas.h"
@@ -78,7 +78,7 @@ TEST(FontSheet, TheTenFacesWriteTheirSampleLinesAtBothResolutions)
     platform::textures::GpuContext context(target->renderer());
     auto stage = std::make_shared<platform::display::Stage>(width, height, 0x1E2B44);
     std::vector<std::string> missing;
-    auto previous = platform::runtime::setTraceSink([&](const std::string& line) { missing.push_back(line); });
+    auto previous = platform::base::setTraceSink([&](const std::string& line) { missing.push_back(line); });
 
     const std::string textures = std::string(TAVVIX_GAME_DIR) + "/assetsPlatformSpecific/textures/";
     AtlasSource one(textures + "1x", 1), two(textures + "2x", 2);
@@ -103,9 +103,9 @@ TEST(FontSheet, TheTenFacesWriteTheirSampleLinesAtBothResolutions)
             EXPECT_EQ(static_cast<size_t>(field->numSymbols()), visible) << folder << " " << face;
         }
     }
-    platform::render::StageRenderer renderer(*target);
+    platform::display::StageRenderer renderer(*target);
     renderer.renderFrame(*stage);
-    platform::runtime::setTraceSink(previous);
+    platform::base::setTraceSink(previous);
     EXPECT_TRUE(missing.empty()) << missing.front();
 
     const std::string path = std::string(TAVVIX_BINARY_DIR) + "/font-sheet.png";

@@ -2,11 +2,22 @@
 
 #include "core/analytic/ValidationOptions.h"
 
+#include <string>
+
 namespace core::analytic {
 
-// The analytics client's tuning.
+// The analytics client's tuning. The three length limits are fixed at construction.
 class Settings {
 public:
+    static constexpr int MAX_PAYLOAD_KEY_LENGTH = 50;
+    static constexpr int MAX_PAYLOAD_VALUE_LENGTH = 255;
+    static constexpr int MAX_EVENT_NAME_LENGTH = 50;
+    static constexpr int DEFAULT_OFFLINE_MESSAGES_COUNT = 100;
+    static constexpr int DEFAULT_BATCH_MESSAGES_COUNT = 20;
+    static constexpr unsigned DEFAULT_FLUSH_TIME = 1000;
+    static constexpr int DEFAULT_IDLE_TIMEOUT = 5 * 60 * 1000;
+    static constexpr unsigned DEFAULT_ENVIRONMENT_CHECK_TIMEOUT = 1000;
+
     Settings(int offlineMessagesCount, int batchMessagesCount, unsigned flushTime, ValidationOptions validationOptions)
         : _offlineMessagesCount(offlineMessagesCount),
           _batchMessagesCount(batchMessagesCount),
@@ -17,20 +28,21 @@ public:
     // A new record at every call.
     static Settings Default()
     {
-        Settings settings(100, 20, 1000, ValidationOptions::Silent);
-        settings.setIdleTimeout(5 * 60 * 1000);
+        Settings settings(DEFAULT_OFFLINE_MESSAGES_COUNT, DEFAULT_BATCH_MESSAGES_COUNT, DEFAULT_FLUSH_TIME,
+                          ValidationOptions::Silent);
+        settings.setIdleTimeout(DEFAULT_IDLE_TIMEOUT);
         return settings;
     }
 
-    int maxPayloadKeyLength() const { return 50; }
-    int maxPayloadValueLength() const { return 255; }
-    int maxEventNameLength() const { return 50; }
+    int maxPayloadKeyLength() const { return _maxPayloadKeyLength; }
+    int maxPayloadValueLength() const { return _maxPayloadValueLength; }
+    int maxEventNameLength() const { return _maxEventNameLength; }
     int offlineMessagesCount() const { return _offlineMessagesCount; }
     int batchMessagesCount() const { return _batchMessagesCount; }
     unsigned flushTime() const { return _flushTime; }
     unsigned environmentCheckTimeout() const { return _environmentCheckTimeout; }
     ValidationOptions validationOptions() const { return _validationOptions; }
-    int idleTimeout() const { return _idleTimeout; }
+    int idleTimeout() const { return _idleTimeout; }  // ms; 0: no idle detection
     bool usePersistentStorage() const { return _usePersistentStorage; }
 
     void setFlushTime(unsigned value) { _flushTime = value; }
@@ -39,13 +51,19 @@ public:
     void setIdleTimeout(int value) { _idleTimeout = value; }
     void setUsePersistentStorage(bool value) { _usePersistentStorage = value; }
 
+    // Every field with its value, one per line; a tracing aid.
+    std::string toString() const;
+
 private:
+    int _maxPayloadKeyLength = MAX_PAYLOAD_KEY_LENGTH;
+    int _maxPayloadValueLength = MAX_PAYLOAD_VALUE_LENGTH;
+    int _maxEventNameLength = MAX_EVENT_NAME_LENGTH;
     int _offlineMessagesCount;
     int _batchMessagesCount;
     unsigned _flushTime;
     ValidationOptions _validationOptions;
-    int _idleTimeout = 0;  // 0: no idle detection
-    unsigned _environmentCheckTimeout = 1000;
+    int _idleTimeout = 0;
+    unsigned _environmentCheckTimeout = DEFAULT_ENVIRONMENT_CHECK_TIMEOUT;
     bool _usePersistentStorage = true;
 };
 

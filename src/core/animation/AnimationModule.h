@@ -14,7 +14,7 @@ public:
     static inline const std::string MODULE_NAME = "AnimationModule";
     static inline const std::string PARAM_STAGE = "stage";
     static inline const std::string INTERFACE_SKELETAL_ANIMATION =
-        platform::runtime::qualifiedName<skeletal::ISkeletalAnimationManager>();
+        platform::base::qualifiedName<skeletal::ISkeletalAnimationManager>();
 
     AnimationModule();
 

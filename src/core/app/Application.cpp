@@ -12,13 +12,14 @@
 #include "core/modules/IModuleInfo.h"
 #include "core/modules/events/ApplicationContextEvent.h"
 #include "core/panels/panelManager/IPanelManager.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Trace.h"
 #include "platform/crypto/Guid.h"
 #include "platform/display/Sprite.h"
-#include "platform/runtime/Paths.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Stage.h"
-#include "platform/runtime/Trace.h"
 #include "platform/runtime/WindowStage.h"
+#include "setting/AssetsHelper.h"
 #include "setting/GameConstants.h"
 
 #include <SDL.h>
@@ -119,13 +120,13 @@ void Application::failStartup(const std::string& phase, const std::string& messa
 void Application::reportFailure(const std::string& phase, const std::string& message)
 {
     const std::string line = FATAL_PREFIX + phase + "): " + message;
-    platform::runtime::traceLine(line);
+    platform::base::traceLine(line);
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     SDL_Window* window = windowOf(view().get());
     if (!window || !dialogsAllowed()) return;
     const std::string text = "The game could not start.\n\n" + message + "\n\nThe log is in " +
-                             platform::runtime::Paths::appStorageDirectory() + ".";
+                             platform::base::Paths::appStorageDirectory() + ".";
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tavvix", text.c_str(), window);  // a failure leaves stderr
 }
 
@@ -163,6 +164,7 @@ void Application::initialize(std::shared_ptr<IApplicationView> view, std::shared
     }
     sharedView() = view;
     _configurator = std::move(config);
+    setting::AssetsHelper::setTextureFolder(view->scaleFactorPathName());
 
     const auto& loop = _configurator->getMainLoopParameters();
     TICKS_PER_SECOND = loop.ticksPerSecond();
@@ -227,7 +229,7 @@ void Application::onContextInitialized(Event&)
     guarded(PHASE_MODULES, [&] {
         _configurator->getRealizationProvider()->init(*context);
         if (auto fm = context->getRealization<assets::fileManager::IFileManager>())
-            fm->setRootPath(baseLocation(platform::runtime::Paths::dataDirectory()));
+            fm->setRootPath(baseLocation(platform::base::Paths::dataDirectory()));
     });
     guarded(PHASE_PRELOAD, [&] { startPreloader(); });
 }

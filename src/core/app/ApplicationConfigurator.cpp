@@ -9,7 +9,7 @@ ApplicationConfigurator::ApplicationConfigurator(ActionList actions) : _actions(
 {
     // Not owning: the configurator is its own resolver and must not keep itself alive.
     std::shared_ptr<IScreenResolutionResolver> self(std::shared_ptr<void>(), this);
-    _realizations.put(platform::runtime::qualifiedName<IScreenResolutionResolver>(), makeRealization(self));
+    _realizations.put(platform::base::qualifiedName<IScreenResolutionResolver>(), makeRealization(self));
 }
 
 void ApplicationConfigurator::initialize()

@@ -44,17 +44,17 @@ void ApplicationView::initialize(platform::runtime::Stage& stage)
 
 void ApplicationView::initializeGpuLayer()
 {
-    _gpuLayer = std::make_unique<platform::render::GpuLayer>(
-        *_nativeStage, platform::display::Rectangle{0, 0, double(_stageWidth), double(_stageHeight)});
+    _gpuLayer = std::make_unique<platform::display::GpuLayer>(
+        *_nativeStage, platform::base::Rectangle{0, 0, double(_stageWidth), double(_stageHeight)});
     _gpuLayer->setMultitouchEnabled(true);
     _gpuLayer->setHandleLostContext(true);
     _gpuLayer->setAntiAliasing(8);
-    _gpuLayer->addEventListener(platform::render::GpuLayer::ROOT_CREATED, this, &ApplicationView::onRootCreated);
+    _gpuLayer->addEventListener(platform::display::GpuLayer::ROOT_CREATED, this, &ApplicationView::onRootCreated);
 }
 
 void ApplicationView::onRootCreated(Event&)
 {
-    _gpuLayer->removeEventListener(platform::render::GpuLayer::ROOT_CREATED, this, &ApplicationView::onRootCreated);
+    _gpuLayer->removeEventListener(platform::display::GpuLayer::ROOT_CREATED, this, &ApplicationView::onRootCreated);
     _gpuRootView = _gpuLayer->root();
     fit();
     dispatchEventWith(Event::COMPLETE);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/app/IApplicationView.h"
-#include "platform/render/GpuLayer.h"
+#include "platform/display/GpuLayer.h"
 
 #include <memory>
 
@@ -26,7 +26,7 @@ public:
     int stageHeight() const override { return _stageHeight; }
     int stageWidth() const override { return _stageWidth; }
     // The layer itself, null before initializeGpuLayer and after dispose.
-    platform::render::GpuLayer* gpuLayer() const { return _gpuLayer.get(); }
+    platform::display::GpuLayer* gpuLayer() const { return _gpuLayer.get(); }
 
     void initialize(platform::runtime::Stage& stage) override;
     void initializeGpuLayer() override;
@@ -49,8 +49,8 @@ private:
     int _baseWidth = 682;
     double _baseHeight = 1024;
     double _scaleCoefficient = 1;
-    std::unique_ptr<platform::render::GpuLayer> _gpuLayer;
-    std::unique_ptr<platform::render::GpuLayer> _disposedGpuLayer;
+    std::unique_ptr<platform::display::GpuLayer> _gpuLayer;
+    std::unique_ptr<platform::display::GpuLayer> _disposedGpuLayer;
     std::shared_ptr<platform::display::Sprite> _gpuRootView;
 };
 

@@ -18,12 +18,11 @@ public:
     static inline const std::string ASSETS_VERSION = "param.AssetsModule.assetsVersion";
     static inline const std::string INTERVAL_CREATION_TEXTURE_MS = "interval_creation_texture_ms";
     static inline const std::string GPU_MEMORY_LIMIT = "gpu_memory_limit";
-    static inline const std::string INTERFACE_FILE_MANAGER =
-        platform::runtime::qualifiedName<fileManager::IFileManager>();
+    static inline const std::string INTERFACE_FILE_MANAGER = platform::base::qualifiedName<fileManager::IFileManager>();
     static inline const std::string INTERFACE_RESOURCE_MANAGER =
-        platform::runtime::qualifiedName<resourceManager::IResourceManager>();
+        platform::base::qualifiedName<resourceManager::IResourceManager>();
     static inline const std::string INTERFACE_TEXTURE_MANAGER =
-        platform::runtime::qualifiedName<textureManager::ITextureManager>();
+        platform::base::qualifiedName<textureManager::ITextureManager>();
     static constexpr int DEFAULT_INTERVAL_CREATION_TEXTURE_MS = 25;
     static constexpr int DEFAULT_GPU_MEMORY_LIMIT_MB = 256;
 

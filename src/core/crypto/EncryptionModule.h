@@ -11,7 +11,7 @@ class EncryptionModule : public modules::BaseModule {
 public:
     static inline const std::string MODULE_NAME = "EncryptionModule";
     static inline const std::string PARAM_KEY = "param.EncryptionModule.key";
-    static inline const std::string INTERFACE_IENCRYPTION = platform::runtime::qualifiedName<IEncryptionManager>();
+    static inline const std::string INTERFACE_IENCRYPTION = platform::base::qualifiedName<IEncryptionManager>();
 
     EncryptionModule();
 

@@ -12,7 +12,7 @@ class EventBusModule : public modules::BaseModule {
 public:
     static inline const std::string MODULE_NAME = "EventBusModule";
     static inline const std::string PARAM_USE_POOLMANAGER = "param.EventBusModule.usePoolManager";
-    static inline const std::string INTERFACE_IVELEVENTBUS = platform::runtime::qualifiedName<IVelEventBus>();
+    static inline const std::string INTERFACE_IVELEVENTBUS = platform::base::qualifiedName<IVelEventBus>();
 
     EventBusModule();
 

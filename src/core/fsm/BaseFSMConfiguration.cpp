@@ -3,7 +3,7 @@
 #include "core/fsm/State.h"
 #include "core/fsm/exceptions/StateNotFoundError.h"
 #include "core/fsm/exceptions/WrongStateError.h"
-#include "platform/runtime/TypeName.h"
+#include "platform/base/TypeName.h"
 
 #include <algorithm>
 
@@ -48,7 +48,7 @@ void BaseFSMConfiguration::validateTransitions() const
         if (knowsFrom && known(to)) continue;
         throw WrongStateError("Transition from " + from->name() + " state to " + to->name() +
                               " state contains unknown " + (knowsFrom ? "'to'" : "'from'") +
-                              platform::runtime::objectText(*_states.back()));
+                              platform::base::objectText(*_states.back()));
     }
 }
 

@@ -11,7 +11,7 @@ namespace core::fsm {
 // Makes the machines and, as the object factory of their two event pools, their events.
 class DefaultFSMFactory : public IFSMFactory, public poolmanager::IObjectFactory {
 public:
-    static inline const std::string EVENT_OBJECT_TYPE = platform::runtime::qualifiedName<events::FSMEvent>();
+    static inline const std::string EVENT_OBJECT_TYPE = platform::base::qualifiedName<events::FSMEvent>();
 
     // Registers the pools of both event types, 20 initial and 2 more at a time.
     static std::shared_ptr<DefaultFSMFactory> create(const std::shared_ptr<eventbus::IVelEventBus>& eventBus,

@@ -11,7 +11,7 @@ class DefaultFSMFactory;
 class FSMModule : public modules::BaseModule {
 public:
     static inline const std::string MODULE_NAME = "FSMModule";
-    static inline const std::string INTERFACE_FSMFACTORY = platform::runtime::qualifiedName<IFSMFactory>();
+    static inline const std::string INTERFACE_FSMFACTORY = platform::base::qualifiedName<IFSMFactory>();
 
     FSMModule();
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/runtime/Error.h"
+#include "platform/base/Error.h"
 
 namespace core::localization {
 
 // Misuse of the localization services: a bad locale or tag, a lookup before loading.
-class LocalizationError : public platform::runtime::Error {
+class LocalizationError : public platform::base::Error {
 public:
-    using platform::runtime::Error::Error;
+    using platform::base::Error::Error;
 };
 
 }  // namespace core::localization

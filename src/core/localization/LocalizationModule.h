@@ -11,7 +11,7 @@ class LocalizationModule : public modules::BaseModule {
 public:
     static inline const std::string MODULE_NAME = "LocalizationModule";
     static inline const std::string INTERFACE_ILOCALIZATION_MANAGER =
-        platform::runtime::qualifiedName<ILocalizationManager>();
+        platform::base::qualifiedName<ILocalizationManager>();
     static inline const std::string PARAM_BASE_URL = "param.LocalizationModule.BaseAppLocation";
     static inline const std::string PARAM_LOCALE = "param.LocalizationManager.CurrentLocale";
     static inline const std::string NO_BASE_URL = "There is not default app location defined!";

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/modules/IModule.h"
-#include "platform/runtime/QualifiedName.h"
+#include "platform/base/QualifiedName.h"
 
 namespace core::modules {
 
@@ -27,7 +27,7 @@ protected:
     template <typename I>
     void addInterface()
     {
-        _interfaces.push_back(platform::runtime::qualifiedName<I>());
+        _interfaces.push_back(platform::base::qualifiedName<I>());
     }
 
     std::vector<std::string> _interfaces;

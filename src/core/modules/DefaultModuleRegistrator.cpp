@@ -4,9 +4,9 @@
 #include "core/modules/exceptions/DuplicateModuleError.h"
 #include "core/modules/exceptions/MissedModulesError.h"
 #include "core/modules/exceptions/WrongStateError.h"
+#include "platform/base/Trace.h"
+#include "platform/base/TypeName.h"
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/Trace.h"
-#include "platform/runtime/TypeName.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ namespace core::modules {
 
 using events::ApplicationContextEvent;
 using events::ModuleEvent;
-using platform::runtime::traceLine;
+using platform::base::traceLine;
 
 namespace {
 
@@ -86,7 +86,7 @@ void DefaultModuleRegistrator::checkMissedModules() const
     std::vector<std::string> missed;
     for (const auto& module : modulesInRegistrationOrder()) {
         auto info = module->getModuleInfo();
-        traceLine("Module=" + platform::runtime::objectText(*module) + "  name=" + info->getName());
+        traceLine("Module=" + platform::base::objectText(*module) + "  name=" + info->getName());
         for (const auto& dependency : info->getDependencies())
             if (!_knownModules.get(dependency) && std::find(missed.begin(), missed.end(), dependency) == missed.end())
                 missed.push_back(dependency);

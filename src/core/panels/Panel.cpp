@@ -8,7 +8,7 @@
 #include "core/panels/fsm/BasePanelFSMConfiguration.h"
 #include "core/panels/panelManager/PanelManager.h"
 #include "core/panels/transition/BasePanelTransition.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 
 #include <stdexcept>
 
@@ -88,7 +88,7 @@ void Panel::close()
 
 void Panel::onShowTransitionFinished(platform::events::Event& event)
 {
-    platform::runtime::traceLine("--- get panel event " + event.type());
+    platform::base::traceLine("--- get panel event " + event.type());
     _showTransition->removeEventListener(PanelTransitionEvent::PANEL_SHOW_TRANSITION_FINISHED, this,
                                          &Panel::onShowTransitionFinished);
     doSceneShowing();
@@ -98,7 +98,7 @@ void Panel::onHideTransitionFinished(platform::events::Event& event)
 {
     // The manager lets go of the panel while it closes; keep it alive until this returns.
     const auto self = weak_from_this().lock();
-    platform::runtime::traceLine("--- get panel event " + event.type());
+    platform::base::traceLine("--- get panel event " + event.type());
     _hideTransition->removeEventListener(PanelTransitionEvent::PANEL_HIDE_TRANSITION_FINISHED, this,
                                          &Panel::onHideTransitionFinished);
     doSceneHiding();
@@ -106,12 +106,12 @@ void Panel::onHideTransitionFinished(platform::events::Event& event)
 
 void Panel::doSceneShowing()
 {
-    platform::runtime::traceLine("--Show scene " + _name);
+    platform::base::traceLine("--Show scene " + _name);
 }
 
 void Panel::doSceneHiding()
 {
-    platform::runtime::traceLine("--Hide scene " + _name);
+    platform::base::traceLine("--Hide scene " + _name);
     if (!_initialized) return;
     _initialized = false;
     PanelEvent closed(PanelEvent::CLOSE, _name);

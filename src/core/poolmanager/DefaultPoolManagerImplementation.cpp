@@ -1,7 +1,7 @@
 #include "core/poolmanager/DefaultPoolManagerImplementation.h"
 
 #include "core/poolmanager/exceptions/PoolNotRegistredError.h"
-#include "platform/runtime/TypeName.h"
+#include "platform/base/TypeName.h"
 
 namespace core::poolmanager {
 
@@ -30,7 +30,7 @@ bool DefaultPoolManagerImplementation::isObjectPoolRegistered(const std::string&
 
 std::string DefaultPoolManagerImplementation::getObjectTypeForObject(const IPoolable& object) const
 {
-    return platform::runtime::qualifiedNameOf(typeid(object));
+    return platform::base::qualifiedNameOf(typeid(object));
 }
 
 Pool& DefaultPoolManagerImplementation::poolFor(const std::string& objectType, const Info& objectInfo)

@@ -2,7 +2,7 @@
 
 #include "core/poolmanager/IObjectFactory.h"
 #include "core/poolmanager/IPoolable.h"
-#include "platform/runtime/QualifiedName.h"
+#include "platform/base/QualifiedName.h"
 
 #include <memory>
 #include <optional>
@@ -38,18 +38,18 @@ public:
     void registerObjectPool(const Info& objectInfo, std::shared_ptr<IObjectFactory> factory, int initialCapacity = 0,
                             int incrementValue = 1)
     {
-        registerObjectPool(platform::runtime::qualifiedName<T>(), objectInfo, std::move(factory), initialCapacity,
+        registerObjectPool(platform::base::qualifiedName<T>(), objectInfo, std::move(factory), initialCapacity,
                            incrementValue);
     }
     template <typename T>
     bool isObjectPoolRegistered(const Info& objectInfo) const
     {
-        return isObjectPoolRegistered(platform::runtime::qualifiedName<T>(), objectInfo);
+        return isObjectPoolRegistered(platform::base::qualifiedName<T>(), objectInfo);
     }
     template <typename T>
     std::shared_ptr<T> getObject(const Info& objectInfo = std::nullopt)
     {
-        return std::dynamic_pointer_cast<T>(getObject(platform::runtime::qualifiedName<T>(), objectInfo));
+        return std::dynamic_pointer_cast<T>(getObject(platform::base::qualifiedName<T>(), objectInfo));
     }
 };
 

@@ -9,7 +9,7 @@ namespace core::poolmanager {
 class PoolManagerModule : public modules::BaseModule {
 public:
     static inline const std::string MODULE_NAME = "PoolManagerModule";
-    static inline const std::string INTERFACE_POOLMANAGER = platform::runtime::qualifiedName<IPoolManager>();
+    static inline const std::string INTERFACE_POOLMANAGER = platform::base::qualifiedName<IPoolManager>();
 
     PoolManagerModule();
 

@@ -11,7 +11,7 @@ class SoundModule : public modules::BaseModule {
 public:
     static inline const std::string MODULE_NAME = "SoundManagerModule";
     static inline const std::string INTERFACE_ISOUND_MANAGER =
-        platform::runtime::qualifiedName<soundManager::ISoundManager>();
+        platform::base::qualifiedName<soundManager::ISoundManager>();
 
     SoundModule();
 

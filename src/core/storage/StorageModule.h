@@ -12,7 +12,7 @@ public:
     static inline const std::string MODULE_NAME = "StorageModule";
     static inline const std::string PARAM_STORE_NAME = "param.StorgeModule.storeName";
     static inline const std::string PARAM_PATH = "param.StorageModule.path";
-    static inline const std::string INTERFACE_STORAGE_MANAGER = platform::runtime::qualifiedName<IStorageManager>();
+    static inline const std::string INTERFACE_STORAGE_MANAGER = platform::base::qualifiedName<IStorageManager>();
 
     explicit StorageModule(StorageManagerLocalStore::Opener open = StorageManagerLocalStore::fileOpener());
 

@@ -1,6 +1,6 @@
 #include "platform/animation/Juggler.h"
 
-#include "platform/runtime/CallbackFence.h"
+#include "platform/base/CallbackFence.h"
 
 #include <algorithm>
 
@@ -123,7 +123,7 @@ void Juggler::advanceTime(double seconds)
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<Animatable> object = _objects[i];  // alive until its callbacks have returned
         if (!object) continue;
-        runtime::CallbackFence::run([&] { object->advanceTime(seconds); });
+        base::CallbackFence::run([&] { object->advanceTime(seconds); });
         if (auto* tween = dynamic_cast<Tween*>(object.get()); tween && tween->takeStarted() && tween->overwrites())
             overwriteOlderTweens(*tween);
         if (object->isComplete() && _objects[i] == object) drop(_objects[i]);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/runtime/Error.h"
+#include "platform/base/Error.h"
 
 namespace platform::crypto {
 
 // A cipher, key or Base64 text the cipher library refuses.
-class CryptoError : public runtime::Error {
+class CryptoError : public base::Error {
 public:
-    using runtime::Error::Error;
+    using base::Error::Error;
 };
 
 }  // namespace platform::crypto

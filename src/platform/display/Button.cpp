@@ -77,7 +77,7 @@ void Button::onTouch(TouchEvent& event)
     if (touch->phase() == TouchPhase::Began && !_isDown) {
         showDown();
     } else if (touch->phase() == TouchPhase::Moved && _isDown) {
-        const Rectangle grown = getBounds(stage()).inflated(MAX_DRAG_DIST, MAX_DRAG_DIST);
+        const base::Rectangle grown = getBounds(stage()).inflated(MAX_DRAG_DIST, MAX_DRAG_DIST);
         if (!grown.contains({touch->globalX(), touch->globalY()})) showUp();
     } else if (touch->phase() == TouchPhase::Ended && _isDown) {
         showUp();

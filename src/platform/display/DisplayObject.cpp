@@ -30,7 +30,7 @@ double DisplayObject::height()
     return getBounds(_parent).height;
 }
 
-Rectangle DisplayObject::bounds()
+base::Rectangle DisplayObject::bounds()
 {
     return getBounds(_parent);
 }
@@ -119,7 +119,7 @@ void DisplayObject::setHeight(double value)
 
 void DisplayObject::alignPivot(const std::string& horizontal, const std::string& vertical)
 {
-    Rectangle b = getBounds(this);
+    base::Rectangle b = getBounds(this);
     auto place = [](const std::string& align, const char* low, double start, double size) {
         if (align == low) return start;
         if (align == "center") return start + size / 2;
@@ -129,12 +129,12 @@ void DisplayObject::alignPivot(const std::string& horizontal, const std::string&
     setPivotY(place(vertical, "top", b.y, b.height));
 }
 
-const Matrix& DisplayObject::transformationMatrix() const
+const base::Matrix& DisplayObject::transformationMatrix() const
 {
     if (_matrixDirty) {
-        Matrix m = Matrix::translation(-_pivotX, -_pivotY).concat(Matrix::scaling(_scaleX, _scaleY));
-        if (_rotation != 0) m = m.concat(Matrix::rotation(_rotation));
-        _matrix = m.concat(Matrix::translation(_x, _y));
+        base::Matrix m = base::Matrix::translation(-_pivotX, -_pivotY).concat(base::Matrix::scaling(_scaleX, _scaleY));
+        if (_rotation != 0) m = m.concat(base::Matrix::rotation(_rotation));
+        _matrix = m.concat(base::Matrix::translation(_x, _y));
         _matrixDirty = false;
     }
     return _matrix;
@@ -148,41 +148,41 @@ const DisplayObject* DisplayObject::commonAncestor(const DisplayObject* other) c
     return nullptr;
 }
 
-Matrix DisplayObject::matrixToAncestor(const DisplayObject* ancestor) const
+base::Matrix DisplayObject::matrixToAncestor(const DisplayObject* ancestor) const
 {
-    Matrix m;
+    base::Matrix m;
     for (const DisplayObject* node = this; node && node != ancestor; node = node->_parent)
         m = m.concat(node->transformationMatrix());
     return m;
 }
 
-Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const
+base::Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const
 {
     if (targetSpace == this) return {};
     if (targetSpace && targetSpace == _parent) return transformationMatrix();
     if (!targetSpace) return matrixToAncestor(nullptr);
     const DisplayObject* common = commonAncestor(targetSpace);
     // Objects of different trees share no space; use each tree's top as if it were one.
-    Matrix up = matrixToAncestor(common);
-    Matrix targetUp = targetSpace->matrixToAncestor(common);
+    base::Matrix up = matrixToAncestor(common);
+    base::Matrix targetUp = targetSpace->matrixToAncestor(common);
     return up.concat(targetUp.inverted());
 }
 
-Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace)
+base::Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace)
 {
-    Matrix m = getTransformationMatrix(targetSpace);
-    Point p = m.transformPoint({0, 0});
+    base::Matrix m = getTransformationMatrix(targetSpace);
+    base::Point p = m.transformPoint({0, 0});
     return {p.x, p.y, 0, 0};
 }
 
-Rectangle DisplayObject::boundsOfLocalRect(const DisplayObject* targetSpace, const Rectangle& rect) const
+base::Rectangle DisplayObject::boundsOfLocalRect(const DisplayObject* targetSpace, const base::Rectangle& rect) const
 {
-    Matrix m = getTransformationMatrix(targetSpace);
-    const Point corners[4] = {m.transformPoint({rect.left(), rect.top()}), m.transformPoint({rect.right(), rect.top()}),
-                              m.transformPoint({rect.left(), rect.bottom()}),
-                              m.transformPoint({rect.right(), rect.bottom()})};
+    base::Matrix m = getTransformationMatrix(targetSpace);
+    const base::Point corners[4] = {
+        m.transformPoint({rect.left(), rect.top()}), m.transformPoint({rect.right(), rect.top()}),
+        m.transformPoint({rect.left(), rect.bottom()}), m.transformPoint({rect.right(), rect.bottom()})};
     double minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Point& c : corners) {
+    for (const base::Point& c : corners) {
         minX = std::min(minX, c.x);
         maxX = std::max(maxX, c.x);
         minY = std::min(minY, c.y);
@@ -191,22 +191,22 @@ Rectangle DisplayObject::boundsOfLocalRect(const DisplayObject* targetSpace, con
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-Point DisplayObject::localToGlobal(const Point& local) const
+base::Point DisplayObject::localToGlobal(const base::Point& local) const
 {
     return getTransformationMatrix(nullptr).transformPoint(local);
 }
 
-Point DisplayObject::globalToLocal(const Point& global) const
+base::Point DisplayObject::globalToLocal(const base::Point& global) const
 {
     return getTransformationMatrix(nullptr).inverted().transformPoint(global);
 }
 
-DisplayObject* DisplayObject::hitTest(const Point&, bool)
+DisplayObject* DisplayObject::hitTest(const base::Point&, bool)
 {
     return nullptr;
 }
 
-DisplayObject* DisplayObject::hitTestLocalRect(const Point& local, bool forTouch, const Rectangle& rect)
+DisplayObject* DisplayObject::hitTestLocalRect(const base::Point& local, bool forTouch, const base::Rectangle& rect)
 {
     if (forTouch && (!_visible || !_touchable)) return nullptr;
     return rect.contains(local) ? this : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/Matrix.h"
-#include "platform/display/Rectangle.h"
+#include "platform/base/Matrix.h"
+#include "platform/base/Rectangle.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <memory>
@@ -42,7 +42,7 @@ public:
     // Size and bounds in the parent's space.
     double width();
     double height();
-    Rectangle bounds();
+    base::Rectangle bounds();
     // Drawn at all: visible, not fully transparent, not squashed flat.
     bool hasVisibleArea() const;
 
@@ -67,16 +67,16 @@ public:
     void alignPivot(const std::string& horizontal = "center", const std::string& vertical = "center");
 
     // From this object's space to the parent's.
-    const Matrix& transformationMatrix() const;
+    const base::Matrix& transformationMatrix() const;
     // From this object's space to targetSpace's; null means the top of the tree.
-    Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
+    base::Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
     // The bounds in targetSpace; null means the top of the tree.
-    virtual Rectangle getBounds(const DisplayObject* targetSpace);
-    Point localToGlobal(const Point& local) const;
-    Point globalToLocal(const Point& global) const;
+    virtual base::Rectangle getBounds(const DisplayObject* targetSpace);
+    base::Point localToGlobal(const base::Point& local) const;
+    base::Point globalToLocal(const base::Point& global) const;
     // The object under a point of this object's space, or null. Touch tests skip invisible and
     // untouchable objects; transparency does not matter.
-    virtual DisplayObject* hitTest(const Point& local, bool forTouch = false);
+    virtual DisplayObject* hitTest(const base::Point& local, bool forTouch = false);
 
     void removeFromParent(bool dispose = false);
     // Drops every listener; containers dispose their children too.
@@ -86,14 +86,14 @@ public:
 protected:
     events::EventDispatcher* bubbleParent() const override;
     // Hit test of objects whose content is the rectangle (0, 0, width, height) of their own space.
-    DisplayObject* hitTestLocalRect(const Point& local, bool forTouch, const Rectangle& rect);
-    Rectangle boundsOfLocalRect(const DisplayObject* targetSpace, const Rectangle& rect) const;
+    DisplayObject* hitTestLocalRect(const base::Point& local, bool forTouch, const base::Rectangle& rect);
+    base::Rectangle boundsOfLocalRect(const DisplayObject* targetSpace, const base::Rectangle& rect) const;
 
 private:
     friend class DisplayObjectContainer;
 
     const DisplayObject* commonAncestor(const DisplayObject* other) const;
-    Matrix matrixToAncestor(const DisplayObject* ancestor) const;
+    base::Matrix matrixToAncestor(const DisplayObject* ancestor) const;
 
     double _x = 0;
     double _y = 0;
@@ -108,7 +108,7 @@ private:
     bool _useHandCursor = false;
     std::string _name;
     DisplayObjectContainer* _parent = nullptr;
-    mutable Matrix _matrix;
+    mutable base::Matrix _matrix;
     mutable bool _matrixDirty = false;
     bool _beingRemoved = false;
 };

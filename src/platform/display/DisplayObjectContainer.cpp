@@ -129,22 +129,22 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index)
     _children.insert(_children.begin() + index, std::move(keep));
 }
 
-Rectangle DisplayObjectContainer::getBounds(const DisplayObject* targetSpace)
+base::Rectangle DisplayObjectContainer::getBounds(const DisplayObject* targetSpace)
 {
     if (_children.empty()) return {};
-    Rectangle result = _children.front()->getBounds(targetSpace);
+    base::Rectangle result = _children.front()->getBounds(targetSpace);
     for (size_t i = 1; i < _children.size(); ++i) result = result.unionWith(_children[i]->getBounds(targetSpace));
     return result;
 }
 
-DisplayObject* DisplayObjectContainer::hitTest(const Point& local, bool forTouch)
+DisplayObject* DisplayObjectContainer::hitTest(const base::Point& local, bool forTouch)
 {
     if (forTouch && (!visible() || !touchable())) return nullptr;
     for (int i = numChildren() - 1; i >= 0; --i) {
         DisplayObject* child = _children[i].get();
         if (child->scaleX() == 0 || child->scaleY() == 0)
             continue;  // squashed flat: it covers nothing, and its matrix has no inverse
-        Point inChild = child->transformationMatrix().inverted().transformPoint(local);
+        base::Point inChild = child->transformationMatrix().inverted().transformPoint(local);
         if (DisplayObject* hit = child->hitTest(inChild, forTouch)) return hit;
     }
     return nullptr;

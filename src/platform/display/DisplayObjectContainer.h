@@ -34,8 +34,8 @@ public:
     void removeChildren(int beginIndex = 0, int endIndex = -1, bool dispose = false);
     void setChildIndex(DisplayObject* child, int index);
 
-    Rectangle getBounds(const DisplayObject* targetSpace) override;
-    DisplayObject* hitTest(const Point& local, bool forTouch = false) override;
+    base::Rectangle getBounds(const DisplayObject* targetSpace) override;
+    DisplayObject* hitTest(const base::Point& local, bool forTouch = false) override;
     void dispose() override;
     void render(render::RenderSupport& support, double parentAlpha) override;
 

@@ -30,7 +30,7 @@ void Image::readjustSize()
 void Image::render(render::RenderSupport& support, double parentAlpha)
 {
     // A trimmed region sits inside the full frame at the frame's offset.
-    Rectangle area{0, 0, quadWidth(), quadHeight()};
+    base::Rectangle area{0, 0, quadWidth(), quadHeight()};
     if (const auto& frame = _texture->frame(); frame && frame->width > 0 && frame->height > 0) {
         const double sx = quadWidth() / frame->width, sy = quadHeight() / frame->height;
         area = {-frame->x * sx, -frame->y * sy, _texture->contentWidth() * sx, _texture->contentHeight() * sy};

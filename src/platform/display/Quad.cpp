@@ -14,12 +14,12 @@ void Quad::setQuadSize(double width, double height)
     _quadHeight = height;
 }
 
-Rectangle Quad::getBounds(const DisplayObject* targetSpace)
+base::Rectangle Quad::getBounds(const DisplayObject* targetSpace)
 {
     return boundsOfLocalRect(targetSpace, {0, 0, _quadWidth, _quadHeight});
 }
 
-DisplayObject* Quad::hitTest(const Point& local, bool forTouch)
+DisplayObject* Quad::hitTest(const base::Point& local, bool forTouch)
 {
     return hitTestLocalRect(local, forTouch, {0, 0, _quadWidth, _quadHeight});
 }

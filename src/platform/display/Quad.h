@@ -17,8 +17,8 @@ public:
 
     void setColor(uint32_t value) { _color = value & 0xFFFFFF; }
 
-    Rectangle getBounds(const DisplayObject* targetSpace) override;
-    DisplayObject* hitTest(const Point& local, bool forTouch = false) override;
+    base::Rectangle getBounds(const DisplayObject* targetSpace) override;
+    DisplayObject* hitTest(const base::Point& local, bool forTouch = false) override;
     void render(render::RenderSupport& support, double parentAlpha) override;
 
 protected:

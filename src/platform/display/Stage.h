@@ -20,7 +20,7 @@ public:
     void setStageHeight(int value) { _stageHeight = value; }
     void setColor(uint32_t value) { _color = value; }
 
-    DisplayObject* hitTest(const Point& local, bool forTouch = false) override;
+    DisplayObject* hitTest(const base::Point& local, bool forTouch = false) override;
 
 private:
     int _stageWidth;

@@ -82,7 +82,7 @@ TextField::TextField(double width, double height, std::string text, std::string 
       _fieldHeight(height)
 {}
 
-Rectangle TextField::textBounds()
+base::Rectangle TextField::textBounds()
 {
     if (_dirty) redraw();
     return _textBounds;
@@ -186,12 +186,12 @@ void TextField::redraw()
     SDL_FreeSurface(surface);
 }
 
-Rectangle TextField::getBounds(const DisplayObject* targetSpace)
+base::Rectangle TextField::getBounds(const DisplayObject* targetSpace)
 {
     return boundsOfLocalRect(targetSpace, {0, 0, _fieldWidth, _fieldHeight});
 }
 
-DisplayObject* TextField::hitTest(const Point& local, bool forTouch)
+DisplayObject* TextField::hitTest(const base::Point& local, bool forTouch)
 {
     return hitTestLocalRect(local, forTouch, {0, 0, _fieldWidth, _fieldHeight});
 }

@@ -27,7 +27,7 @@ public:
     double fieldWidth() const { return _fieldWidth; }
     double fieldHeight() const { return _fieldHeight; }
     // Where the text lies in the box, in the field's own space.
-    Rectangle textBounds();
+    base::Rectangle textBounds();
 
     void setText(std::string value);
     void setFontName(std::string value);
@@ -42,8 +42,8 @@ public:
     void setAutoScale(bool value);
     void setFieldSize(double width, double height);
 
-    Rectangle getBounds(const DisplayObject* targetSpace) override;
-    DisplayObject* hitTest(const Point& local, bool forTouch = false) override;
+    base::Rectangle getBounds(const DisplayObject* targetSpace) override;
+    DisplayObject* hitTest(const base::Point& local, bool forTouch = false) override;
     void render(render::RenderSupport& support, double parentAlpha) override;
     void dispose() override;
 
@@ -62,7 +62,7 @@ private:
     double _fieldWidth;
     double _fieldHeight;
     bool _dirty = true;
-    Rectangle _textBounds;
+    base::Rectangle _textBounds;
     std::shared_ptr<Image> _image;
 };
 

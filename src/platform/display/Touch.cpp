@@ -24,14 +24,14 @@ void Touch::setTarget(std::shared_ptr<DisplayObject> target)
         _bubbleChain.push_back(node->weak_from_this());
 }
 
-Point Touch::getLocation(const DisplayObject* space) const
+base::Point Touch::getLocation(const DisplayObject* space) const
 {
-    return space ? space->globalToLocal({_globalX, _globalY}) : Point{_globalX, _globalY};
+    return space ? space->globalToLocal({_globalX, _globalY}) : base::Point{_globalX, _globalY};
 }
 
-Point Touch::getPreviousLocation(const DisplayObject* space) const
+base::Point Touch::getPreviousLocation(const DisplayObject* space) const
 {
-    Point previous{_previousGlobalX, _previousGlobalY};
+    base::Point previous{_previousGlobalX, _previousGlobalY};
     return space ? space->globalToLocal(previous) : previous;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Point.h"
+#include "platform/base/Point.h"
 #include "platform/display/TouchPhase.h"
 
 #include <memory>
@@ -27,8 +27,8 @@ public:
     const std::vector<std::weak_ptr<DisplayObject>>& bubbleChain() const { return _bubbleChain; }
 
     // The point in the space of the object given; null means the stage.
-    Point getLocation(const DisplayObject* space) const;
-    Point getPreviousLocation(const DisplayObject* space) const;
+    base::Point getLocation(const DisplayObject* space) const;
+    base::Point getPreviousLocation(const DisplayObject* space) const;
     // The object is in the bubble chain.
     bool isTouching(const DisplayObject* object) const;
 

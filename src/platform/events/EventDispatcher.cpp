@@ -1,6 +1,6 @@
 #include "platform/events/EventDispatcher.h"
 
-#include "platform/runtime/CallbackFence.h"
+#include "platform/base/CallbackFence.h"
 
 #include <algorithm>
 
@@ -82,7 +82,7 @@ void EventDispatcher::invoke(Event& event)
     // Nothing of this object is touched after a callback: a listener may have destroyed it.
     for (const auto& entry : snapshot) {
         if (entry->removed) continue;
-        runtime::CallbackFence::run([&] { entry->callback(event); });
+        base::CallbackFence::run([&] { entry->callback(event); });
         if (event.stopsImmediatePropagation()) break;
     }
 }

@@ -1,14 +1,15 @@
 #include "platform/net/UrlLoader.h"
 
+#include "platform/base/CallbackFence.h"
+#include "platform/base/Paths.h"
 #include "platform/net/NetPump.h"
-#include "platform/runtime/CallbackFence.h"
-#include "platform/runtime/Paths.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <string_view>
 #include <unordered_map>
 
 namespace platform::net {
@@ -19,6 +20,8 @@ constexpr long CONNECT_TIMEOUT_MS = 10000;
 constexpr long LOW_SPEED_BYTES = 1;     // below this many bytes a second ...
 constexpr long LOW_SPEED_SECONDS = 30;  // ... for this long, a transfer is given up
 constexpr long MAX_REDIRECTS = 5;
+// A request with its own time-out keeps libcurl's limits only as backstops, this much later.
+constexpr long BACKSTOP_MARGIN_MS = 5000;
 
 struct Transfers {
     CURLM* multi = nullptr;
@@ -52,6 +55,15 @@ std::string schemeOf(const std::string& url)
     return scheme;
 }
 
+const std::string CONTENT_TYPE = "Content-Type";
+
+bool sameName(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
 std::string withoutQuery(const std::string& url)
 {
     return url.substr(0, url.find_first_of("?#"));
@@ -67,10 +79,10 @@ std::string pathWithoutQuery(const std::string& path)
 std::string fileUrlOf(const std::string& path)
 {
     std::error_code ignored;
-    const std::string& data = runtime::Paths::dataDirectory();
+    const std::string& data = base::Paths::dataDirectory();
     const std::string located = path.empty() || path.front() == '/' ? path : data + path;
     const std::string absolute = std::filesystem::absolute(located, ignored).lexically_normal().string();
-    return "file://" + runtime::Paths::percentEncode(absolute);
+    return "file://" + base::Paths::percentEncode(absolute);
 }
 
 std::string pathOfFileUrl(const std::string& fileUrl)
@@ -108,6 +120,10 @@ void UrlLoader::load(const UrlRequest& request)
     _bytes.clear();
     _bytesLoaded = _bytesTotal = 0;
     _status = 0;
+    _headerStatus = 0;
+    _keepReply = request.keepReply;
+    _timeoutMs = request.timeoutMs;
+    _deadline = 0;
 
     const std::string scheme = schemeOf(request.url);
     _http = scheme == "http" || scheme == "https";
@@ -134,19 +150,24 @@ void UrlLoader::start(const std::string& curlUrl, const UrlRequest& request)
     }
     curl_easy_setopt(easy, CURLOPT_URL, curlUrl.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<char*>(static_cast<uintptr_t>(_id)));
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, _http ? "http,https" : "file");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, CONNECT_TIMEOUT_MS);
+    const long backstopMs = request.timeoutMs > 0 ? static_cast<long>(request.timeoutMs) + BACKSTOP_MARGIN_MS : 0;
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::max(CONNECT_TIMEOUT_MS, backstopMs));
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, LOW_SPEED_BYTES);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, LOW_SPEED_SECONDS);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(LOW_SPEED_SECONDS, backstopMs / 1000));
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &UrlLoader::onWrite);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
 
     if (_http) {
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &UrlLoader::onHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
         std::string method = request.method;
         std::transform(method.begin(), method.end(), method.begin(), ::toupper);
         if (method == "POST" || !request.data.empty()) {
@@ -157,10 +178,15 @@ void UrlLoader::start(const std::string& curlUrl, const UrlRequest& request)
         curl_slist* list = nullptr;
         if (!request.contentType.empty())
             list = curl_slist_append(list, ("Content-Type: " + request.contentType).c_str());
-        for (const auto& [name, value] : request.headers) list = curl_slist_append(list, (name + ": " + value).c_str());
+        for (const auto& [name, value] : request.headers)
+            if (request.contentType.empty() || !sameName(name, CONTENT_TYPE))
+                list = curl_slist_append(list, (name + ": " + value).c_str());
+        // No "Expect: 100-continue": a server that ignores it would hold every larger post a second.
+        list = curl_slist_append(list, "Expect:");
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
         _headerList = list;
     }
+    if (request.timeoutMs > 0) _deadline = NetPump::now() + request.timeoutMs;
     _easy = easy;
     curl_multi_add_handle(transfers().multi, easy);
 }
@@ -192,8 +218,23 @@ void UrlLoader::release()
 
 size_t UrlLoader::onWrite(char* data, size_t size, size_t count, void* self)
 {
-    auto& received = static_cast<UrlLoader*>(self)->_received;
-    received.insert(received.end(), data, data + size * count);
+    auto* loader = static_cast<UrlLoader*>(self);
+    if (loader->_keepReply) loader->_received.insert(loader->_received.end(), data, data + size * count);
+    return size * count;
+}
+
+// A status counts once its header block has ended: a reply cut inside its headers keeps 0.
+size_t UrlLoader::onHeader(char* data, size_t size, size_t count, void* self)
+{
+    auto* loader = static_cast<UrlLoader*>(self);
+    const std::string_view line(data, size * count);
+    if (line.rfind("HTTP/", 0) == 0)
+        loader->_headerStatus = 0;
+    else if (line == "\r\n" || line == "\n") {
+        long status = 0;
+        curl_easy_getinfo(loader->_easy, CURLINFO_RESPONSE_CODE, &status);
+        if (status >= 200) loader->_headerStatus = static_cast<int>(status);
+    }
     return size * count;
 }
 
@@ -209,6 +250,7 @@ void UrlLoader::pumpTransfers(int waitMs)
     if (waitMs > 0 && transfersRunning()) curl_multi_poll(state.multi, nullptr, 0, waitMs, nullptr);
     int running = 0;
     curl_multi_perform(state.multi, &running);
+    endOverdueTransfers();
 
     // Collect first: listeners may close, start or destroy any loader.
     std::vector<uint64_t> moved;
@@ -240,11 +282,45 @@ void UrlLoader::pumpTransfers(int waitMs)
     // Each delivery is fenced, so a throwing listener does not lose the outcomes after it.
     for (uint64_t id : moved)
         if (auto* loader = find(id); loader && loader->_easy)
-            runtime::CallbackFence::run([loader] { loader->reportProgress(); });
+            base::CallbackFence::run([loader] { loader->reportProgress(); });
     for (const auto& outcome : done)
         if (auto* loader = find(outcome.id);
             loader && loader->_easy == outcome.easy && loader->_generation == outcome.generation)
-            runtime::CallbackFence::run([loader, &outcome] { loader->finish(outcome.easy, outcome.result); });
+            base::CallbackFence::run([loader, &outcome] { loader->finish(outcome.result); });
+}
+
+// Those past their time-out are taken out of libcurl first, so whatever arrived for them meanwhile
+// is dropped and the time-out is their one outcome.
+void UrlLoader::endOverdueTransfers()
+{
+    auto& state = transfers();
+    const int64_t now = NetPump::now();
+    std::vector<uint64_t> overdue;
+    for (const auto& [id, loader] : state.live)
+        if (loader->_easy && loader->_deadline > 0 && now >= loader->_deadline) {
+            loader->release();
+            overdue.push_back(id);
+        }
+    for (uint64_t id : overdue)
+        if (auto found = state.live.find(id); found != state.live.end())
+            base::CallbackFence::run([loader = found->second] { loader->timeOut(); });
+}
+
+void UrlLoader::timeOut()
+{
+    const auto alive = _alive;
+    const uint64_t generation = _generation;
+    _received = {};
+    reportStatus(_headerStatus);
+    if (!*alive || _generation != generation) return;
+    dispatchEventWith(IO_ERROR, false,
+                      ErrorData{"Error: no answer within " + std::to_string(_timeoutMs) + " ms. URL: " + _url});
+}
+
+void UrlLoader::reportStatus(int status)
+{
+    _status = status;
+    dispatchEventWith(HTTP_STATUS, false, HttpStatusData{_status});
 }
 
 void UrlLoader::reportProgress()
@@ -256,22 +332,19 @@ void UrlLoader::reportProgress()
     dispatchEventWith(PROGRESS, false, ProgressData{_bytesLoaded, _bytesTotal});
 }
 
-void UrlLoader::finish(void* easy, int code)
+void UrlLoader::finish(int code)
 {
-    long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     release();
-    _status = static_cast<int>(status);
 
     const auto alive = _alive;
     const uint64_t generation = _generation;
     auto stillOurs = [&] { return *alive && _generation == generation; };
     if (_http) {
-        dispatchEventWith(HTTP_STATUS, false, HttpStatusData{_status});
+        reportStatus(_headerStatus);
         if (!stillOurs()) return;
     }
     const auto result = static_cast<CURLcode>(code);
-    if (result == CURLE_OK && (!_http || _status < 400)) {
+    if (result == CURLE_OK && (!_http || (_status >= 200 && _status < 300))) {
         _bytesLoaded = static_cast<int64_t>(_received.size());
         _bytesTotal = std::max(_bytesTotal, _bytesLoaded);
         if (_format == DataFormat::TEXT)
@@ -283,8 +356,16 @@ void UrlLoader::finish(void* easy, int code)
         return;
     }
     _received = {};
-    if (result == CURLE_UNSUPPORTED_PROTOCOL) {
+    // Over http the scheme was checked at load(): only a redirect elsewhere is refused here; a
+    // reply that is not HTTP at all is a broken answer.
+    const bool redirected = _status / 100 == 3;
+    if (result == CURLE_UNSUPPORTED_PROTOCOL && (!_http || redirected)) {
         dispatchEventWith(SECURITY_ERROR, false, ErrorData{"Error: the URL is not allowed. URL: " + _url});
+        return;
+    }
+    if (result == CURLE_PEER_FAILED_VERIFICATION) {
+        dispatchEventWith(SECURITY_ERROR, false,
+                          ErrorData{"Error: the server's certificate does not verify. URL: " + _url});
         return;
     }
     const std::string reason =

@@ -12,9 +12,12 @@
 namespace platform::net {
 
 // Fetches a local file or an http(s) URL as text or bytes. Outcomes arrive from NetPump::pollAll,
-// always on a later pass than the load() that asked: "httpStatus" first for http(s), then
-// "complete", or "ioError" (no answer, an error status, a missing file) or "securityError" (a
-// scheme other than file, http and https). The query of a local path is cut before the disk is read.
+// always on a later pass than the load() that asked, and each load ends exactly once:
+// "httpStatus" first for http(s), then "complete" (a 2xx answer, or a file read), or "ioError" (no
+// answer, a status outside 2xx, a broken or cut reply, the request's time-out, a missing file) or
+// "securityError" (a scheme other than file, http and https, or a server whose TLS certificate
+// does not verify). The status is that of the last complete header block, 1xx ones aside: 0 when the
+// headers never ended. The query of a local path is cut before the disk is read.
 // A listener may close, reload or destroy the loader.
 class UrlLoader : public events::EventDispatcher {
 public:
@@ -47,11 +50,15 @@ private:
     static void pumpTransfers(int waitMs);
     static bool transfersRunning();
     static size_t onWrite(char* data, size_t size, size_t count, void* self);
+    static size_t onHeader(char* data, size_t size, size_t count, void* self);
+    static void endOverdueTransfers();
 
     void start(const std::string& curlUrl, const UrlRequest& request);
     void failLater(const std::string& type, const std::string& text);
     void reportProgress();
-    void finish(void* easy, int code);
+    void finish(int code);
+    void timeOut();
+    void reportStatus(int status);
     void release();
 
     DataFormat _format;
@@ -61,6 +68,10 @@ private:
     void* _easy = nullptr;
     void* _headerList = nullptr;
     bool _http = false;
+    bool _keepReply = true;
+    int64_t _deadline = 0;  // on NetPump's clock; 0: none
+    int64_t _timeoutMs = 0;
+    int _headerStatus = 0;  // of the last complete header block
     std::string _url;
     std::vector<uint8_t> _received;
     int64_t _reported = 0;

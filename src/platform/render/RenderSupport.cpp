@@ -6,15 +6,15 @@
 
 namespace platform::render {
 
-using display::Matrix;
-using display::Point;
+using base::Matrix;
+using base::Point;
 
-RenderSupport::RenderSupport(SDL_Renderer* renderer) : _renderer(renderer), _matrices{Matrix{}}
+RenderSupport::RenderSupport(SDL_Renderer* renderer) : _renderer(renderer), _matrices{base::Matrix{}}
 {
     _matrices.reserve(32);
 }
 
-void RenderSupport::setProjection(const Matrix& projection)
+void RenderSupport::setProjection(const base::Matrix& projection)
 {
     _matrices.assign(1, projection);
 }
@@ -29,12 +29,12 @@ void RenderSupport::popMatrix()
     if (_matrices.size() > 1) _matrices.pop_back();
 }
 
-void RenderSupport::prependMatrix(const Matrix& matrix)
+void RenderSupport::prependMatrix(const base::Matrix& matrix)
 {
     _matrices.back() = matrix.concat(_matrices.back());
 }
 
-void RenderSupport::drawQuad(const display::Rectangle& area, uint32_t color, double alpha, textures::Texture* texture)
+void RenderSupport::drawQuad(const base::Rectangle& area, uint32_t color, double alpha, textures::Texture* texture)
 {
     SDL_Texture* native = texture ? texture->native() : nullptr;
     if (texture && !native) return;  // lost with its context and not restored
@@ -42,11 +42,11 @@ void RenderSupport::drawQuad(const display::Rectangle& area, uint32_t color, dou
     _batchTexture = native;
 
     const SDL_Color tint{Uint8(color >> 16), Uint8(color >> 8), Uint8(color), Uint8(std::lround(alpha * 255))};
-    const display::Rectangle uv = texture ? texture->uvRect() : display::Rectangle{0, 0, 1, 1};
-    const Matrix& m = _matrices.back();
+    const base::Rectangle uv = texture ? texture->uvRect() : base::Rectangle{0, 0, 1, 1};
+    const base::Matrix& m = _matrices.back();
     const int first = int(_vertices.size());
     auto corner = [&](double x, double y, double u, double v) {
-        Point p = m.transformPoint({x, y});
+        base::Point p = m.transformPoint({x, y});
         _vertices.push_back({{float(p.x), float(p.y)}, tint, {float(u), float(v)}});
     };
     corner(area.left(), area.top(), uv.left(), uv.top());

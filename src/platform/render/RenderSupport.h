@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/Matrix.h"
-#include "platform/display/Rectangle.h"
+#include "platform/base/Matrix.h"
+#include "platform/base/Rectangle.h"
 
 #include <SDL.h>
 
@@ -21,26 +21,26 @@ public:
     explicit RenderSupport(SDL_Renderer* renderer);
 
     SDL_Renderer* renderer() const { return _renderer; }
-    const display::Matrix& modelViewMatrix() const { return _matrices.back(); }
+    const base::Matrix& modelViewMatrix() const { return _matrices.back(); }
     // Geometry calls made since the last resetDrawCount.
     int drawCount() const { return _drawCount; }
 
     // The transform from stage points to target pixels, under everything else.
-    void setProjection(const display::Matrix& projection);
+    void setProjection(const base::Matrix& projection);
     void pushMatrix();
     void popMatrix();
     // The matrix applies before the current one: a child's transform inside its parent.
-    void prependMatrix(const display::Matrix& matrix);
+    void prependMatrix(const base::Matrix& matrix);
 
     // A rectangle of the current space in a colour (0xRRGGBB) and alpha; with a texture, the
     // colour tints it.
-    void drawQuad(const display::Rectangle& area, uint32_t color, double alpha, textures::Texture* texture);
+    void drawQuad(const base::Rectangle& area, uint32_t color, double alpha, textures::Texture* texture);
     void finishQuadBatch();
     void resetDrawCount() { _drawCount = 0; }
 
 private:
     SDL_Renderer* _renderer;
-    std::vector<display::Matrix> _matrices;
+    std::vector<base::Matrix> _matrices;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     SDL_Texture* _batchTexture = nullptr;

@@ -1,8 +1,8 @@
 #include "platform/runtime/Runtime.h"
 
 #include "platform/animation/Juggler.h"
+#include "platform/base/CallbackFence.h"
 #include "platform/net/NetPump.h"
-#include "platform/runtime/CallbackFence.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,12 +23,15 @@ Runtime::Runtime(const Clock& clock, Stage& stage)
 {
     live() = this;
     Scheduler::setCurrent(&_scheduler);
+    net::NetPump::setClock([&clock] { return clock.now(); });
 }
 
 Runtime::~Runtime()
 {
     live() = _previous;
     Scheduler::setCurrent(_previous ? &_previous->_scheduler : nullptr);
+    net::NetPump::setClock(_previous ? net::NetPump::NowMs([&clock = _previous->_clock] { return clock.now(); })
+                                     : net::NetPump::NowMs());
 }
 
 Runtime* Runtime::current()
@@ -50,29 +53,29 @@ void Runtime::removePollTask(events::ListenerToken token)
 
 void Runtime::stepFrame()
 {
-    CallbackFence::Scope fence;
-    CallbackFence::run([&] { _stage.pollEvents(); });
+    base::CallbackFence::Scope fence;
+    base::CallbackFence::run([&] { _stage.pollEvents(); });
 
-    CallbackFence::run([] { net::NetPump::pollAll(); });
+    base::CallbackFence::run([] { net::NetPump::pollAll(); });
     const auto tasks = _pollTasks;  // a task may remove itself or add others
-    for (const auto& task : tasks) CallbackFence::run(task.run);
+    for (const auto& task : tasks) base::CallbackFence::run(task.run);
 
-    CallbackFence::run([&] { _scheduler.fireDueTimers(); });
+    base::CallbackFence::run([&] { _scheduler.fireDueTimers(); });
 
     const int64_t now = _clock.now();
     const double elapsed = static_cast<double>(std::max<int64_t>(0, now - _lastFrame)) / 1000.0;
     _lastFrame = now;
-    CallbackFence::run([&] { animation::Juggler::main().advanceTime(elapsed); });
+    base::CallbackFence::run([&] { animation::Juggler::main().advanceTime(elapsed); });
 
     _stage.dispatchEventWith(events::Event::ENTER_FRAME);
-    if (_renderHook) CallbackFence::run(_renderHook);
+    if (_renderHook) base::CallbackFence::run(_renderHook);
     ++_frameCount;
 }
 
 void Runtime::pumpTransfers()
 {
-    CallbackFence::Scope fence;
-    CallbackFence::run([] { net::NetPump::pollAll(TRANSFER_WAIT_MS); });
+    base::CallbackFence::Scope fence;
+    base::CallbackFence::run([] { net::NetPump::pollAll(TRANSFER_WAIT_MS); });
 }
 
 void Runtime::run()

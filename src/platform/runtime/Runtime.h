@@ -16,9 +16,9 @@ namespace platform::runtime {
 // time since the last pass, send "enterFrame" on the stage, then call the render hook. Every callback of a pass is
 // fenced (CallbackFence): an exception becomes an "Error :: " trace line and the pass goes on.
 //
-// The runtime owns the scheduler that timers use and makes it Scheduler::current() while it lives;
-// Runtime::current() is the live runtime. Tests build one over a ManualClock and a headless
-// Stage and call stepFrame().
+// The runtime owns the scheduler that timers use and makes it Scheduler::current() while it lives,
+// and its clock times the network requests (NetPump::setClock); Runtime::current() is the live runtime. Tests build one
+// over a ManualClock and a headless Stage and call stepFrame().
 class Runtime {
 public:
     static constexpr int FRAME_RATE = 60;
@@ -35,6 +35,7 @@ public:
     Scheduler& scheduler() { return _scheduler; }
     Stage& stage() { return _stage; }
     int64_t frameCount() const { return _frameCount; }
+    bool hasRenderHook() const { return static_cast<bool>(_renderHook); }
 
     // The display layer draws here, once at the end of every pass.
     void setRenderHook(std::function<void()> hook) { _renderHook = std::move(hook); }

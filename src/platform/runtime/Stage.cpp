@@ -1,6 +1,6 @@
 #include "platform/runtime/Stage.h"
 
-#include "platform/runtime/CallbackFence.h"
+#include "platform/base/CallbackFence.h"
 #include "platform/runtime/KeyboardEvent.h"
 
 namespace platform::runtime {
@@ -61,14 +61,14 @@ void Stage::keyUp(uint32_t keyCode)
 
 void Stage::pointer(const PointerEvent& event)
 {
-    if (_pointerListener) CallbackFence::run([&] { _pointerListener(event); });
+    if (_pointerListener) base::CallbackFence::run([&] { _pointerListener(event); });
 }
 
 void Stage::typeText(const std::string& utf8)
 {
     if (_textListener && !utf8.empty()) {
         auto listener = _textListener;  // it may stop the input while it runs
-        CallbackFence::run([&] { listener(utf8); });
+        base::CallbackFence::run([&] { listener(utf8); });
     }
 }
 

@@ -1,7 +1,7 @@
 #include "platform/runtime/WindowStage.h"
 
-#include "platform/runtime/CallbackFence.h"
-#include "platform/runtime/Error.h"
+#include "platform/base/CallbackFence.h"
+#include "platform/base/Error.h"
 
 namespace platform::runtime {
 
@@ -20,13 +20,13 @@ SDL_SystemCursor systemCursorOf(MouseCursor cursor)
 WindowStage::WindowStage(const std::string& title, int width, int height) : Stage(width, height)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw Error(std::string("Cannot start the video system: ") + SDL_GetError());
+        throw base::Error(std::string("Cannot start the video system: ") + SDL_GetError());
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE);
     if (!_window) {
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw Error("Cannot open the window: " + reason);
+        throw base::Error("Cannot open the window: " + reason);
     }
     // Text input starts on with SDL's video system; the game opens it only for its input field.
     SDL_StopTextInput();
@@ -78,7 +78,7 @@ void WindowStage::stopTextInput()
 void WindowStage::pollEvents()
 {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) CallbackFence::run([&] { handleEvent(event); });
+    while (SDL_PollEvent(&event)) base::CallbackFence::run([&] { handleEvent(event); });
 }
 
 }  // namespace platform::runtime

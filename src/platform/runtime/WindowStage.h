@@ -8,7 +8,7 @@
 
 namespace platform::runtime {
 
-// The stage over a resizable SDL window. Throws runtime::Error when no window can be made.
+// The stage over a resizable SDL window. Throws base::Error when no window can be made.
 class WindowStage : public Stage {
 public:
     WindowStage(const std::string& title, int width, int height);

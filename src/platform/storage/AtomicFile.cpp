@@ -2,6 +2,8 @@
 
 #include "platform/storage/StorageError.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -13,6 +15,8 @@
 namespace platform::storage {
 
 namespace {
+
+const std::string TEMP_MARK = "XXXXXX";  // mkostemp's random part of a temporary file's name
 
 [[noreturn]] void fail(const std::string& what, const std::filesystem::path& path, int error = errno)
 {
@@ -59,13 +63,19 @@ AtomicFile::AtomicFile(std::filesystem::path target, Rename rename)
     : _target(std::move(target)), _rename(rename ? std::move(rename) : Rename(renameFile))
 {}
 
-std::optional<std::string> AtomicFile::read() const
+AtomicFile::Contents AtomicFile::read(std::size_t limit) const
 {
-    FileDescriptor fd(::open(_target.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor fd(::open(_target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
-        if (errno == ENOENT) return std::nullopt;
+        if (errno == ENOENT) return {};
+        if (errno == ENXIO) return {std::nullopt, "it is not a regular file"};  // a socket
         fail("cannot open", _target);
     }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) fail("cannot read", _target);
+    if (!S_ISREG(info.st_mode)) return {std::nullopt, "it is not a regular file"};
+    const std::string tooLarge = "it is larger than " + std::to_string(limit) + " bytes";
+    if (static_cast<std::size_t>(info.st_size) > limit) return {std::nullopt, tooLarge};
     std::string bytes;
     char buffer[16384];
     for (;;) {
@@ -74,14 +84,29 @@ std::optional<std::string> AtomicFile::read() const
             if (errno == EINTR) continue;
             fail("cannot read", _target);
         }
-        if (got == 0) return bytes;
+        if (got == 0) return {std::move(bytes), {}};
         bytes.append(buffer, static_cast<size_t>(got));
+        if (bytes.size() > limit) return {std::nullopt, tooLarge};  // it grew while we read
+    }
+}
+
+void AtomicFile::removeLeftovers() const
+{
+    const std::string prefix = _target.filename().string() + ".";
+    const std::filesystem::path folder = _target.parent_path().empty() ? "." : _target.parent_path();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + TEMP_MARK.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!std::all_of(name.begin() + prefix.size(), name.end(), [](unsigned char c) { return std::isalnum(c); }))
+            continue;
+        if (entry.is_regular_file(error) || entry.is_symlink(error)) ::unlink(entry.path().c_str());
     }
 }
 
 void AtomicFile::write(std::string_view bytes) const
 {
-    std::string name = _target.string() + ".XXXXXX";
+    std::string name = _target.string() + "." + TEMP_MARK;
     std::vector<char> temp(name.begin(), name.end());
     temp.push_back('\0');
     FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));  // mkstemp creates it 0600

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -19,8 +20,17 @@ public:
 
     const std::filesystem::path& path() const { return _target; }
 
-    // The bytes, or nothing when the file does not exist. Throws StorageError otherwise.
-    std::optional<std::string> read() const;
+    // What read() found: no file, its bytes, or why the file was refused unread.
+    struct Contents {
+        std::optional<std::string> bytes;
+        std::string refusal;  // set for anything but a regular file of at most the limit's size
+    };
+
+    // Never blocks: a FIFO or a device in the file's place is refused, as is a file larger than
+    // limit bytes; a link is followed. Throws StorageError when the file cannot be opened or read.
+    Contents read(std::size_t limit) const;
+    // Deletes the temporary files that interrupted writes left beside the file.
+    void removeLeftovers() const;
     // Temporary file in the same folder, fsync, rename, fsync of the folder. Throws StorageError;
     // the old file is then untouched and no temporary file is left.
     void write(std::string_view bytes) const;

@@ -1,7 +1,8 @@
 #include "platform/storage/LocalStore.h"
 
-#include "platform/runtime/Paths.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Trace.h"
+#include "platform/storage/BoundedJson.h"
 #include "platform/storage/StorageError.h"
 
 #include <algorithm>
@@ -57,11 +58,27 @@ std::filesystem::path storeFile(const std::string& name, const std::string& path
     return makeFolder(folder, path) / (name + LocalStore::FILE_SUFFIX);
 }
 
+// Why the bytes are no record, or nothing when they were read into record.
+std::string readRecord(const std::string& bytes, StoreValue& record)
+{
+    StoreValue read;
+    try {
+        read = BoundedJson::parse(bytes);
+    } catch (const BoundedJson::TooDeep&) {
+        return "it nests deeper than " + std::to_string(BoundedJson::MAX_DEPTH) + " levels";
+    } catch (const StoreValue::exception&) {
+        return "it is not JSON";
+    }
+    if (!read.is_object()) return "it is not a JSON object";
+    record = std::move(read);
+    return {};
+}
+
 }  // namespace
 
 std::filesystem::path LocalStore::defaultFolder()
 {
-    return runtime::Paths::appStorageDirectory();
+    return base::Paths::appStorageDirectory();
 }
 
 bool LocalStore::isPlainName(const std::string& name)
@@ -76,15 +93,11 @@ LocalStore::LocalStore(const std::string& name, const std::string& path, const s
                        AtomicFile::Rename rename)
     : _file(storeFile(name, path, folder), std::move(rename))
 {
-    auto bytes = _file.read();
-    if (!bytes) return;
-    auto record = StoreValue::parse(*bytes, nullptr, false);
-    if (record.is_discarded())
-        moveAside("it is not JSON");
-    else if (!record.is_object())
-        moveAside("it is not a JSON object");
-    else
-        _data = std::move(record);
+    _file.removeLeftovers();
+    auto contents = _file.read(MAX_RECORD_BYTES);
+    std::string refusal = contents.refusal;
+    if (refusal.empty() && contents.bytes) refusal = readRecord(*contents.bytes, _data);
+    if (!refusal.empty()) moveAside(refusal);
 }
 
 StoreValue LocalStore::get(const std::string& key) const
@@ -123,8 +136,8 @@ void LocalStore::moveAside(const std::string& reason)
     std::error_code error;
     std::filesystem::rename(file(), aside, error);
     if (error) throw StorageError("cannot move aside " + file().string() + ": " + error.message());
-    runtime::trace("Warning :: local store", file().string(), "could not be read (" + reason + "); kept as",
-                   aside.string(), "and started empty");
+    base::trace("Warning :: local store", file().string(), "could not be read (" + reason + "); kept as",
+                aside.string(), "and started empty");
 }
 
 }  // namespace platform::storage

@@ -3,6 +3,7 @@
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/ILocalStore.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -14,15 +15,18 @@ class LocalStore : public ILocalStore {
 public:
     static inline const std::string FILE_SUFFIX = ".json";
     static inline const std::string CORRUPT_SUFFIX = ".corrupt";
+    // Far above any real record; a larger file is not ours.
+    static constexpr std::size_t MAX_RECORD_BYTES = 1 << 20;
 
     // The app storage folder.
     static std::filesystem::path defaultFolder();
     // Not empty, not "." or "..", no "/", no control characters.
     static bool isPlainName(const std::string& name);
 
-    // Reads the record; a file that is not a JSON object is moved aside (name + ".corrupt-N")
-    // and the store starts empty. Throws StorageError for a bad name or path, or an unreadable
-    // file.
+    // Deletes the temporary files of interrupted flushes, then reads the record. Anything in its
+    // place but a JSON object of at most MAX_RECORD_BYTES nested at most BoundedJson::MAX_DEPTH
+    // levels is moved aside (name + ".corrupt-N") and the store starts empty. Throws StorageError
+    // for a bad name or path, or a file that cannot be opened or read.
     LocalStore(const std::string& name, const std::string& path = "/",
                const std::filesystem::path& folder = defaultFolder(), AtomicFile::Rename rename = {});
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/runtime/Error.h"
+#include "platform/base/Error.h"
 
 namespace platform::storage {
 
 // The local store could not be opened, read or written.
-class StorageError : public runtime::Error {
+class StorageError : public base::Error {
 public:
-    using runtime::Error::Error;
+    using base::Error::Error;
 };
 
 }  // namespace platform::storage

@@ -35,7 +35,7 @@ public:
     double contentHeight() const override { return _nativeHeight / _scale; }
     double scale() const override { return _scale; }
     RootTexture* root() override { return this; }
-    Rectangle uvRect() const override { return {0, 0, 1, 1}; }
+    base::Rectangle uvRect() const override { return {0, 0, 1, 1}; }
     void dispose() override;
 
 private:

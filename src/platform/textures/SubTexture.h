@@ -7,24 +7,24 @@ namespace platform::textures {
 // A rectangle of another texture, in that texture's points.
 class SubTexture : public Texture {
 public:
-    SubTexture(std::shared_ptr<Texture> parent, Rectangle region, bool ownsParent = false,
-               std::optional<Rectangle> frame = std::nullopt);
+    SubTexture(std::shared_ptr<Texture> parent, base::Rectangle region, bool ownsParent = false,
+               std::optional<base::Rectangle> frame = std::nullopt);
 
     const std::shared_ptr<Texture>& parent() const { return _parent; }
-    const Rectangle& region() const { return _region; }
+    const base::Rectangle& region() const { return _region; }
     bool ownsParent() const { return _ownsParent; }
 
     double contentWidth() const override { return _region.width; }
     double contentHeight() const override { return _region.height; }
     double scale() const override { return _parent->scale(); }
     RootTexture* root() override { return _parent->root(); }
-    Rectangle uvRect() const override;
+    base::Rectangle uvRect() const override;
     // Disposes the parent only when this texture owns it.
     void dispose() override;
 
 private:
     std::shared_ptr<Texture> _parent;
-    Rectangle _region;
+    base::Rectangle _region;
     bool _ownsParent;
 };
 

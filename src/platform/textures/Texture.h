@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Rectangle.h"
+#include "platform/base/Rectangle.h"
 #include "platform/textures/BitmapData.h"
 
 #include <cstdint>
@@ -17,7 +17,7 @@ class RootTexture;
 // Sizes are in points; a texture of scale 3 has three pixels per point.
 class Texture {
 public:
-    using Rectangle = display::Rectangle;
+    using Rectangle = base::Rectangle;
 
     virtual ~Texture() = default;
 
@@ -30,12 +30,12 @@ public:
     virtual double scale() const = 0;
     virtual RootTexture* root() = 0;
     // Where the drawn area lies in the root's native texture, in 0..1 units.
-    virtual Rectangle uvRect() const = 0;
+    virtual base::Rectangle uvRect() const = 0;
     virtual void dispose() = 0;
 
     SDL_Texture* native();
     // Trim offsets: where the drawn area sits inside the full picture (x, y are zero or negative).
-    const std::optional<Rectangle>& frame() const { return _frame; }
+    const std::optional<base::Rectangle>& frame() const { return _frame; }
 
     static std::shared_ptr<Texture> fromBitmapData(const BitmapData& data, bool generateMipMaps = true,
                                                    bool optimizeForRenderToTexture = false, double scale = 1);
@@ -46,10 +46,10 @@ public:
                                           double scale = -1);
 
 protected:
-    explicit Texture(std::optional<Rectangle> frame = std::nullopt) : _frame(frame) {}
+    explicit Texture(std::optional<base::Rectangle> frame = std::nullopt) : _frame(frame) {}
 
 private:
-    std::optional<Rectangle> _frame;
+    std::optional<base::Rectangle> _frame;
 };
 
 }  // namespace platform::textures

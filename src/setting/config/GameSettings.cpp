@@ -1,5 +1,6 @@
 #include "setting/config/GameSettings.h"
 
+#include "platform/storage/BoundedJson.h"
 #include "setting/PlatformSpecificUIConstants.h"
 #include "setting/config/DifficultyType.h"
 #include "setting/config/GameSettingsError.h"
@@ -17,9 +18,11 @@ json parseRoot(const std::string& text)
 {
     json root;
     try {
-        root = json::parse(text);
+        root = platform::storage::BoundedJson::parse(text);
     } catch (const json::exception& error) {  // a syntax error, or a number out of range
         throw GameSettingsError(std::string("the file is not JSON (") + error.what() + ")");
+    } catch (const platform::storage::BoundedJson::TooDeep& error) {
+        throw GameSettingsError(std::string("the file is not a settings file (") + error.what() + ")");
     }
     if (!root.is_object()) throw GameSettingsError("the file is not a JSON object");
     return root;

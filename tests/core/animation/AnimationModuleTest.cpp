@@ -3,10 +3,10 @@
 #include "core/ApplicationContext.h"
 #include "core/animation/skeletal/SkeletalAnimationManager.h"
 #include "core/assets/AssetsModule.h"
-#include "platform/animation/skeletal/SkeletalClock.h"
-#include "platform/animation/skeletal/Skeleton.h"
 #include "platform/events/Event.h"
 #include "platform/runtime/Stage.h"
+#include "platform/skeletal/SkeletalClock.h"
+#include "platform/skeletal/Skeleton.h"
 #include "platform/textures/TextureAtlas.h"
 #include "support/textures/TexturesFakeGpuDevice.h"
 #include "support/textures/TexturesManagerRig.h"
@@ -81,7 +81,7 @@ protected:
     support::textures::TexturesFakeGpu gpu;
     support::textures::TexturesManagerRig rig;
     platform::runtime::Stage stage{100, 100};
-    platform::animation::skeletal::SkeletalClock skeletalClock;
+    platform::skeletal::SkeletalClock skeletalClock;
     std::shared_ptr<CountingManager> manager =
         std::make_shared<CountingManager>(&stage, rig.files, rig.resources, rig.manager, skeletalClock);
 };

@@ -126,9 +126,10 @@ TEST_F(ApplicationViewTest, CompleteComesOnceAndDrawingStartsAfterItsListeners)
     EXPECT_EQ(completes, 1);
     EXPECT_FALSE(startedDuringComplete);
     EXPECT_TRUE(view.gpuLayer()->isStarted());
+    EXPECT_TRUE(runtime.hasRenderHook());
     view.dispose();
     EXPECT_EQ(view.gpuLayer(), nullptr);
-    runtime.stepFrame();  // nothing left hooked to the runtime
+    EXPECT_FALSE(runtime.hasRenderHook()) << "nothing left hooked to the runtime";
 }
 
 TEST_F(ApplicationViewTest, AListenerOfCompleteMayDisposeTheView)
@@ -145,7 +146,7 @@ TEST_F(ApplicationViewTest, AListenerOfCompleteMayDisposeTheView)
     runtime.stepFrame();
     EXPECT_FALSE(view.gpuLayerCreated());
     EXPECT_EQ(view.gpuLayer(), nullptr);
-    runtime.stepFrame();
+    EXPECT_FALSE(runtime.hasRenderHook());
 }
 
 TEST_F(ApplicationViewTest, TheBackgroundTilesTheStageBehindEverything)

@@ -4,9 +4,9 @@
 #include "core/modules/exceptions/DuplicateModuleError.h"
 #include "core/modules/exceptions/MissedModulesError.h"
 #include "core/modules/exceptions/WrongStateError.h"
+#include "platform/base/Trace.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/Trace.h"
 #include "support/core/modules/StubModule.h"
 
 #include <gtest/gtest.h>
@@ -41,13 +41,13 @@ protected:
     ApplicationContextTest() : scheduler(clock)
     {
         platform::runtime::Scheduler::setCurrent(&scheduler);
-        previousSink = platform::runtime::setTraceSink([this](const std::string& line) { traces.push_back(line); });
+        previousSink = platform::base::setTraceSink([this](const std::string& line) { traces.push_back(line); });
         context.addEventListener(ApplicationContextEvent::EVENT_CONTEXT_INITIALIZED,
                                  [this](platform::events::Event&) { ++initializedEvents; });
     }
     ~ApplicationContextTest() override
     {
-        platform::runtime::setTraceSink(previousSink);
+        platform::base::setTraceSink(previousSink);
         platform::runtime::Scheduler::setCurrent(nullptr);
     }
 
@@ -69,7 +69,7 @@ protected:
 
     platform::runtime::ManualClock clock;
     platform::runtime::Scheduler scheduler;
-    platform::runtime::TraceSink previousSink;
+    platform::base::TraceSink previousSink;
     core::ApplicationContext context;
     std::shared_ptr<ModuleParameters> params = std::make_shared<ModuleParameters>();
     std::vector<std::string> traces;

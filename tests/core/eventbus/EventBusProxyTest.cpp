@@ -150,27 +150,32 @@ TEST_F(EventBusProxyTest, ANestedDispatchCallsTheCurrentListAndThePurgeWaitsForT
 TEST_F(EventBusProxyTest, ThePooledEventGoesBackClearedAndCarriesTheData)
 {
     auto& pool = platform::events::EventPool::shared();
+    pool.giveBack(pool.take("spare"));  // so the dispatch takes its event from the pool
+    const size_t pooled = pool.size();
     auto data = std::make_shared<int>(42);
     const Event* seen = nullptr;
+    const Event* seenAgain = nullptr;
+    size_t pooledDuringDispatch = 0;
     int value = 0;
-    bool dataWasNull = false;
     bus.addBusEventListener(TAP, [&](Event& event) {
         seen = &event;
+        pooledDuringDispatch = pool.size();
         auto* carried = event.data<std::shared_ptr<int>>();
         value = carried ? **carried : 0;
     });
-    bus.addBusEventListener("empty", [&](Event& event) { dataWasNull = !event.data().has_value(); });
+    bus.addBusEventListener("empty", [&](Event& event) { seenAgain = &event; });
 
     bus.dispatchBusEventWith(TAP, data);
-    const size_t pooled = pool.size();
-    bus.dispatchBusEventWith("empty", {}, {});
 
     EXPECT_EQ(value, 42);
-    EXPECT_TRUE(dataWasNull);
-    EXPECT_GE(pooled, 1u);
+    EXPECT_EQ(pooledDuringDispatch, pooled - 1);
     EXPECT_EQ(pool.size(), pooled);
     EXPECT_EQ(data.use_count(), 1);  // the pool let go of the data
+
+    bus.dispatchBusEventWith("empty", {}, {});
     ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seenAgain, seen);  // the same event, reused
+    EXPECT_EQ(pool.size(), pooled);
 }
 
 TEST_F(EventBusProxyTest, AThrowingListenerStopsItsDispatchButTheBusStillPurges)
@@ -182,12 +187,14 @@ TEST_F(EventBusProxyTest, AThrowingListenerStopsItsDispatchButTheBusStillPurges)
         bus.removeBusEventListener(TAP, &p, &Recorder::onEvent);
         throw std::runtime_error("listener failed");
     };
-    const size_t pooled = platform::events::EventPool::shared().size();
+    auto& pool = platform::events::EventPool::shared();
+    pool.giveBack(pool.take("spare"));
+    const size_t pooled = pool.size();
 
     EXPECT_THROW(dispatch(), std::runtime_error);
     EXPECT_EQ(log, (Log{"P", "Q"}));
     EXPECT_EQ(bus.busEventHolderCount(TAP), 2u);
-    EXPECT_GE(platform::events::EventPool::shared().size(), pooled);
+    EXPECT_EQ(pool.size(), pooled);  // the event went back despite the throw
 
     q.then = nullptr;
     EXPECT_EQ(dispatch(), (Log{"Q", "R"}));

@@ -1,7 +1,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/LocalizationError.h"
 #include "setting/TextConstants.h"
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 
 #include <gtest/gtest.h>
 

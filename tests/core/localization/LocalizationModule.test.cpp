@@ -8,9 +8,9 @@
 #include "core/modules/events/ApplicationContextEvent.h"
 #include "core/poolmanager/PoolManagerModule.h"
 #include "platform/net/UrlLoaderEvents.h"
+#include "support/base/TraceLines.h"
 #include "support/net/NetPumping.h"
 #include "support/net/TempDir.h"
-#include "support/runtime/TraceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +46,9 @@ public:
     }
     std::any getRealization(const std::string& name) const override
     {
-        if (name == platform::runtime::qualifiedName<fm::IFileManager>())
+        if (name == platform::base::qualifiedName<fm::IFileManager>())
             return core::makeRealization<fm::IFileManager>(_files);
-        if (name == platform::runtime::qualifiedName<rm::IResourceManager>())
+        if (name == platform::base::qualifiedName<rm::IResourceManager>())
             return core::makeRealization<rm::IResourceManager>(_resources);
         return {};
     }

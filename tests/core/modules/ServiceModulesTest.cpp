@@ -20,17 +20,17 @@ TEST(ServiceModules, CarryTheirNamesVersionsAndDependencies)
          "PoolManagerModule",
          "1.0.0",
          {},
-         platform::runtime::qualifiedName<core::poolmanager::IPoolManager>()},
+         platform::base::qualifiedName<core::poolmanager::IPoolManager>()},
         {std::make_shared<core::eventbus::EventBusModule>(),
          "EventBusModule",
          "1.0.3",
          {"PoolManagerModule"},
-         platform::runtime::qualifiedName<core::eventbus::IVelEventBus>()},
+         platform::base::qualifiedName<core::eventbus::IVelEventBus>()},
         {std::make_shared<core::fsm::FSMModule>(),
          "FSMModule",
          "1.0.0 stable",
          {"EventBusModule", "PoolManagerModule"},
-         platform::runtime::qualifiedName<core::fsm::IFSMFactory>()},
+         platform::base::qualifiedName<core::fsm::IFSMFactory>()},
     };
     for (const auto& c : cases) {
         auto info = c.module->getModuleInfo();
@@ -39,7 +39,7 @@ TEST(ServiceModules, CarryTheirNamesVersionsAndDependencies)
         EXPECT_EQ(info->getDependencies(), c.dependencies);
         EXPECT_EQ(c.module->getInterfaces(), std::vector<std::string>{c.interfaceName});
     }
-    EXPECT_EQ(platform::runtime::qualifiedName<core::fsm::IFSMFactory>(), "core::fsm::IFSMFactory");
+    EXPECT_EQ(platform::base::qualifiedName<core::fsm::IFSMFactory>(), "core::fsm::IFSMFactory");
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include "core/panels/events/PanelEvent.h"
 #include "core/panels/fsm/PanelState.h"
 #include "core/panels/panelManager/PanelManagerModule.h"
+#include "platform/base/Trace.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/runtime/Trace.h"
 #include "support/ui/UiFakeContext.h"
 #include "support/ui/UiFakeTransition.h"
 
@@ -106,7 +106,7 @@ protected:
         ErrorLog::callback = [this](const std::string& report) {
             errors.push_back(report.substr(0, report.find('\n')));
         };
-        previousSink = platform::runtime::setTraceSink([](const std::string&) {});
+        previousSink = platform::base::setTraceSink([](const std::string&) {});
         manager.setDisplayContainer(*stage, 682, 1024);
         manager.registerPanel<Screen>("screen");
         manager.registerPanel<FadingScreen>("fading");
@@ -125,7 +125,7 @@ protected:
     void TearDown() override
     {
         ErrorLog::callback = nullptr;
-        platform::runtime::setTraceSink(previousSink);
+        platform::base::setTraceSink(previousSink);
     }
 
     void log(const char* what, platform::events::Event& e)
@@ -146,7 +146,7 @@ protected:
     std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(682, 1024);
     std::vector<std::string> errors;
     std::vector<std::string> events;
-    platform::runtime::TraceSink previousSink;
+    platform::base::TraceSink previousSink;
 };
 
 }  // namespace

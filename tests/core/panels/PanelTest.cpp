@@ -1,9 +1,9 @@
 #include "core/panels/Panel.h"
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 
 #include "core/panels/events/PanelEvent.h"
 #include "core/panels/events/PanelTransitionEvent.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 #include "support/ui/UiFakeContext.h"
 #include "support/ui/UiFakeTransition.h"
 

@@ -13,7 +13,7 @@ using core::poolmanager::IPoolable;
 using core::poolmanager::IPoolManager;
 using core::poolmanager::exceptions::DuplicateItemInPoolError;
 using core::poolmanager::exceptions::PoolNotRegistredError;
-using platform::runtime::qualifiedName;
+using platform::base::qualifiedName;
 
 struct Thing : IPoolable {
     Thing() = default;

@@ -11,8 +11,8 @@
 #include "core/sounds/soundManager/SoundManagerEvent.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/SoundFactory.h"
+#include "platform/base/Trace.h"
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/Trace.h"
 #include "support/net/NetPumping.h"
 #include "support/net/TempDir.h"
 #include "support/sounds/SoundsFakePlatform.h"
@@ -54,7 +54,7 @@ struct Loading : ::testing::Test {
     std::unique_ptr<SoundManager> manager;
     int initialized = 0;
     std::vector<std::string> lines, errors;
-    platform::runtime::TraceSink previous;
+    platform::base::TraceSink previous;
 
     void SetUp() override
     {
@@ -65,12 +65,12 @@ struct Loading : ::testing::Test {
         manager = std::make_unique<SoundManager>(
             &context, &platform.juggler, [] { return 0.5; }, factory);
         manager->addEventListener(SoundManagerEvent::INITIALIZED, [this](Event&) { ++initialized; });
-        previous = platform::runtime::setTraceSink([this](const std::string& line) { lines.push_back(line); });
+        previous = platform::base::setTraceSink([this](const std::string& line) { lines.push_back(line); });
         core::common::logger::ErrorLog::callback = [this](const std::string& text) { errors.push_back(text); };
     }
     void TearDown() override
     {
-        platform::runtime::setTraceSink(previous);
+        platform::base::setTraceSink(previous);
         core::common::logger::ErrorLog::callback = nullptr;
         manager.reset();
         context.destroy();

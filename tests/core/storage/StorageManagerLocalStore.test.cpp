@@ -1,7 +1,7 @@
 #include "core/storage/StorageManagerLocalStore.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/StorageError.h"
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 #include "support/storage/FakeLocalStore.h"
 #include "support/storage/TempFolder.h"
 

@@ -1,7 +1,7 @@
 #include "core/storage/StorageModule.h"
 #include "core/ApplicationContext.h"
 #include "platform/storage/LocalStore.h"
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 #include "support/storage/TempFolder.h"
 
 #include <gtest/gtest.h>

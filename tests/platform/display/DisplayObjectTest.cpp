@@ -12,7 +12,7 @@ using platform::events::Event;
 
 namespace {
 
-void expectRect(const Rectangle& actual, const Rectangle& expected)
+void expectRect(const platform::base::Rectangle& actual, const platform::base::Rectangle& expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-9);
     EXPECT_NEAR(actual.y, expected.y, 1e-9);
@@ -20,7 +20,7 @@ void expectRect(const Rectangle& actual, const Rectangle& expected)
     EXPECT_NEAR(actual.height, expected.height, 1e-9);
 }
 
-void expectPoint(const Point& actual, const Point& expected)
+void expectPoint(const platform::base::Point& actual, const platform::base::Point& expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-9);
     EXPECT_NEAR(actual.y, expected.y, 1e-9);

@@ -1,7 +1,7 @@
 #include "platform/display/TextField.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StageRenderer.h"
 #include "platform/render/RenderTarget.h"
-#include "platform/render/StageRenderer.h"
 #include "platform/textures/GpuContext.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +16,9 @@ protected:
     std::unique_ptr<render::RenderTarget> target = render::RenderTarget::headless(200, 60);
     textures::GpuContext context{target->renderer()};
     std::shared_ptr<display::Stage> stage = std::make_shared<display::Stage>(200, 60, 0xFFFFFF);
-    render::StageRenderer renderer{*target};
+    display::StageRenderer renderer{*target};
 
-    int darkPixelsIn(const display::Rectangle& area)
+    int darkPixelsIn(const base::Rectangle& area)
     {
         int dark = 0;
         for (int y = int(area.top()); y < int(area.bottom()); ++y)
@@ -33,7 +33,7 @@ TEST_F(TextFieldTest, DrawsCentredTextInItsColour)
     stage->addChild(field);
     renderer.renderFrame(*stage);
 
-    const display::Rectangle text = field->textBounds();
+    const base::Rectangle text = field->textBounds();
     EXPECT_GT(text.width, 20);
     EXPECT_NEAR(text.x + text.width / 2, 100, 1);
     EXPECT_NEAR(text.y + text.height / 2, 30, 1);
@@ -50,13 +50,13 @@ TEST_F(TextFieldTest, AutoScaleShrinksTheFontToFitTheBox)
     TextField field(60, 20, "A rather long label", "Verdana", 18);
     const double natural = field.textBounds().height;
     field.setAutoScale(true);
-    const display::Rectangle fitted = field.textBounds();
+    const base::Rectangle fitted = field.textBounds();
     EXPECT_LE(fitted.width, 60);
     EXPECT_LE(fitted.height, 20);
     EXPECT_LT(fitted.height, natural);
 
     field.setText("");
-    EXPECT_EQ(field.textBounds(), display::Rectangle{});
+    EXPECT_EQ(field.textBounds(), base::Rectangle{});
     EXPECT_EQ(field.numChildren(), 0);
 }
 

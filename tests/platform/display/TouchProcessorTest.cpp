@@ -118,7 +118,7 @@ TEST_F(TouchProcessorTest, TouchesReportLocationsAndInteraction)
     holder->addChild(small);
 
     bool interacted = false;
-    Point local;
+    platform::base::Point local;
     small->addEventListener(TouchEvent::TOUCH, [&](platform::events::Event& e) {
         auto& event = static_cast<TouchEvent&>(e);
         interacted = event.interactsWith(holder.get());

@@ -1,17 +1,18 @@
 #include "platform/net/UrlLoader.h"
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 
+#include "platform/base/Trace.h"
 #include "platform/net/NetPump.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Stage.h"
-#include "platform/runtime/Trace.h"
 #include "support/net/NetPumping.h"
 #include "support/net/NetTestServer.h"
 #include "support/net/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -134,8 +135,9 @@ TEST(UrlLoader, SendsTheMethodHeadersAndBody)
     UrlRequest request(server.url("/api/event/track"));
     request.method = "POST";
     request.contentType = "application/json";
-    request.headers = {{"X-Probe", "1"}};
-    request.data = R"({"a":1})";
+    request.headers = {{"X-Probe", "1"}, {"content-type", "application/json"}};
+    // Past the size at which libcurl would otherwise ask "Expect: 100-continue".
+    request.data = R"({"a":")" + std::string(16000, 'x') + R"("})";
 
     UrlLoader loader;
     Recorder events(loader);
@@ -144,9 +146,130 @@ TEST(UrlLoader, SendsTheMethodHeadersAndBody)
     ASSERT_EQ(server.requests().size(), 1u);
     const auto seen = server.requests().front();
     EXPECT_EQ(seen.method, "POST");
-    EXPECT_EQ(seen.body, R"({"a":1})");
-    EXPECT_EQ(seen.headers.at("content-type"), "application/json");
-    EXPECT_EQ(seen.headers.at("x-probe"), "1");
+    EXPECT_EQ(seen.body, request.data);
+    EXPECT_EQ(seen.headerCount("content-type"), 1);
+    EXPECT_EQ(seen.header("content-type"), "application/json");
+    EXPECT_EQ(seen.header("x-probe"), "1");
+    EXPECT_EQ(seen.headerCount("expect"), 0);
+}
+
+TEST(UrlLoader, HttpOutcomesFollowTheWholeReply)
+{
+    using Reply = NetTestServer::Reply;
+    struct Case {
+        std::string name;
+        Reply reply;
+        std::vector<std::string> expected;
+        int status;
+    };
+    const std::string headers200 = "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n";
+    const std::vector<Case> cases = {
+        {"no content", {204, ""}, {"httpStatus", "complete"}, 204},
+        {"continue first",
+         Reply::rawBytes("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"),
+         {"httpStatus", "complete"},
+         200},
+        {"redirect not followed", {301, "", {{"Location", "/ok"}}}, {"httpStatus", "ioError"}, 301},
+        {"body cut after the headers", Reply::rawBytes(headers200 + "abc"), {"httpStatus", "ioError"}, 200},
+        {"chunks without the last one",
+         Reply::rawBytes("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n"),
+         {"httpStatus", "ioError"},
+         200},
+        {"declined with the body cut",
+         Reply::rawBytes("HTTP/1.1 400 Bad Request\r\nContent-Length: 10\r\n\r\nab"),
+         {"httpStatus", "ioError"},
+         400},
+        {"cut inside the status line", Reply::rawBytes("HTTP/1.1 50"), {"httpStatus", "ioError"}, 0},
+        {"cut before the blank line",
+         Reply::rawBytes("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n"),
+         {"httpStatus", "ioError"},
+         0},
+        {"not http", Reply::rawBytes("SSH-2.0-OpenSSH\r\n\x01\x02\x03"), {"httpStatus", "ioError"}, 0},
+        {"broken length",
+         Reply::rawBytes("HTTP/1.1 200 OK\r\nContent-Length: abc\r\n\r\nok"),
+         {"httpStatus", "ioError"},
+         -1},
+        {"closed without a byte", Reply::closing(), {"httpStatus", "ioError"}, 0},
+    };
+    for (const auto& c : cases) {
+        NetTestServer server;
+        server.route("/x", c.reply);
+        UrlRequest request(server.url("/x"));
+        request.followRedirects = false;
+        UrlLoader loader;
+        Recorder events(loader);
+        loader.load(request);
+        ASSERT_TRUE(pumpUntil([&] { return events.ended(); })) << c.name;
+        support::net::pumpIdle();
+        EXPECT_EQ(events.events, c.expected) << c.name;
+        if (c.status >= 0) {
+            EXPECT_EQ(events.status, c.status) << c.name;
+        }
+    }
+}
+
+TEST(UrlLoader, AServerWhoseCertificateDoesNotVerifyIsASecurityError)
+{
+    NetTestServer server(NetTestServer::Transport::UNTRUSTED_TLS);
+    UrlLoader loader;
+    Recorder events(loader);
+    loader.load(UrlRequest(server.url("/x")));
+    ASSERT_TRUE(pumpUntil([&] { return events.ended(); }));
+    EXPECT_EQ(events.events, (std::vector<std::string>{"httpStatus", "securityError"}));
+    EXPECT_EQ(events.status, 0);
+    EXPECT_EQ(server.requestCount(), 0u);
+}
+
+TEST(UrlLoader, ARequestMayDropItsReplyAsItArrives)
+{
+    NetTestServer server;
+    server.route("/big", {200, std::string(1 << 20, 'b')});
+    UrlRequest request(server.url("/big"));
+    request.keepReply = false;
+    UrlLoader loader;
+    Recorder events(loader);
+    loader.load(request);
+    ASSERT_TRUE(pumpUntil([&] { return events.ended(); }));
+    EXPECT_EQ(events.events, (std::vector<std::string>{"httpStatus", "complete"}));
+    EXPECT_TRUE(loader.text().empty());
+}
+
+TEST(UrlLoader, ARequestThatOutlivesItsTimeOutEndsOnceAsAnIoError)
+{
+    platform::runtime::ManualClock clock;
+    platform::runtime::Stage stage(100, 100);
+    platform::runtime::Runtime runtime(clock, stage);
+    NetTestServer server;
+    server.route("/silent", NetTestServer::Reply::silent());
+    server.route("/trickle", NetTestServer::Reply::trickling());
+    // Answers once the time-out has passed: that late answer must not be a second outcome.
+    server.route("/late", NetTestServer::Reply{.status = 200, .body = "late", .delayMs = 300});
+
+    std::vector<std::unique_ptr<UrlLoader>> loaders;
+    std::vector<std::unique_ptr<Recorder>> recorders;
+    for (const auto* path : {"/silent", "/trickle", "/late"}) {
+        UrlRequest request(server.url(path));
+        request.timeoutMs = 30000;
+        loaders.push_back(std::make_unique<UrlLoader>());
+        recorders.push_back(std::make_unique<Recorder>(*loaders.back()));
+        loaders.back()->load(request);
+    }
+    auto allEnded = [&] {
+        return std::all_of(recorders.begin(), recorders.end(), [](const auto& r) { return r->ended(); });
+    };
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 3; }));
+    clock.advance(29999);
+    for (int pass = 0; pass < 20; ++pass) platform::net::NetPump::pollAll(5);
+    for (const auto& r : recorders) EXPECT_TRUE(r->events.empty());
+
+    clock.advance(1);
+    ASSERT_TRUE(pumpUntil(allEnded));
+    pumpUntil([] { return false; }, 100);  // the late answer arrives meanwhile
+    for (const auto& r : recorders) {
+        EXPECT_EQ(r->events, (std::vector<std::string>{"httpStatus", "ioError"}));
+        EXPECT_EQ(r->status, 0);
+        EXPECT_NE(r->errorText.find("30000 ms"), std::string::npos) << r->errorText;
+    }
 }
 
 TEST(UrlLoader, ListenersMayCloseReloadOrDestroyTheLoader)

@@ -1,8 +1,8 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StageRenderer.h"
 #include "platform/render/RenderTarget.h"
-#include "platform/render/StageRenderer.h"
 #include "platform/textures/GpuContext.h"
 #include "platform/textures/RootTexture.h"
 #include "platform/textures/TextureAtlas.h"
@@ -29,7 +29,7 @@ TEST(ContextLoss, RestoredTexturesDrawTheSamePixels)
     auto target = render::RenderTarget::headless(96, 64);
     textures::GpuContext context(target->renderer());
     context.setHandleLostContext(true);
-    render::StageRenderer renderer(*target);
+    display::StageRenderer renderer(*target);
 
     auto stage = std::make_shared<display::Stage>(96, 64, 0x202020);
     textures::TextureAtlas atlas(

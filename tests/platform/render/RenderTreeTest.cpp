@@ -2,8 +2,8 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StageRenderer.h"
 #include "platform/render/RenderTarget.h"
-#include "platform/render/StageRenderer.h"
 #include "platform/textures/GpuContext.h"
 #include "platform/textures/TextureAtlas.h"
 
@@ -59,7 +59,7 @@ protected:
     std::unique_ptr<render::RenderTarget> target = render::RenderTarget::headless(64, 64);
     textures::GpuContext context{target->renderer()};
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(64, 64, 0x000000);
-    render::StageRenderer renderer{*target};
+    display::StageRenderer renderer{*target};
     textures::TextureAtlas atlas{textures::Texture::fromBitmapData(atlasBitmap(), false), kAtlasXml};
 
     std::shared_ptr<Image> image(const std::string& region)

@@ -1,11 +1,11 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/animation/Juggler.h"
+#include "platform/base/Error.h"
+#include "platform/base/Trace.h"
 #include "platform/net/NetPump.h"
 #include "platform/runtime/Clock.h"
-#include "platform/runtime/Error.h"
 #include "platform/runtime/Timer.h"
-#include "platform/runtime/Trace.h"
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ TEST_F(RuntimeTest, ThrowingCallbacksAreTracedAndTheRestRuns)
     timer.start();
     Juggler::main().delayCall([] { throw std::logic_error("tween broke"); }, 0);
     int framesSeen = 0;
-    stage.addEventListener(Event::ENTER_FRAME, [&](Event&) { throw Error("frame broke"); });
+    stage.addEventListener(Event::ENTER_FRAME, [&](Event&) { throw platform::base::Error("frame broke"); });
     stage.addEventListener(Event::ENTER_FRAME, [&](Event&) { ++framesSeen; });
     runtime.setRenderHook([] { throw 42; });
 
@@ -98,7 +98,7 @@ TEST_F(RuntimeTest, ThrowingCallbacksAreTracedAndTheRestRuns)
     EXPECT_EQ(traces[0], "Error :: std::runtime_error: timer broke");
     EXPECT_EQ(traces[1], "Error :: std::runtime_error: timer broke");
     EXPECT_EQ(traces[2], "Error :: std::logic_error: tween broke");
-    EXPECT_EQ(traces[3], "Error :: platform::runtime::Error: frame broke");
+    EXPECT_EQ(traces[3], "Error :: platform::base::Error: frame broke");
     EXPECT_EQ(traces[4], "Error :: int: (no message)");
 }
 

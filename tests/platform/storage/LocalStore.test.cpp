@@ -1,13 +1,14 @@
 #include "platform/storage/LocalStore.h"
-#include "platform/runtime/Paths.h"
+#include "platform/base/Paths.h"
 #include "platform/storage/StorageError.h"
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 #include "support/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -123,24 +124,86 @@ TEST(LocalStore, AFailureBeforeTheRenameLeavesTheOldRecordAndNoTemporaryFile)
     EXPECT_EQ(LocalStore(NAME, "/", folder.path()).get("progress"), "old");
 }
 
+// Valid JSON objects nested levels deep.
+std::string nested(int levels)
+{
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += "{\"k\":";
+    text += "1";
+    return text + std::string(levels, '}');
+}
+
+// Opens a store whose record is refused: it starts empty, keeps what it is given and logs one
+// line, which is returned.
+std::string openMovedAside(const TempFolder& folder)
+{
+    TraceLines trace;
+    {
+        LocalStore store(NAME, "/", folder.path());
+        EXPECT_TRUE(store.data().empty());
+        store.set("k", 1);
+        store.flush();
+    }
+    EXPECT_EQ(LocalStore(NAME, "/", folder.path()).get("k"), 1);
+    EXPECT_EQ(trace.lines.size(), 1u);
+    return trace.lines.empty() ? "" : trace.lines[0];
+}
+
 TEST(LocalStore, AnUnreadableRecordIsMovedAsideAndTheStoreStartsEmptyButPersistent)
 {
-    for (const std::string bytes : {"{\"velmora.tavvix.progress.so\": \"{\\\"bo", "\x01\x02garbage", "[1, 2]", ""}) {
+    const std::string tooLarge = "{\"k\":\"" + std::string(2 << 20, 'x') + "\"}";
+    for (const std::string& bytes :
+         std::vector<std::string>{"{\"velmora.tavvix.progress.so\": \"{\\\"bo", "\x01\x02garbage", "[1, 2]", "",
+                                  nested(100000), nested(65), tooLarge}) {
         TempFolder folder;
         writeFile(folder.path() / (NAME + ".json"), bytes);
-        TraceLines trace;
-        {
-            LocalStore store(NAME, "/", folder.path());
-            EXPECT_TRUE(store.data().empty());
-            store.set("k", 1);
-            store.flush();
-        }
-        ASSERT_EQ(trace.lines.size(), 1u);
-        EXPECT_EQ(trace.lines[0].rfind("Warning :: ", 0), 0u) << trace.lines[0];
-        EXPECT_EQ(LocalStore(NAME, "/", folder.path()).get("k"), 1);
+        EXPECT_EQ(openMovedAside(folder).rfind("Warning :: ", 0), 0u);
         std::ifstream aside(folder.path() / (NAME + ".json.corrupt"), std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), bytes);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(aside), {}) == bytes) << bytes.substr(0, 40);
     }
+}
+
+TEST(LocalStore, ARecordAsDeepAsTheBoundStillLoads)
+{
+    TempFolder folder;
+    writeFile(folder.path() / (NAME + ".json"), nested(64));
+    EXPECT_TRUE(LocalStore(NAME, "/", folder.path()).data().contains("k"));
+}
+
+TEST(LocalStore, AFifoOrADeviceInPlaceOfTheRecordIsMovedAsideWithoutBlocking)
+{
+    using Make = std::function<void(const std::filesystem::path&)>;
+    const Make fifo = [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); };
+    const Make zeroes = [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); };
+    for (const Make& make : {fifo, zeroes}) {
+        TempFolder folder;
+        make(folder.path() / (NAME + ".json"));
+        EXPECT_NE(openMovedAside(folder).find("not a regular file"), std::string::npos);
+        EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{NAME + ".json", NAME + ".json.corrupt"}));
+    }
+}
+
+TEST(LocalStore, ALinkToARegularFileIsFollowed)
+{
+    TempFolder folder;
+    writeFile(folder.path() / "elsewhere.json", "{\"k\": 1}");
+    std::filesystem::create_symlink(folder.path() / "elsewhere.json", folder.path() / (NAME + ".json"));
+    EXPECT_EQ(LocalStore(NAME, "/", folder.path()).get("k"), 1);
+}
+
+TEST(LocalStore, OpeningRemovesTheTemporaryFilesOfInterruptedFlushesOnly)
+{
+    TempFolder folder;
+    writeFile(folder.path() / (NAME + ".json"), "{\"k\": 1}");
+    const std::vector<std::string> kept = {NAME + ".json", NAME + ".json.corrupt", NAME + ".json.ab-1cd",
+                                           "other.json.Ab12Cd"};
+    for (const auto& name : kept)
+        if (name != NAME + ".json") writeFile(folder.path() / name, "{}");
+    for (const auto& name : {NAME + ".json.Ab12Cd", NAME + ".json.000000"}) writeFile(folder.path() / name, "{\"");
+    EXPECT_EQ(LocalStore(NAME, "/", folder.path()).get("k"), 1);
+    auto sorted = kept;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(filesIn(folder.path()), sorted);
 }
 
 TEST(LocalStore, ASecondBadRecordDoesNotOverwriteTheFirstOneKept)
@@ -173,8 +236,8 @@ TEST(LocalStore, ClearRemovesEveryKeyForGood)
 TEST(LocalStore, OpensInTheAppStorageFolderByDefault)
 {
     TempFolder folder;
-    platform::runtime::Paths::setAppStorageDirectory(folder.path().string());
+    platform::base::Paths::setAppStorageDirectory(folder.path().string());
     LocalStore(NAME).flush();
-    platform::runtime::Paths::setAppStorageDirectory("");
+    platform::base::Paths::setAppStorageDirectory("");
     EXPECT_TRUE(std::filesystem::exists(folder.path() / (NAME + ".json")));
 }

@@ -178,6 +178,7 @@ TEST(GameSettingsTest, BadFilesStopWithTheReason)
         {"not json", "not JSON"},
         {R"({"bag": 1e999})", "not JSON"},
         {"[1, 2]", "not a JSON object"},
+        {R"({"bag": )" + std::string(100000, '[') + std::string(100000, ']') + "}", "nests deeper than 64 levels"},
         {settings(bag, "[]"), "no multiplier scheme \"0\""},
         {settings(bag, R"([{"id": "0", "scheme": )" + scheme(12) + "}]"), "13 rows of 13"},
         {settings(bag, R"([{"id": "0", "scheme": )" + scheme(13, "[{}, {}]") + "}]"), "13 rows of 13"},

@@ -8,7 +8,7 @@
 #include "core/storage/StorageModule.h"
 #include "core/ui/components/textfield/VelTextField.h"
 #include "platform/animation/Juggler.h"
-#include "platform/runtime/Paths.h"
+#include "platform/base/Paths.h"
 #include "setting/GameConstants.h"
 #include "support/gameplay/GameplayViewFactory.h"
 #include "support/storage/FakeLocalStore.h"
@@ -121,7 +121,7 @@ StartupRig::StartupRig(Options options) : _tree(_folder.path() / "game")
     copyTree(_tree);
     writeStandIns(_tree);
     if (options.editTree) options.editTree(_tree);
-    platform::runtime::Paths::setDataDirectory(_tree.string());
+    platform::base::Paths::setDataDirectory(_tree.string());
 
     auto store = std::make_shared<tests::storage::FakeLocalStore>();
     for (const auto& [key, value] : options.store) store->set(key, value);
@@ -150,7 +150,7 @@ StartupRig::~StartupRig()
     core::app::Application::setStartupFailureHandler(nullptr);
     core::app::Application::resetStartupFailure();
     core::common::logger::ErrorLog::callback = nullptr;
-    platform::runtime::Paths::setDataDirectory("");
+    platform::base::Paths::setDataDirectory("");
     setting::GameConstants::CURRENT_GAMEPLAY_ID.clear();
 }
 

@@ -7,7 +7,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Stage.h"
 #include "platform/storage/ILocalStore.h"
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 #include "support/storage/TempFolder.h"
 
 #include <filesystem>

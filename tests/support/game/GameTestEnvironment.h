@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/base/Trace.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/Trace.h"
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 
 #include <algorithm>
 #include <string>

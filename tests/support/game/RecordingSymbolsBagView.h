@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gameplay/bag/ISymbolsBagView.h"
+#include "platform/display/Sprite.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ public:
         calls.push_back("addNewSymbol " + symbol);
         if (static_cast<int>(_slots.size()) < _length) _slots.push_back(symbol);
     }
-    void addAndDriveNewSymbol(const std::string& symbol, const platform::display::Point& from) override
+    void addAndDriveNewSymbol(const std::string& symbol, const platform::base::Point& from) override
     {
         calls.push_back("addAndDriveNewSymbol " + symbol + " " + std::to_string(int(from.x)) + "," +
                         std::to_string(int(from.y)));
@@ -61,12 +62,16 @@ public:
         calls.push_back("setValueToTileWithId " + value + " " + std::to_string(id));
     }
     void submitValuesForBlankTiles() override { calls.push_back("submitValuesForBlankTiles"); }
+    void stopSelectingBlank() override { calls.push_back("stopSelectingBlank"); }
+    void lock() override { calls.push_back("lock"); }
+    void unlock() override { calls.push_back("unlock"); }
     void reset() override
     {
         calls.push_back("reset");
         _slots.clear();
     }
     void destroy() override { calls.push_back("destroy"); }
+    std::shared_ptr<platform::display::DisplayObject> display() override { return _display; }
 
     // Takes a tile out of its slot, as a drag onto the board does.
     void takeOut(std::size_t slot) { _slots.erase(_slots.begin() + slot); }
@@ -77,6 +82,7 @@ public:
 private:
     std::vector<std::string> _slots;
     int _length;
+    std::shared_ptr<platform::display::Sprite> _display = std::make_shared<platform::display::Sprite>();
 };
 
 }  // namespace game::testing

@@ -45,7 +45,7 @@ public:
 private:
     void checkSaves()
     {
-        const int writes = _world.storage->writesOf(app::StorageItemKey::PROGRESS);
+        const int writes = _world.storage->writesOf(setting::StorageItemKey::PROGRESS);
         if (writes == _checkedWrites) return;
         _checkedWrites = writes;
         const auto text = _world.stored();

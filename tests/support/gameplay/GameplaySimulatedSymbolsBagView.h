@@ -4,7 +4,8 @@
 #include "game/gameplay/bag/ISymbolsBagView.h"
 #include "game/gameplay/bag/SymbolsBagEventType.h"
 #include "platform/animation/Juggler.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
+#include "platform/display/Sprite.h"
 #include "setting/EventBusConstants.h"
 #include "support/gameplay/GameplayFakeTileView.h"
 
@@ -46,7 +47,7 @@ public:
         calls.push_back("add " + symbol);
         if (const int slot = freeSlot(); slot >= 0) _slots[slot] = Tile{++_nextId, symbol};
     }
-    void addAndDriveNewSymbol(const std::string& symbol, const platform::display::Point& from) override
+    void addAndDriveNewSymbol(const std::string& symbol, const platform::base::Point& from) override
     {
         calls.push_back("drive " + symbol + " from " + std::to_string(int(from.x)) + "," + std::to_string(int(from.y)));
         if (const int slot = freeSlot(); slot >= 0) _slots[slot] = Tile{++_nextId, symbol};
@@ -104,6 +105,9 @@ public:
             if (slot && slot->id == id && slot->letter == "*") slot->letter = value;
     }
     void submitValuesForBlankTiles() override {}
+    void stopSelectingBlank() override {}
+    void lock() override {}
+    void unlock() override {}
     void reset() override
     {
         calls.push_back("reset");
@@ -115,6 +119,7 @@ public:
         _selectedLetters.clear();
     }
     void destroy() override {}
+    std::shared_ptr<platform::display::DisplayObject> display() override { return _display; }
 
     // What the player does with a finger: take a slot's tile, drop it at a stage point.
     void startDrag(int slot)
@@ -163,11 +168,11 @@ private:
     void force(const std::string& letter)
     {
         if (_dragged)
-            return platform::runtime::trace(
+            return platform::base::trace(
                 "Error :: Sorry, but you can't force me create draggable tile - i already have it");
         const int slot = freeSlot();
         if (slot < 0)
-            return platform::runtime::trace(
+            return platform::base::trace(
                 "Error :: Sorry, but you can't force me create draggable tile - i don't have free cell for it");
         _dragged = Dragged{Tile{++_nextId, letter}, slot};
     }
@@ -178,6 +183,7 @@ private:
     }
 
     std::shared_ptr<core::eventbus::IVelEventBus> _bus;
+    std::shared_ptr<platform::display::Sprite> _display = std::make_shared<platform::display::Sprite>();
     std::vector<std::optional<Tile>> _slots;
     std::optional<Dragged> _dragged;
     bool _exchanging = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/StorageItemKey.h"
 #include "core/eventbus/EventBusProxy.h"
 #include "core/localization/LocalizationManager.h"
 #include "game/Random.h"
@@ -11,6 +10,7 @@
 #include "platform/animation/Juggler.h"
 #include "setting/EventBusConstants.h"
 #include "setting/GameConstants.h"
+#include "setting/StorageItemKey.h"
 #include "support/game/GameFiles.h"
 #include "support/game/GameRulesWorld.h"
 #include "support/game/GameTestEnvironment.h"
@@ -101,7 +101,7 @@ public:
         const auto point = cellCentre(row, column);
         rack.dropAt(point.x, point.y);
     }
-    platform::display::Point cellCentre(int row, int column) const
+    platform::base::Point cellCentre(int row, int column) const
     {
         const auto corner = controller->board().getSymbolGlobalCoordsAt(row, column);
         return {corner.x + views->tile / 2.0, corner.y + views->tile / 2.0};
@@ -114,10 +114,10 @@ public:
     }
     std::optional<std::string> stored() const
     {
-        const auto value = storage->loadData(app::StorageItemKey::PROGRESS);
+        const auto value = storage->loadData(setting::StorageItemKey::PROGRESS);
         return value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
     }
-    void store(const std::string& text) { storage->saveData(app::StorageItemKey::PROGRESS, text); }
+    void store(const std::string& text) { storage->saveData(setting::StorageItemKey::PROGRESS, text); }
     // The text a controller of its own saves at its start from this saved game, on a bus and
     // store of its own so that it does not touch this world.
     std::string restoredElsewhere(const std::string& text)
@@ -133,14 +133,14 @@ public:
         otherContext->add<core::analytic::IAnalyticManager>(std::make_shared<GameplayFakeAnalyticManager>());
         otherContext->add<game::gameplay::controller::IGameplayViewFactory>(
             std::make_shared<GameplayViewFactory>(otherBus));
-        otherStorage->saveData(app::StorageItemKey::PROGRESS, text);
+        otherStorage->saveData(setting::StorageItemKey::PROGRESS, text);
         game::Random otherRandom(0);
         {
             Controller other(otherContext, game::testing::shippedSettings(), dictionary, otherRandom);
             if (other.initedWithRestoreData()) other.initialize();
         }
         setting::GameConstants::CURRENT_GAMEPLAY_ID = gamePlay;
-        const auto saved = otherStorage->loadData(app::StorageItemKey::PROGRESS);
+        const auto saved = otherStorage->loadData(setting::StorageItemKey::PROGRESS);
         return saved.is_string() ? saved.get<std::string>() : "";
     }
     // Every tile of the game is in a rack, in the fund or on the board.

@@ -65,8 +65,10 @@ public:
     template <typename I>
     void add(std::shared_ptr<I> service)
     {
-        _realizations[platform::runtime::qualifiedName<I>()] = core::makeRealization<I>(service);
+        _realizations[platform::base::qualifiedName<I>()] = core::makeRealization<I>(service);
     }
+    // An entry under a string key, as the configurator registers the screen classes.
+    void addNamed(const std::string& key, std::any entry) { _realizations[key] = std::move(entry); }
 
     void initialize(ParamsPtr) override {}
     bool isInitialized() const override { return true; }

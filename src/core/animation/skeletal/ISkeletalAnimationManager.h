@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-namespace platform::animation::skeletal {
+namespace platform::skeletal {
 class Skeleton;
-}  // namespace platform::animation::skeletal
+}  // namespace platform::skeletal
 namespace platform::textures {
 class TextureAtlas;
 }  // namespace platform::textures
@@ -23,7 +23,7 @@ class ISkeletalAnimationManager {
 public:
     using ResourcePtr = std::shared_ptr<assets::resourceManager::IResource>;
     using AtlasPtr = std::shared_ptr<platform::textures::TextureAtlas>;
-    using SkeletonPtr = std::shared_ptr<platform::animation::skeletal::Skeleton>;
+    using SkeletonPtr = std::shared_ptr<platform::skeletal::Skeleton>;
 
     virtual ~ISkeletalAnimationManager() = default;
 
@@ -35,7 +35,7 @@ public:
     // Lets go of the library and returns its use of the atlas to the texture manager.
     virtual void removeLibrary(const std::string& libraryId) = 0;
     // configAtlas is the parsed atlas configuration; it is not used. Throws
-    // platform::animation::skeletal::SkeletalDataError when configAnimation is no skeleton.
+    // platform::skeletal::SkeletalDataError when configAnimation is no skeleton.
     virtual void createAnimation(const std::string& libraryId, AtlasPtr atlas, const std::string& textureName,
                                  const std::any& configAtlas, const nlohmann::json& configAnimation) = 0;
     // The skeleton of that name from the library, already on the clock; null when unknown.

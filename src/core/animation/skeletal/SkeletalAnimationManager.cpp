@@ -7,14 +7,14 @@
 
 namespace core::animation::skeletal {
 
-using platform::animation::skeletal::SkeletonData;
 using platform::events::Event;
+using platform::skeletal::SkeletonData;
 
 SkeletalAnimationManager::SkeletalAnimationManager(platform::runtime::Stage* stage,
                                                    std::shared_ptr<assets::fileManager::IFileManager> files,
                                                    std::shared_ptr<assets::resourceManager::IResourceManager> resources,
                                                    std::shared_ptr<assets::textureManager::ITextureManager> textures,
-                                                   platform::animation::skeletal::SkeletalClock& clock)
+                                                   platform::skeletal::SkeletalClock& clock)
     : _stage(stage),
       _fileManager(std::move(files)),
       _resourceManager(std::move(resources)),

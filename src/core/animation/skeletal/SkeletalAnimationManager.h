@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/animation/skeletal/ISkeletalAnimationManager.h"
-#include "platform/animation/skeletal/SkeletalClock.h"
-#include "platform/animation/skeletal/SkeletalFactory.h"
+#include "platform/skeletal/SkeletalClock.h"
+#include "platform/skeletal/SkeletalFactory.h"
 
 #include <map>
 #include <memory>
@@ -29,11 +29,10 @@ namespace core::animation::skeletal {
 class SkeletalAnimationManager : public ISkeletalAnimationManager,
                                  public std::enable_shared_from_this<SkeletalAnimationManager> {
 public:
-    SkeletalAnimationManager(
-        platform::runtime::Stage* stage, std::shared_ptr<assets::fileManager::IFileManager> files,
-        std::shared_ptr<assets::resourceManager::IResourceManager> resources,
-        std::shared_ptr<assets::textureManager::ITextureManager> textures,
-        platform::animation::skeletal::SkeletalClock& clock = platform::animation::skeletal::SkeletalClock::shared());
+    SkeletalAnimationManager(platform::runtime::Stage* stage, std::shared_ptr<assets::fileManager::IFileManager> files,
+                             std::shared_ptr<assets::resourceManager::IResourceManager> resources,
+                             std::shared_ptr<assets::textureManager::ITextureManager> textures,
+                             platform::skeletal::SkeletalClock& clock = platform::skeletal::SkeletalClock::shared());
     ~SkeletalAnimationManager() override;
 
     void initialize() override;
@@ -52,8 +51,8 @@ private:
     std::shared_ptr<assets::fileManager::IFileManager> _fileManager;
     std::shared_ptr<assets::resourceManager::IResourceManager> _resourceManager;
     std::shared_ptr<assets::textureManager::ITextureManager> _textureManager;
-    platform::animation::skeletal::SkeletalClock& _clock;
-    std::optional<platform::animation::skeletal::SkeletalFactory> _factory;
+    platform::skeletal::SkeletalClock& _clock;
+    std::optional<platform::skeletal::SkeletalFactory> _factory;
     std::map<std::string, std::string> _dictionaryNameTexture;
     bool _listening = false;
 };

@@ -89,7 +89,7 @@ void ApplicationPreloaderView::setMaskWidth(double width)
     if (!_bar) return;
     const double shown = std::min(_maskWidth / _barScale, _barTexture->width());
     _bar->setTexture(std::make_shared<platform::textures::SubTexture>(
-        _barTexture, platform::display::Rectangle{0, 0, shown, _barTexture->height()}));
+        _barTexture, platform::base::Rectangle{0, 0, shown, _barTexture->height()}));
     _bar->readjustSize();
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/assets/AssetsVersion.h"
 #include "core/common/logger/ErrorLog.h"
+#include "platform/base/Error.h"
 #include "platform/net/UrlLoaderEvents.h"
-#include "platform/runtime/Error.h"
 
 namespace core::assets::fileManager {
 
@@ -13,7 +13,7 @@ BaseFile::BaseFile(std::shared_ptr<IFileInfo> info) : _file(std::move(info))
 {
     if (!_file) {
         ErrorLog::add("file == null");
-        throw platform::runtime::Error("file == null");
+        throw platform::base::Error("file == null");
     }
     if (_file->url().empty()) ErrorLog::add("name not found");
 }

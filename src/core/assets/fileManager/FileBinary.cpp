@@ -1,9 +1,9 @@
 #include "core/assets/fileManager/FileBinary.h"
 
 #include "core/assets/fileManager/FileInfo.h"
+#include "platform/base/Error.h"
+#include "platform/base/Trace.h"
 #include "platform/net/NetPump.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Trace.h"
 
 namespace core::assets::fileManager {
 
@@ -15,7 +15,7 @@ FileBinary::FileBinary(std::shared_ptr<IFileInfo> info) : BaseFile(std::move(inf
 {
     const int type = _file->type();
     if (type != FileInfo::STRING_TYPE && type != FileInfo::BINARY_TYPE && type != FileInfo::ZIP_TYPE)
-        throw platform::runtime::Error("type not implemented");
+        throw platform::base::Error("type not implemented");
     makeLoader();
 }
 
@@ -103,7 +103,7 @@ void FileBinary::failAttempt(const std::string& errorText)
         load();
         return;
     }
-    platform::runtime::trace("ERROR:ERROR_LOAD + " + errorText + "-" + path());
+    platform::base::trace("ERROR:ERROR_LOAD + " + errorText + "-" + path());
     dispatchEventWith(Event::ERROR, false, ErrorData{errorText});
     unload();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/runtime/Error.h"
+#include "platform/base/Error.h"
 
 namespace core::assets::fileManager {
 
 // An archive that ends early, holds a broken deflate stream or inflates beyond the limit.
-class ZipFormatError : public platform::runtime::Error {
+class ZipFormatError : public platform::base::Error {
 public:
-    using platform::runtime::Error::Error;
+    using platform::base::Error::Error;
 };
 
 }  // namespace core::assets::fileManager

@@ -3,8 +3,8 @@
 #include "core/assets/fileManager/IFile.h"
 #include "core/assets/resourceManager/IResourceManager.h"
 #include "core/common/logger/ErrorLog.h"
+#include "platform/base/Trace.h"
 #include "platform/net/UrlLoaderEvents.h"
-#include "platform/runtime/Trace.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ bool BatchResourceLoader::holds(const std::string& path) const
 void BatchResourceLoader::add(const std::shared_ptr<IResource>& resource)
 {
     const std::string& path = resource->path();
-    platform::runtime::trace(path);
+    platform::base::trace(path);
     if (holds(path)) {
         ErrorLog::add("The file has already been added");
         return;

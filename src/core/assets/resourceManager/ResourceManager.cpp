@@ -10,7 +10,7 @@
 #include "core/assets/resourceManager/factory/ResourceFactoryImage.h"
 #include "core/assets/resourceManager/factory/ResourceFactoryString.h"
 #include "core/common/logger/ErrorLog.h"
-#include "platform/runtime/Error.h"
+#include "platform/base/Error.h"
 
 #include <algorithm>
 
@@ -99,11 +99,11 @@ std::shared_ptr<IResource> ResourceManager::createNew(const std::string& id, con
     auto factory = loaderFactory(id);
     if (!factory) {
         core::common::logger::ErrorLog::add(NO_FACTORY);
-        throw platform::runtime::Error(NO_FACTORY);
+        throw platform::base::Error(NO_FACTORY);
     }
     if (versioned) return queue(factory->create(id, path, {}));
     auto* unversioned = dynamic_cast<IUnversionedLoaderFactory*>(factory.get());
-    if (!unversioned) throw platform::runtime::Error("the factory " + id + " makes only versioned loaders");
+    if (!unversioned) throw platform::base::Error("the factory " + id + " makes only versioned loaders");
     return queue(unversioned->createUnversioned(id, path, {}));
 }
 
@@ -119,7 +119,7 @@ std::shared_ptr<IResource> ResourceManager::createResource(const std::string& id
         return *found;
     if (auto found = std::find_if(_pendingQueue.begin(), _pendingQueue.end(), twin); found != _pendingQueue.end())
         return *found;
-    if (!factory) throw platform::runtime::Error(NO_FACTORY);
+    if (!factory) throw platform::base::Error(NO_FACTORY);
     return queue(factory->create(id, path, args));
 }
 

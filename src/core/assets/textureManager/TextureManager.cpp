@@ -9,8 +9,8 @@
 #include "core/assets/textureManager/util/TextureSource.h"
 #include "core/common/logger/ErrorLog.h"
 #include "gpuPlugin/textures/AdvancedTexture.h"
+#include "platform/base/Trace.h"
 #include "platform/runtime/Timer.h"
-#include "platform/runtime/Trace.h"
 #include "platform/textures/TextureAtlas.h"
 
 #include <algorithm>
@@ -161,7 +161,7 @@ TextureManager::ResourcePtr TextureManager::createTextureFromBinary(const std::s
 TextureManager::ResourcePtr TextureManager::createTextureAtlasFromUrl(const std::string& textureUrl,
                                                                       const std::string& xmlUrl)
 {
-    platform::runtime::trace(textureUrl);
+    platform::base::trace(textureUrl);
     return _resourceManager->createResource(loader::LoaderFactoryTextureAtlas::ID, textureUrl, {xmlUrl});
 }
 

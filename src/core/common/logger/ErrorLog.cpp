@@ -1,6 +1,6 @@
 #include "core/common/logger/ErrorLog.h"
 
-#include "platform/runtime/Error.h"
+#include "platform/base/Error.h"
 
 #include <execinfo.h>
 
@@ -24,7 +24,7 @@ std::string callStack()
 
 void ErrorLog::add(const std::string& message)
 {
-    if (debugMode) throw platform::runtime::Error(message);
+    if (debugMode) throw platform::base::Error(message);
     if (callback) callback(message + "\n" + callStack());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 
 #include <charconv>
 #include <concepts>
@@ -22,7 +22,7 @@ public:
         std::string line = PREFIX + " ";
         bool first = true;
         ((line += (first ? "" : ","), line += toText(args), first = false), ...);
-        platform::runtime::traceLine(line);
+        platform::base::traceLine(line);
     }
 
     // A value as the runtime prints it: true/false, integers plainly, numbers in their shortest

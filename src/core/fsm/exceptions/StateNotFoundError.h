@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/runtime/Error.h"
+#include "platform/base/Error.h"
 
 namespace core::fsm::exceptions {
 
-class StateNotFoundError : public platform::runtime::Error {
+class StateNotFoundError : public platform::base::Error {
 public:
     using Error::Error;
 };

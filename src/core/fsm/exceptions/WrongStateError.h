@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/runtime/Error.h"
+#include "platform/base/Error.h"
 
 namespace core::fsm::exceptions {
 
 // Not the module system's error of the same name.
-class WrongStateError : public platform::runtime::Error {
+class WrongStateError : public platform::base::Error {
 public:
     using Error::Error;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/runtime/Error.h"
+#include "platform/base/Error.h"
 
 namespace core::modules::exceptions {
 
 // The base of the module system's errors; thrown to the caller, never caught inside it.
-class ModuleError : public platform::runtime::Error {
+class ModuleError : public platform::base::Error {
 public:
     using Error::Error;
 };

@@ -9,7 +9,7 @@ namespace core::panels::panelManager {
 class PanelManagerModule : public modules::BaseModule {
 public:
     static inline const std::string MODULE_NAME = "PanelManagerModule";
-    static inline const std::string INTERFACE_IPANEL_MANAGER = platform::runtime::qualifiedName<IPanelManager>();
+    static inline const std::string INTERFACE_IPANEL_MANAGER = platform::base::qualifiedName<IPanelManager>();
 
     PanelManagerModule();
 

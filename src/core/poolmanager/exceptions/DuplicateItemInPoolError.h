@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/runtime/Error.h"
+#include "platform/base/Error.h"
 
 namespace core::poolmanager::exceptions {
 
-class DuplicateItemInPoolError : public platform::runtime::Error {
+class DuplicateItemInPoolError : public platform::base::Error {
 public:
     DuplicateItemInPoolError() : Error("Instance already in pool. Duplication detected!") {}
 };

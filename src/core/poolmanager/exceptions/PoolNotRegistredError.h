@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/runtime/Error.h"
+#include "platform/base/Error.h"
 
 namespace core::poolmanager::exceptions {
 
-class PoolNotRegistredError : public platform::runtime::Error {
+class PoolNotRegistredError : public platform::base::Error {
 public:
     explicit PoolNotRegistredError(const std::string& poolId) : Error("Pool with id=" + poolId + " was not registred")
     {}

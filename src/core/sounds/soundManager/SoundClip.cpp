@@ -6,7 +6,7 @@
 #include "core/sounds/soundManager/SoundClipParams.h"
 #include "core/sounds/soundManager/SoundDefines.h"
 #include "platform/animation/Juggler.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 
 #include <algorithm>
 #include <climits>
@@ -135,7 +135,7 @@ void SoundClip::removeChannel(const ChannelPtr& channel, bool immediately)
 {
     auto found = std::find(_channels.begin(), _channels.end(), channel);
     if (found == _channels.end()) {
-        platform::runtime::trace("sound", "Cannot remove channel from sound ", name() + ". Channel not found.");
+        platform::base::trace("sound", "Cannot remove channel from sound ", name() + ". Channel not found.");
         return;
     }
     ChannelPtr keep = channel;

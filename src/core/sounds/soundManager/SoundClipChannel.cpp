@@ -4,7 +4,7 @@
 #include "core/sounds/soundManager/SoundClipEvent.h"
 #include "core/sounds/soundManager/SoundDefines.h"
 #include "platform/animation/Juggler.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,7 +79,7 @@ void SoundClipChannel::createNewChannel()
     _channel = _sound->play(_position, {heardVolume(), _pan});
     if (!_channel) {
         auto clip = _soundClip.lock();
-        platform::runtime::trace("sound", "Failed to create channel", clip ? clip->name() : std::string());
+        platform::base::trace("sound", "Failed to create channel", clip ? clip->name() : std::string());
         destroy();
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "core/sounds/soundManager/PlaybacksBehavior.h"
 #include "core/sounds/soundManager/SoundDefines.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,8 +77,8 @@ void SoundClipParams::deserializeXML(const pugi::xml_node& data)
         // Every per-type table has TYPE_NUM entries: a type beyond them would read past its end.
         double whole = std::trunc(*type);
         if (whole < SoundDefines::TYPE_SFX || whole >= SoundDefines::TYPE_NUM) {
-            platform::runtime::traceLine("Warning :: sound " + _name + " has the unknown type " +
-                                         data.attribute("type").value() + "; it plays as an effect");
+            platform::base::traceLine("Warning :: sound " + _name + " has the unknown type " +
+                                      data.attribute("type").value() + "; it plays as an effect");
             whole = SoundDefines::TYPE_SFX;
         }
         _type = static_cast<int>(whole);

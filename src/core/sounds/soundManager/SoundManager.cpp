@@ -15,8 +15,8 @@
 #include "platform/animation/Juggler.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/SoundFactory.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Error.h"
+#include "platform/base/Trace.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,9 +29,9 @@ namespace core::sounds::soundManager {
 using assets::fileManager::IFile;
 using assets::resourceManager::BatchResourceLoader;
 using common::logger::ErrorLog;
+using platform::base::trace;
+using platform::base::traceLine;
 using platform::events::Event;
-using platform::runtime::trace;
-using platform::runtime::traceLine;
 
 namespace {
 
@@ -570,7 +570,7 @@ SoundManager::BatchPtr SoundManager::chooseBatch(const BatchPtr& externalBatchLo
 
 void SoundManager::requireInitialized() const
 {
-    if (!_initializing) throw platform::runtime::Error(NOT_INITIALIZED);
+    if (!_initializing) throw platform::base::Error(NOT_INITIALIZED);
 }
 
 // Nothing that loads for this manager may call it once it is gone.

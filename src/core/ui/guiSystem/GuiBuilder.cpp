@@ -8,8 +8,8 @@
 #include "core/ui/guiSystem/UIText.h"
 #include "core/ui/guiSystem/button/UIButton.h"
 #include "core/ui/guiSystem/button/UICustomButton.h"
+#include "platform/base/Trace.h"
 #include "platform/display/Image.h"
-#include "platform/runtime/Trace.h"
 
 #include <algorithm>
 #include <charconv>
@@ -65,9 +65,8 @@ double number(const pugi::xml_node& element, const char* name, double fallback)
         ok = error == std::errc() && end == value.data() + value.size() && std::isfinite(result);
     }
     if (ok) return result;
-    platform::runtime::traceLine("Warning :: GuiBuilder: " + std::string(element.name()) + " '" +
-                                 text(element, "name") + "' has " + name + "=\"" + std::string(value) +
-                                 "\", which is not a number");
+    platform::base::traceLine("Warning :: GuiBuilder: " + std::string(element.name()) + " '" + text(element, "name") +
+                              "' has " + name + "=\"" + std::string(value) + "\", which is not a number");
     return fallback;
 }
 
@@ -77,6 +76,19 @@ UITextFormat textFormat(const pugi::xml_node& element)
                         text(element, "text"), text(element, "font"), number(element, "size", 0),
                         whole<uint32_t>(number(element, "color", 0)), text(element, "align"), false);
 }
+
+// Finds whether elements under the walked node nest deeper than the builder goes; pugixml walks
+// without recursion, the builder does not.
+class DepthCheck : public pugi::xml_tree_walker {
+public:
+    bool tooDeep = false;
+
+    bool for_each(pugi::xml_node& node) override
+    {
+        tooDeep = node.type() == pugi::node_element && depth() >= GuiBuilder::MAX_DEPTH;
+        return !tooDeep;
+    }
+};
 
 }  // namespace
 
@@ -125,6 +137,12 @@ IGuiBuilder::ControlTree& GuiBuilder::buildUI(const pugi::xml_node& layoutXML, D
         throw std::invalid_argument("Wrong XML format for GUI Builder. Root element of XML should be named 'ui' ");
     const pugi::xml_node layout = ui.find_child_by_attribute("layout", "layoutName", _currentLayoutName.c_str());
     if (!layout) return treeDictionary;
+    DepthCheck check;
+    pugi::xml_node walked = layout;
+    walked.traverse(check);
+    if (check.tooDeep)
+        throw std::invalid_argument("GuiBuilder: the layout nests deeper than " + std::to_string(MAX_DEPTH) +
+                                    " elements");
     buildChildren(layout, root, treeDictionary);
     return treeDictionary;
 }

@@ -26,6 +26,10 @@ namespace core::ui::guiSystem {
 // design units and multiplied by the scale factor.
 class GuiBuilder : public IGuiBuilder {
 public:
+    // Elements inside each other in one layout; the game's go a few deep. A deeper layout fails
+    // the build before anything is built.
+    static constexpr int MAX_DEPTH = 64;
+
     // The texture and localisation services come from the context unless given.
     explicit GuiBuilder(IApplicationContext* context,
                         std::shared_ptr<assets::textureManager::ITextureManager> textureManager = nullptr,

@@ -10,7 +10,7 @@ class GuiModule : public modules::BaseModule {
 public:
     static inline const std::string MODULE_NAME = "GUI MODULE";
     static inline const std::string SCALE_FACTOR_PARAM = "gui.scalefactor";
-    static inline const std::string INTERFACE_GUI_BUILDER = platform::runtime::qualifiedName<IGuiBuilder>();
+    static inline const std::string INTERFACE_GUI_BUILDER = platform::base::qualifiedName<IGuiBuilder>();
 
     GuiModule();
 

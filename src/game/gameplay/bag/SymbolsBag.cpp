@@ -23,9 +23,9 @@ void SymbolsBag::addNewSymbols(const std::optional<std::vector<std::string>>& sy
 }
 
 void SymbolsBag::addAndDriveNewSymbols(const std::vector<std::string>& symbols,
-                                       const std::vector<platform::display::Point>& symbolsCoords)
+                                       const std::vector<platform::base::Point>& symbolsCoords)
 {
-    platform::display::Point from;
+    platform::base::Point from;
     for (std::size_t i = 0; i < symbols.size(); ++i) {
         if (i < symbolsCoords.size()) from = symbolsCoords[i];
         _view->addAndDriveNewSymbol(symbols[i], from);

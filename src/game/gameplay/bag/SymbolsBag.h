@@ -32,7 +32,7 @@ public:
     void driveSymbolsFromBoardToBag(const std::optional<std::vector<std::string>>& symbols) { addNewSymbols(symbols); }
     // Each letter flies from its point, or from the last point given before it, or from (0, 0).
     void addAndDriveNewSymbols(const std::vector<std::string>& symbols,
-                               const std::vector<platform::display::Point>& symbolsCoords);
+                               const std::vector<platform::base::Point>& symbolsCoords);
     void startExchange() { _view->startExchange(); }
     void submitExchange(const std::optional<std::vector<std::string>>& symbols) { _view->submitExchange(symbols); }
     void setValueToTileWithId(const std::string& value, int id) { _view->setValueToTileWithId(value, id); }

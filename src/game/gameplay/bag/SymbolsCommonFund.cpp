@@ -1,6 +1,6 @@
 #include "game/gameplay/bag/SymbolsCommonFund.h"
 
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -34,7 +34,7 @@ std::optional<std::vector<std::string>> SymbolsCommonFund::getSymbols(int num, b
                                                                       const std::vector<std::string>& hardcoded)
 {
     if (_symbols.empty()) {
-        platform::runtime::trace("Warning :: symbols fund is empty");
+        platform::base::trace("Warning :: symbols fund is empty");
         return std::nullopt;
     }
     std::vector<std::string> seeds;
@@ -63,7 +63,7 @@ std::optional<std::vector<std::string>> SymbolsCommonFund::exchange(const std::v
     const int count = static_cast<int>(toExchange.size());
     // Drawing first and then finding the fund short would lose the drawn tiles.
     if (count > length()) {
-        platform::runtime::trace("Warning :: the fund holds", length(), "tiles, too few to exchange", count);
+        platform::base::trace("Warning :: the fund holds", length(), "tiles, too few to exchange", count);
         return std::nullopt;
     }
     auto drawn = getSymbols(count);

@@ -5,8 +5,8 @@
 #include "game/gameplay/intellect/BoardValidationProblem.h"
 #include "game/gameplay/intellect/WordsDictionary.h"
 #include "platform/animation/Juggler.h"
+#include "platform/base/Trace.h"
 #include "platform/display/DisplayObject.h"
-#include "platform/runtime/Trace.h"
 #include "setting/EventBusConstants.h"
 #include "setting/SoundConstants.h"
 #include "setting/config/MultiplierType.h"
@@ -79,7 +79,7 @@ void Board::listenToView(bool listen)
 
 std::optional<CellPosition> Board::cellAtGlobal(double globalX, double globalY) const
 {
-    const platform::display::Point local = _view->display()->globalToLocal({globalX, globalY});
+    const platform::base::Point local = _view->display()->globalToLocal({globalX, globalY});
     // Written so that NaN fails every test.
     if (!(local.x >= 0 && local.x < _data.columns() * _tileWidth && local.y >= 0 &&
           local.y < _data.rows() * _tileHeight))
@@ -98,14 +98,14 @@ void Board::placeSymbolToGlobal(double globalX, double globalY, const std::strin
     if (const auto cell = cellAtGlobal(globalX, globalY))
         placeSymbol(cell->y, cell->x, symbol, false);
     else
-        platform::runtime::trace("Error :: no cell under", globalX, globalY);
+        platform::base::trace("Error :: no cell under", globalX, globalY);
 }
 
 bool Board::placeSymbol(int row, int column, const std::string& symbol, bool asOpponent)
 {
     cell::CellData& cell = _data.at(row, column);
     if (cell.hasSymbol()) {
-        platform::runtime::trace("Error :: this cell already filled");
+        platform::base::trace("Error :: this cell already filled");
         return false;
     }
     cell.setSymbol(symbol);
@@ -280,7 +280,7 @@ std::optional<std::string> Board::getSymbolAt(int row, int column) const
     return _data.at(row, column).symbol();
 }
 
-platform::display::Point Board::getSymbolGlobalCoordsAt(int row, int column) const
+platform::base::Point Board::getSymbolGlobalCoordsAt(int row, int column) const
 {
     return _view->display()->localToGlobal(
         {static_cast<double>(column * _tileWidth), static_cast<double>(row * _tileHeight)});

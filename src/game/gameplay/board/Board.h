@@ -9,7 +9,7 @@
 #include "game/gameplay/board/UserScoredCell.h"
 #include "game/gameplay/intellect/IBoardUtility.h"
 #include "game/gameplay/intellect/Word.h"
-#include "platform/display/Point.h"
+#include "platform/base/Point.h"
 
 #include <memory>
 #include <optional>
@@ -49,7 +49,7 @@ public:
     void resetUserScorePlan();
     std::optional<std::string> getSymbolAt(int row, int column) const;
     // The stage point of the cell's top-left corner.
-    platform::display::Point getSymbolGlobalCoordsAt(int row, int column) const;
+    platform::base::Point getSymbolGlobalCoordsAt(int row, int column) const;
     void removeUnsubmittedPlayerSymbols();
     int numOccupiedCells() const;
     // The "board" value of the saved game.

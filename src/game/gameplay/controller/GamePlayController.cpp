@@ -1,18 +1,19 @@
 #include "game/gameplay/controller/GamePlayController.h"
 
-#include "app/StorageItemKey.h"
 #include "game/gameplay/bag/SymbolsBagEventType.h"
 #include "game/gameplay/board/BoardEventType.h"
 #include "game/gameplay/board/TileView.h"
 #include "game/gameplay/controller/GameEndType.h"
 #include "game/gameplay/event/DialogClosedData.h"
+#include "game/gameplay/event/DialogPanelType.h"
 #include "game/gameplay/event/GameplayEvent.h"
 #include "game/gameplay/intellect/BoardValidationProblem.h"
+#include "platform/base/Trace.h"
 #include "platform/crypto/Guid.h"
-#include "platform/runtime/Trace.h"
 #include "setting/EventBusConstants.h"
 #include "setting/GameConstants.h"
 #include "setting/SoundConstants.h"
+#include "setting/StorageItemKey.h"
 #include "setting/TextConstants.h"
 
 #include <algorithm>
@@ -23,15 +24,13 @@ namespace game::gameplay::controller {
 
 namespace {
 
+using event::DialogPanelType;
 using intellect::BoardValidationProblem;
 using platform::events::Event;
 using setting::EventBusConstants;
 using setting::SoundConstants;
 using setting::TextConstants;
 
-const std::string OK_BUTTON = "dialogpaneltype.on_button";
-const std::string YES_NO_BUTTONS = "dialogpaneltype.yes_no_buttons";
-const std::string NO_BUTTONS = "dialogpaneltype.no_buttons";
 const std::string LEVEL = "0";
 
 std::string joined(const std::vector<intellect::Word>& words, bool upperCase)
@@ -120,11 +119,11 @@ GamePlayController::~GamePlayController()
 
 std::optional<SavedGame> GamePlayController::readSavedGame()
 {
-    const core::storage::StorageValue stored = _storage->loadData(app::StorageItemKey::PROGRESS);
+    const core::storage::StorageValue stored = _storage->loadData(setting::StorageItemKey::PROGRESS);
     if (!stored.is_string()) return std::nullopt;
     std::string why;
     auto saved = SavedGame::read(stored.get<std::string>(), why);
-    if (!saved) platform::runtime::trace("Warning :: the saved game is not played on, a new game starts:", why);
+    if (!saved) platform::base::trace("Warning :: the saved game is not played on, a new game starts:", why);
     return saved;
 }
 
@@ -237,7 +236,7 @@ void GamePlayController::sendUserFinishedDrag()
 void GamePlayController::recallFromBoardToBag()
 {
     std::vector<std::string> letters;
-    std::vector<platform::display::Point> points;
+    std::vector<platform::base::Point> points;
     for (const board::CellPosition& cell : _board->unsubmittedPlayerCellsPositions()) {
         letters.push_back(_board->getSymbolAt(cell.y, cell.x).value_or(""));
         points.push_back(_board->getSymbolGlobalCoordsAt(cell.y, cell.x));
@@ -263,28 +262,30 @@ void GamePlayController::submitWord()
     case BoardValidationProblem::NONE:
         if (result.isCorrectWord()) return acceptUserMove(result);
         unlock();
-        platform::runtime::trace("FATAL ERROR No word");
+        platform::base::trace("FATAL ERROR No word");
         return;
-    case BoardValidationProblem::INCORRECT: unlock(); return showMessage(OK_BUTTON, incorrect(true));
+    case BoardValidationProblem::INCORRECT: unlock(); return showMessage(DialogPanelType::OK_BUTTON, incorrect(true));
     case BoardValidationProblem::PASS:
         if (!result.firstTime() && _opponent) {
             _bus->addBusEventListener(event::DialogClosedData::TYPE, this, &GamePlayController::onPassAnswer,
                                       EventBusConstants::TOPIC_GUI);
             unlock();
-            return showMessage(YES_NO_BUTTONS, text(TextConstants::INGAME_MSG_2));
+            return showMessage(DialogPanelType::YES_NO_BUTTONS, text(TextConstants::INGAME_MSG_2));
         }
         unlock();
-        return showMessage(OK_BUTTON, text(_opponent ? TextConstants::INGAME_MSG_3 : TextConstants::INGAME_MSG_1));
+        return showMessage(DialogPanelType::OK_BUTTON,
+                           text(_opponent ? TextConstants::INGAME_MSG_3 : TextConstants::INGAME_MSG_1));
     case BoardValidationProblem::PLACEMENT_ERROR:
         unlock();
-        return showMessage(OK_BUTTON, text(TextConstants::INGAME_MSG_4));
+        return showMessage(DialogPanelType::OK_BUTTON, text(TextConstants::INGAME_MSG_4));
     case BoardValidationProblem::NO_PERMANENT_SYMBOLS:
         if (result.firstTime() && result.isCorrectWord() && result.isOverlapBoardCenter())
             return acceptUserMove(result);
         unlock();
-        if (!result.firstTime()) return showMessage(OK_BUTTON, text(TextConstants::INGAME_MSG_5));
-        return showMessage(OK_BUTTON, result.isCorrectWord() ? text(TextConstants::INGAME_MSG_3) : incorrect(false));
-    default: unlock(); platform::runtime::trace("FATAL ERROR BOARD");
+        if (!result.firstTime()) return showMessage(DialogPanelType::OK_BUTTON, text(TextConstants::INGAME_MSG_5));
+        return showMessage(DialogPanelType::OK_BUTTON,
+                           result.isCorrectWord() ? text(TextConstants::INGAME_MSG_3) : incorrect(false));
+    default: unlock(); platform::base::trace("FATAL ERROR BOARD");
     }
 }
 
@@ -375,7 +376,7 @@ void GamePlayController::startOpponentTurn()
 {
     _bus->dispatchBusEventWith(event::GameplayEvent::LOCK_BUTTONS, {}, EventBusConstants::TOPIC_GAMEPLAY);
     _lm->defineSubstitution("OPPONENT_NAME", text(TextConstants::getOpponentNameKeyByDifficulty(_difficulty)));
-    showMessage(NO_BUTTONS, text(TextConstants::INGAME_MSG_7, true), true);
+    showMessage(DialogPanelType::NO_BUTTONS, text(TextConstants::INGAME_MSG_7, true), true);
     // Added once however many turns attach it.
     _dialogTimer.addEventListener(platform::runtime::Timer::TIMER, this, &GamePlayController::onDialogTimer);
     _opponent->turn();
@@ -397,7 +398,7 @@ void GamePlayController::onDialogTimer(Event&)
     _sm->playSound(SoundConstants::SND_OPPONENT_TURN);
     if (_board->applyOpponentWord(result.correctWords().front(), true) == 0) {
         // Nothing laid, so no highlight will come to end the turn.
-        platform::runtime::trace("Warning :: the opponent's word adds no tile");
+        platform::base::trace("Warning :: the opponent's word adds no tile");
         _bus->removeBusEventListener(board::BoardEventType::UI_EVENT_HIGHLITING_COMPLETE, this,
                                      &GamePlayController::onOpponentHighlightingComplete,
                                      EventBusConstants::TOPIC_ENGINE);
@@ -436,7 +437,7 @@ void GamePlayController::gameEnd(int reason)
     // The play has ended: a later pause or resume must not report it again.
     setting::GameConstants::CURRENT_GAMEPLAY_ID.clear();
     _anm->endSession();
-    _storage->saveData(app::StorageItemKey::PROGRESS, nullptr);
+    _storage->saveData(setting::StorageItemKey::PROGRESS, nullptr);
     _bus->dispatchBusEventWith(
         event::GameplayEvent::GAME_END,
         event::GameEndData{reason, _difficulty, _user->score(), _opponent ? _opponent->score() : -1},
@@ -471,10 +472,10 @@ void GamePlayController::save()
                       _board->numOccupiedCells();
     const bool racksFull = _user->numSymbols() == BAG_LENGTH && (!_opponent || _opponent->numSymbols() == BAG_LENGTH);
     if (tiles != SavedGame::TOTAL_TILES || !racksFull) {
-        platform::runtime::trace("Warning :: Save Progress Error Validation");
+        platform::base::trace("Warning :: Save Progress Error Validation");
         return;
     }
-    _storage->saveData(app::StorageItemKey::PROGRESS, serializeToJSON());
+    _storage->saveData(setting::StorageItemKey::PROGRESS, serializeToJSON());
 }
 
 }  // namespace game::gameplay::controller

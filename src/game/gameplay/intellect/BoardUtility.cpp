@@ -1,7 +1,7 @@
 #include "game/gameplay/intellect/BoardUtility.h"
 
 #include "game/gameplay/intellect/WordsDictionary.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 #include "setting/config/MultiplierType.h"
 
 #include <algorithm>
@@ -69,7 +69,7 @@ int BoardUtility::getWordCost(std::string_view word, int row, int column, bool i
 std::optional<std::array<BoardRun, 2>> BoardUtility::getHorizontalAndVerticalWordsFor(int row, int column) const
 {
     if (!occupied(row, column)) {
-        platform::runtime::trace("Warning :: there is no symbol in cell", row, column);
+        platform::base::trace("Warning :: there is no symbol in cell", row, column);
         return std::nullopt;
     }
     return std::array<BoardRun, 2>{runThrough(row, column, true), runThrough(row, column, false)};
@@ -80,7 +80,7 @@ std::optional<SymbolValidationResult> BoardUtility::checkPossibilityToCreateWord
                                                                                            bool isHorizontal) const
 {
     if (!_boardData.contains(row, column)) {
-        platform::runtime::trace("Warning :: row or column is bigger than board size", row, column);
+        platform::base::trace("Warning :: row or column is bigger than board size", row, column);
         return std::nullopt;
     }
     const int dr = isHorizontal ? 0 : 1;
@@ -177,7 +177,7 @@ BoardUtility::analizeBoardSymbolsAt(const std::vector<CellPosition>& positions) 
     std::vector<Word> correct, incorrect;
     for (const CellPosition& position : positions) {
         if (!occupied(position.y, position.x)) {
-            platform::runtime::trace("Warning :: there is no symbol in cell", position.y, position.x);
+            platform::base::trace("Warning :: there is no symbol in cell", position.y, position.x);
             boardError = true;
             continue;
         }

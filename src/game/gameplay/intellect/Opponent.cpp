@@ -1,6 +1,6 @@
 #include "game/gameplay/intellect/Opponent.h"
 
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 
 #include <algorithm>
 #include <cctype>
@@ -90,7 +90,7 @@ const PlayerTurnResult& Opponent::turn()
     for (const WordSymbol& used : word->usedSymbols()) {
         const auto found = std::find(_symbolsInBag.begin(), _symbolsInBag.end(), used.value);
         if (found == _symbolsInBag.end())
-            platform::runtime::trace("ERROR :: SMTH WRONG WITH OPPONENT BEST WORD");
+            platform::base::trace("ERROR :: SMTH WRONG WITH OPPONENT BEST WORD");
         else
             _symbolsInBag.erase(found);
     }

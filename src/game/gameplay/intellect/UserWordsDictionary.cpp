@@ -1,7 +1,7 @@
 #include "game/gameplay/intellect/UserWordsDictionary.h"
 
 #include "game/gameplay/intellect/WordLines.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 
 #include <algorithm>
 
@@ -57,7 +57,7 @@ bool UserWordsDictionary::doYouHaveUserWord(std::string_view word) const
 std::optional<std::string> UserWordsDictionary::getRandomShortestWord()
 {
     if (_shortestWordsIndexes.empty()) {
-        platform::runtime::trace("Warning :: the player's word list has no two-letter word");
+        platform::base::trace("Warning :: the player's word list has no two-letter word");
         return std::nullopt;
     }
     const int position = _random.nextIndex(static_cast<int>(_shortestWordsIndexes.size()));

@@ -1,6 +1,6 @@
 #include "game/gameplay/intellect/WordLines.h"
 
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 
 #include <algorithm>
 
@@ -23,12 +23,12 @@ void WordLines::check(const std::vector<std::string>& lines, const std::string& 
     const auto broken = std::find_if(
         lines.begin(), end, [&](const std::string& line) { return line.find(foreignBreak) != std::string::npos; });
     if (broken != end)
-        platform::runtime::trace("Warning :: word list", fileName, "has lines with a wrong line break at line",
-                                 broken - lines.begin() + 1);
+        platform::base::trace("Warning :: word list", fileName, "has lines with a wrong line break at line",
+                              broken - lines.begin() + 1);
     const auto unsorted = std::is_sorted_until(lines.begin(), end);
     if (unsorted != end)
-        platform::runtime::trace("Warning :: word list", fileName, "is not in ascending order at line",
-                                 unsorted - lines.begin() + 1);
+        platform::base::trace("Warning :: word list", fileName, "is not in ascending order at line",
+                              unsorted - lines.begin() + 1);
 }
 
 std::string WordLines::toLower(std::string_view text)

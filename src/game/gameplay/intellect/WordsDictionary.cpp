@@ -1,7 +1,7 @@
 #include "game/gameplay/intellect/WordsDictionary.h"
 
 #include "game/gameplay/intellect/WordLines.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 
 #include <algorithm>
 
@@ -50,7 +50,7 @@ const std::vector<std::string>* WordsDictionary::getUserWordsByMask(std::string_
 void WordsDictionary::parse()
 {
     if (_parsed || _timer) {
-        platform::runtime::trace("Warning :: you are trying to parse dictionary while it parses");
+        platform::base::trace("Warning :: you are trying to parse dictionary while it parses");
         return;
     }
     _timer = std::make_unique<platform::runtime::Timer>(PARSE_TICK_MS, 0);

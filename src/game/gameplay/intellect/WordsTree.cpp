@@ -1,6 +1,6 @@
 #include "game/gameplay/intellect/WordsTree.h"
 
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 
 #include <algorithm>
 #include <array>
@@ -161,16 +161,16 @@ void WordsTree::getWordsByRules(std::span<const WordMaskRule* const> sameStart, 
     std::size_t count = 0;
     for (const WordMaskRule* rule : sameStart) {
         if (rule->length() <= 0) {
-            platform::runtime::trace("Warning :: rule's mask length == 0");
+            platform::base::trace("Warning :: rule's mask length == 0");
             continue;
         }
         const int last = rule->permanent().empty() ? -1 : rule->permanent().back().index;
         if (last > _depth) {
-            platform::runtime::trace("Warning :: mask in rule longer than tree");
+            platform::base::trace("Warning :: mask in rule longer than tree");
             continue;
         }
         if (last > rule->length() - 1) {
-            platform::runtime::trace("Warning :: mask in rule less than last permanent symbol index");
+            platform::base::trace("Warning :: mask in rule less than last permanent symbol index");
             continue;
         }
         if (rule->length() > MAX_SLOT || rule->unpermanent().size() > MAX_SLOT || count == kept.size()) continue;

@@ -1,14 +1,14 @@
 #include "core/assets/fileManager/FileManager.h"
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 
 #include "core/assets/fileManager/FileBinary.h"
 #include "core/assets/fileManager/FileInfo.h"
 #include "core/assets/fileManager/FileList.h"
 #include "core/assets/fileManager/FileZip.h"
 #include "core/common/logger/ErrorLog.h"
+#include "platform/base/Error.h"
+#include "platform/base/Trace.h"
 #include "platform/net/UrlLoaderEvents.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Trace.h"
 #include "platform/textures/BitmapData.h"
 #include "support/assets/ZipWriter.h"
 #include "support/net/NetPumping.h"
@@ -339,8 +339,8 @@ TEST(FileConstruction, RefusesWhatItCannotLoad)
     core::common::logger::ErrorLog::callback = [&](const std::string& text) {
         reports.push_back(text.substr(0, text.find('\n')));
     };
-    EXPECT_THROW(FileBinary(nullptr), platform::runtime::Error);
-    EXPECT_THROW(FileBinary(std::make_shared<FileInfo>("a.png")), platform::runtime::Error)
+    EXPECT_THROW(FileBinary(nullptr), platform::base::Error);
+    EXPECT_THROW(FileBinary(std::make_shared<FileInfo>("a.png")), platform::base::Error)
         << "an image is no binary file";
     FileBinary unnamed(std::make_shared<FileInfo>(""));
     core::common::logger::ErrorLog::callback = nullptr;

@@ -4,7 +4,7 @@
 #include "core/assets/fileManager/FileManager.h"
 #include "core/assets/resourceManager/ResourceManager.h"
 #include "core/common/logger/ErrorLog.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 #include "support/assets/FakeLoader.h"
 #include "support/net/NetPumping.h"
 #include "support/net/TempDir.h"
@@ -27,7 +27,7 @@ protected:
         files->setRootPath(dir.path());
         manager.initialize();
         manager.registeredFactory("Fake", fakes);
-        previousSink = platform::runtime::setTraceSink([](const std::string&) {});
+        previousSink = platform::base::setTraceSink([](const std::string&) {});
         core::common::logger::ErrorLog::callback = [this](const std::string& text) {
             reports.push_back(text.substr(0, text.find('\n')));
         };
@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        platform::runtime::setTraceSink(previousSink);
+        platform::base::setTraceSink(previousSink);
         core::common::logger::ErrorLog::callback = nullptr;
     }
 
@@ -56,7 +56,7 @@ protected:
     ResourceManager manager{files};
     std::shared_ptr<FakeLoaderFactory> fakes = std::make_shared<FakeLoaderFactory>();
     std::shared_ptr<BatchResourceLoader> batch = std::make_shared<BatchResourceLoader>(manager);
-    platform::runtime::TraceSink previousSink;
+    platform::base::TraceSink previousSink;
     std::vector<std::string> reports;
     int complete = 0;
     int error = 0;

@@ -6,7 +6,7 @@
 #include "core/assets/resourceManager/ResourceImage.h"
 #include "core/assets/resourceManager/ResourceString.h"
 #include "core/common/logger/ErrorLog.h"
-#include "platform/runtime/Error.h"
+#include "platform/base/Error.h"
 #include "support/assets/FakeLoader.h"
 #include "support/net/NetPumping.h"
 #include "support/net/NetTestServer.h"
@@ -168,7 +168,7 @@ TEST_F(ResourceManagerTest, AnUnknownIdIsReportedAndMakesNoResource)
 {
     std::vector<std::string> reports;
     core::common::logger::ErrorLog::callback = [&](const std::string& text) { reports.push_back(text); };
-    EXPECT_THROW(manager.createResource("Nobody", "x"), platform::runtime::Error);
+    EXPECT_THROW(manager.createResource("Nobody", "x"), platform::base::Error);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].rfind("type factoryLoader not registered", 0), 0u);
 }
@@ -264,7 +264,7 @@ TEST_F(ResourceManagerTest, APassThatALoaderThrowsOutOfLeavesTheQueueWorking)
     manager.registeredFactory("Bare", std::make_shared<BareFactory>());
     auto first = manager.createResource("Fake", "first");
     auto bare = manager.createResource("Bare", "bare");
-    EXPECT_THROW(manager.initiateQueueLoading(), platform::runtime::Error);
+    EXPECT_THROW(manager.initiateQueueLoading(), platform::base::Error);
 
     // The bare one keeps its place; the finished one frees its own, so nine new ones fit.
     fakes->made[0]->succeed();
@@ -279,7 +279,7 @@ TEST(Loader, ALoaderThatDoesNotReplaceTheBaseLoadThrows)
     try {
         bare.load();
         FAIL() << "expected a throw";
-    } catch (const platform::runtime::Error& error) {
+    } catch (const platform::base::Error& error) {
         EXPECT_EQ(error.message(), "Error: must be overridden");
     }
 }

@@ -1,8 +1,8 @@
 #include "gpuPlugin/textures/Texture.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StageRenderer.h"
 #include "platform/render/RenderTarget.h"
-#include "platform/render/StageRenderer.h"
 #include "platform/textures/GpuContext.h"
 #include "platform/textures/TextureCreationError.h"
 #include "support/textures/TexturesManagerRig.h"
@@ -22,7 +22,7 @@ TEST(DeviceReset, RestoresIdenticalPixelsForATextureAnAtlasAndAColourTexture)
 {
     auto target = render::RenderTarget::headless(64, 32);
     textures::GpuContext context(target->renderer());
-    render::StageRenderer renderer(*target);
+    display::StageRenderer renderer(*target);
     context.setHandleLostContext(true);
 
     support::textures::TexturesManagerRig rig;

@@ -56,7 +56,12 @@ TEST_F(TextureManagerTest, ARegisteredNameCallsBackBeforeCreateTextureReturns)
     manager->addTexture("a.png", Texture::fromColor(2, 2), TextureManager::PRIORITY_LOW);
     request("a.png", TextureManager::PRIORITY_LOW);
     EXPECT_EQ(calls, (std::vector<std::string>{"a.png"}));
-    EXPECT_FALSE(manager->isTexture("a.png", true) && manager->isTexture("other", true));
+    const int uploads = gpu.device.uploads;
+    advance(100);
+    EXPECT_EQ(calls.size(), 1u) << "nothing was queued";
+    EXPECT_EQ(gpu.device.uploads, uploads);
+    EXPECT_TRUE(manager->isTexture("a.png"));
+    EXPECT_FALSE(manager->isTexture("other", true));
 }
 
 TEST_F(TextureManagerTest, TwoRequestsForOneNameMakeOneUploadOneFullPeriodAfterTheLastRequest)
@@ -325,7 +330,12 @@ TEST_F(TextureManagerTest, DestroyStopsTheCountdownAndClearAllLeavesTheManagerUs
     advance(25);
     EXPECT_NE(manager->getTextureInAtlas("r"), nullptr);
     manager->destroy();
-    manager->destroy();
+    EXPECT_EQ(manager->getTextureInAtlas("r"), nullptr);
+    EXPECT_FALSE(manager->isTextureAtlas("atlas.png"));
+    EXPECT_EQ(manager->sizeTextures(), 0);
+    EXPECT_EQ(gpu.device.live(), 0u);
+    manager->destroy();  // a second destroy finds nothing to let go
+    EXPECT_EQ(manager->sizeTextures(), 0);
 }
 
 TEST_F(TextureManagerTest, AnAtlasWhoseXmlDoesNotParseFailsItsRequest)

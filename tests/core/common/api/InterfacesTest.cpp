@@ -1,8 +1,8 @@
 #include "core/common/api/IDisplayObject.h"
 #include "core/common/api/IEventDispatcher.h"
 #include "core/duskel/ICommunicationManager.h"
+#include "platform/base/QualifiedName.h"
 #include "platform/display/Sprite.h"
-#include "platform/runtime/QualifiedName.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,6 @@ static_assert(std::is_convertible_v<duskel::ICommunicationManager*, common::api:
 // The screen flow looks the portal up by this name and must find nothing under any other.
 TEST(InterfacesTest, PortalNamesAreQualified)
 {
-    EXPECT_EQ(platform::runtime::qualifiedName<duskel::ICommunicationManager>(), "core::duskel::ICommunicationManager");
-    EXPECT_EQ(platform::runtime::qualifiedName<duskel::IConfiguration>(), "core::duskel::IConfiguration");
+    EXPECT_EQ(platform::base::qualifiedName<duskel::ICommunicationManager>(), "core::duskel::ICommunicationManager");
+    EXPECT_EQ(platform::base::qualifiedName<duskel::IConfiguration>(), "core::duskel::IConfiguration");
 }

@@ -1,8 +1,8 @@
 #include "core/common/logger/Logger.h"
 #include "core/common/logger/ErrorLog.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Trace.h"
-#include "support/runtime/TraceLines.h"
+#include "platform/base/Error.h"
+#include "platform/base/Trace.h"
+#include "support/base/TraceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ TEST_F(ErrorLogTest, DebugModeThrowsTheMessageEvenWithACallback)
     try {
         ErrorLog::add("broken");
         FAIL() << "no throw";
-    } catch (const platform::runtime::Error& e) {
+    } catch (const platform::base::Error& e) {
         EXPECT_EQ(e.message(), "broken");
     }
     EXPECT_EQ(calls, 0);

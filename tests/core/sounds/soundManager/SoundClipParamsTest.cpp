@@ -1,5 +1,5 @@
 #include "core/sounds/soundManager/SoundClipParams.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@ std::shared_ptr<SoundClipParams> read(const std::string& attributes, std::vector
     pugi::xml_document doc;
     doc.load_string(("<sound " + attributes + "/>").c_str());
     auto params = std::make_shared<SoundClipParams>("id");
-    auto previous = platform::runtime::setTraceSink([&](const std::string& line) {
+    auto previous = platform::base::setTraceSink([&](const std::string& line) {
         if (lines) lines->push_back(line);
     });
     params->deserializeXML(doc.first_child());
-    platform::runtime::setTraceSink(previous);
+    platform::base::setTraceSink(previous);
     return params;
 }
 

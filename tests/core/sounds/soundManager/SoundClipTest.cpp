@@ -3,9 +3,9 @@
 #include "core/sounds/soundManager/SoundClipParams.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/MixerSound.h"
+#include "platform/base/Trace.h"
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/Trace.h"
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 #include "support/sounds/SoundsFakePlatform.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "core/sounds/soundManager/SoundClipEvent.h"
 #include "core/sounds/soundManager/SoundClipParams.h"
 #include "core/sounds/soundManager/SoundManagerEvent.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 #include "support/sounds/SoundsFakePlatform.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +25,10 @@ struct Manager : ::testing::Test {
     double draw = 0.5;
     SoundManager manager{nullptr, &platform.juggler, [this] { return draw; }};
     std::vector<std::string> lines;
-    platform::runtime::TraceSink previous =
-        platform::runtime::setTraceSink([this](const std::string& line) { lines.push_back(line); });
+    platform::base::TraceSink previous =
+        platform::base::setTraceSink([this](const std::string& line) { lines.push_back(line); });
 
-    ~Manager() override { platform::runtime::setTraceSink(previous); }
+    ~Manager() override { platform::base::setTraceSink(previous); }
 
     void settings(const std::string& body, std::initializer_list<const char*> registered)
     {

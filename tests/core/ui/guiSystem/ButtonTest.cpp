@@ -209,14 +209,14 @@ TEST_F(ButtonTest, LabelsAreMadeOnceAndSitInTheContentsOnlyWhileTheyHaveText)
 
     struct Subject {
         std::function<void(const std::string&)> setText;
-        std::function<void(const platform::display::Rectangle&)> setBounds;
+        std::function<void(const platform::base::Rectangle&)> setBounds;
         platform::display::Sprite* contents;
     };
     for (const Subject& s :
          {Subject{[&](const std::string& t) { texture->setText(t); },
-                  [&](const platform::display::Rectangle& r) { texture->setTextBounds(r); }, texture->contents()},
+                  [&](const platform::base::Rectangle& r) { texture->setTextBounds(r); }, texture->contents()},
           Subject{[&](const std::string& t) { custom->setText(t); },
-                  [&](const platform::display::Rectangle& r) { custom->setTextBounds(r); }, custom->contents()}}) {
+                  [&](const platform::base::Rectangle& r) { custom->setTextBounds(r); }, custom->contents()}}) {
         s.setText("Go");
         auto* label = s.contents->getChildAt(s.contents->numChildren() - 1);
         s.setText("");

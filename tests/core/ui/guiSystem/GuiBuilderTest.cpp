@@ -1,5 +1,5 @@
 #include "core/ui/guiSystem/GuiBuilder.h"
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 
 #include "core/localization/ILocalizationManager.h"
 #include "core/ui/guiSystem/GuiModule.h"
@@ -8,8 +8,8 @@
 #include "core/ui/guiSystem/UIText.h"
 #include "core/ui/guiSystem/button/UIButton.h"
 #include "core/ui/guiSystem/button/UICustomButton.h"
+#include "platform/base/Trace.h"
 #include "platform/display/Sprite.h"
-#include "platform/runtime/Trace.h"
 #include "support/ui/UiFakeTextures.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +209,28 @@ TEST_F(GuiBuilderTest, AMissingRegionFailsTheBuildButKeepsWhatWasBuilt)
     EXPECT_EQ(root->numChildren(), 1);
     EXPECT_THROW(buildDefault(R"(<uiButton name="b" upSprite="grid/missing"/>)"), std::invalid_argument);
     EXPECT_THROW(buildDefault(R"(<uiButton name="b"/>)"), std::invalid_argument);
+}
+
+TEST_F(GuiBuilderTest, ALayoutDeeperThanTheBoundIsRefusedBeforeAnythingIsBuilt)
+{
+    const auto nested = [](int levels) {
+        std::string open, close;
+        for (int i = 0; i < levels; ++i) {
+            open += "<uiElement>";
+            close += "</uiElement>";
+        }
+        return R"(<uiElement name="top"/>)" + open + close;
+    };
+    for (int levels : {10000, GuiBuilder::MAX_DEPTH + 1}) {
+        try {
+            buildDefault(nested(levels));
+            ADD_FAILURE() << levels << " levels built";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), "GuiBuilder: the layout nests deeper than 64 elements");
+        }
+        EXPECT_EQ(root->numChildren(), 0) << levels;
+    }
+    EXPECT_EQ(buildDefault(nested(GuiBuilder::MAX_DEPTH)).size(), 2u);
 }
 
 TEST_F(GuiBuilderTest, AValueThatIsNotANumberFallsBackWithAWarning)

@@ -38,7 +38,7 @@ struct BoardTest : ::testing::Test {
     }
     ~BoardTest() override { Juggler::main().purge(); }
 
-    platform::display::Point global(double localX, double localY) const
+    platform::base::Point global(double localX, double localY) const
     {
         return view->display()->localToGlobal({localX, localY});
     }
@@ -93,7 +93,7 @@ TEST_F(BoardTest, ADropLandsOnTheEmptyCellUnderItsStagePointOnly)
     board.placeSymbolToGlobal(corner.x, corner.y, "e");
     EXPECT_EQ(board.getSymbolAt(0, 0), "e");
     EXPECT_EQ(view->calls.back(), "color 0 0 green");
-    EXPECT_EQ(board.getSymbolGlobalCoordsAt(2, 3), (platform::display::Point{16 + 150, 180 + 100}));
+    EXPECT_EQ(board.getSymbolGlobalCoordsAt(2, 3), (platform::base::Point{16 + 150, 180 + 100}));
 
     put("e", 0, 1);  // plain
     put("e", 0, 2);  // letter multiplier

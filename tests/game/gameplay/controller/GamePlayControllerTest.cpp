@@ -73,7 +73,7 @@ TEST(GamePlayControllerTest, TheFirstDealLeaves94TilesAndTheOpponentsDraw88AndTh
     EXPECT_EQ(controller.fundLength(), 94);
     EXPECT_TRUE(holdsUserWord(world, world.rack().symbols()));
     EXPECT_EQ(world.sound->played.front(), "backgroundMusic 0 0.5 -1");
-    EXPECT_EQ(world.storage->writesOf(app::StorageItemKey::PROGRESS), 0);
+    EXPECT_EQ(world.storage->writesOf(setting::StorageItemKey::PROGRESS), 0);
 
     world.newGame(2);
     EXPECT_EQ(controller.fundLength(), 88);
@@ -85,7 +85,7 @@ TEST(GamePlayControllerTest, TheFirstDealLeaves94TilesAndTheOpponentsDraw88AndTh
     EXPECT_EQ(world.analytics->calls,
               (std::vector<std::string>{"beginSession",
                                         "beginGamePlay " + setting::GameConstants::CURRENT_GAMEPLAY_ID + " 0 new"}));
-    ASSERT_EQ(world.storage->writesOf(app::StorageItemKey::PROGRESS), 1);
+    ASSERT_EQ(world.storage->writesOf(setting::StorageItemKey::PROGRESS), 1);
     const std::string saved = *world.stored();
     EXPECT_NE(saved.find("\"opponent\" :{\"score\":0,"), std::string::npos);
     EXPECT_NE(saved.find("\"board\" :[[],[],[],[],[],[],[],[],[],[],[],[],[]],\"difficulty\":\"2\"}"),
@@ -107,7 +107,7 @@ TEST(GamePlayControllerTest, ANewGameAfterAResetDealsAnewAndTheKeptOpponentPlays
     EXPECT_EQ(controller.opponent()->numSymbols(), 6);
     for (const auto& tile : controller.opponent()->symbols()) EXPECT_NE(tile, "*");
     EXPECT_EQ(controller.userScore(), 0);
-    EXPECT_EQ(world.storage->writesOf(app::StorageItemKey::PROGRESS), 2);
+    EXPECT_EQ(world.storage->writesOf(setting::StorageItemKey::PROGRESS), 2);
 }
 
 TEST(GamePlayControllerTest, EachRejectedMoveUnlocksFirstThenShowsItsMessageAndLeavesTheTiles)
@@ -428,7 +428,7 @@ TEST(GamePlayControllerTest, TheSaveCountsTheTilesWhereTheyAreAfterARejectedSubm
     position.userBag = {"c", "d", "o", "e", "e", "e"};
     position.board.push_back({10, 5, "at", ""});
     auto world = continued(position);
-    const int saves = world->storage->writesOf(app::StorageItemKey::PROGRESS);
+    const int saves = world->storage->writesOf(setting::StorageItemKey::PROGRESS);
     placeTile(*world, "12 0 d");
     placeTile(*world, "12 2 o");
     placeTile(*world, "12 4 e");
@@ -440,7 +440,7 @@ TEST(GamePlayControllerTest, TheSaveCountsTheTilesWhereTheyAreAfterARejectedSubm
     world->controller->submitExchange();
     ASSERT_TRUE(world->settle());
     EXPECT_EQ(world->env.countTraces("Warning :: Save Progress Error Validation"), 0);
-    ASSERT_EQ(world->storage->writesOf(app::StorageItemKey::PROGRESS), saves + 1);
+    ASSERT_EQ(world->storage->writesOf(setting::StorageItemKey::PROGRESS), saves + 1);
     EXPECT_EQ(world->stored(), world->controller->serializeToJSON());
 }
 

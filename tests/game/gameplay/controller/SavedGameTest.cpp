@@ -163,7 +163,7 @@ TEST(SavedGameTest, APracticeSaveIgnoresAnOpponentMemberAndAValueThatIsNoTextIsN
     EXPECT_TRUE(world.stored()->ends_with(R"("difficulty":"0"})"));
 
     GameplayWorld number;
-    number.storage->saveData(app::StorageItemKey::PROGRESS, 42);
+    number.storage->saveData(setting::StorageItemKey::PROGRESS, 42);
     EXPECT_FALSE(number.start().initedWithRestoreData());
     EXPECT_EQ(number.env.countTraces("Warning :: the saved game"), 0);
 }

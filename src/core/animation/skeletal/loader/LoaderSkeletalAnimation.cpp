@@ -5,6 +5,7 @@
 #include "core/assets/fileManager/IFileManager.h"
 #include "core/assets/textureManager/ITextureManager.h"
 #include "platform/net/UrlLoaderEvents.h"
+#include "platform/storage/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
@@ -119,9 +120,10 @@ void LoaderSkeletalAnimation::startCreateAnimation()
                 return fail("Error: the atlas configuration is not XML: " + _pathTextureConfig);
             parsedAtlas = std::move(document);
         } else {
-            parsedAtlas = nlohmann::json::parse(*atlasText);
+            parsedAtlas = platform::storage::BoundedJson::parse(*atlasText);
         }
-        manager->createAnimation(_path, _atlas, _pathTextureAtlas, parsedAtlas, nlohmann::json::parse(*skeletonText));
+        manager->createAnimation(_path, _atlas, _pathTextureAtlas, parsedAtlas,
+                                 platform::storage::BoundedJson::parse(*skeletonText));
     } catch (const std::exception& error) {
         return fail("Error: the library cannot be read: " + std::string(error.what()) + ". Library: " + _path);
     }

@@ -1,7 +1,7 @@
 #include "core/assets/resourceManager/loader/Loader.h"
 
+#include "platform/base/Error.h"
 #include "platform/net/UrlLoaderEvents.h"
-#include "platform/runtime/Error.h"
 
 namespace core::assets::resourceManager::loader {
 
@@ -25,7 +25,7 @@ void Loader::destroy()
 
 void Loader::startLoading()
 {
-    throw platform::runtime::Error("Error: must be overridden");
+    throw platform::base::Error("Error: must be overridden");
 }
 
 void Loader::loadComplete()

@@ -3,9 +3,9 @@
 #include "core/assets/textureManager/ITextureManager.h"
 #include "core/ui/components/textfield/BitmapFontDescription.h"
 #include "core/ui/components/textfield/Utf16.h"
+#include "platform/base/Trace.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
-#include "platform/runtime/Trace.h"
 #include "platform/textures/Texture.h"
 
 #include <cmath>
@@ -55,7 +55,7 @@ void VelBitmapFont::parseFontXml(const BitmapFontDescription& description)
     mBaseline = description.base;
     if (!description.smooth) mSmoothing = "none";
     if (mSize <= 0) {
-        platform::runtime::traceLine("[Text] Warning: invalid font size in '" + mName + "' font.");
+        platform::base::traceLine("[Text] Warning: invalid font size in '" + mName + "' font.");
         mSize = mSize == 0 ? 16 : -mSize;
     }
     for (const auto& glyph : description.glyphs) {
@@ -111,7 +111,7 @@ std::vector<VelCharLocation> VelBitmapFont::arrangeChars(double width, double he
                 if (c == LINE_FEED) {
                     lineFull = true;
                 } else if (VelBitmapChar* glyph = getChar(c); !glyph) {
-                    platform::runtime::trace("[Text] Missing character:", static_cast<int>(c));
+                    platform::base::trace("[Text] Missing character:", static_cast<int>(c));
                 } else {
                     if (c == SPACE) wrapPoint = static_cast<long>(i);
                     if (kerning) pen += glyph->getKerning(previous);

@@ -1,9 +1,9 @@
 #include "core/ui/components/textfield/VelTextField.h"
 
 #include "core/ui/components/textfield/VelBitmapFont.h"
+#include "platform/base/Trace.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
-#include "platform/runtime/Trace.h"
 
 #include <algorithm>
 #include <cctype>
@@ -242,7 +242,7 @@ void VelTextField::render(platform::render::RenderSupport& support, double paren
         redraw();
     } catch (const std::exception& e) {
         // Drawing goes on every frame: report the fault once and show nothing.
-        platform::runtime::traceLine(std::string("Error :: VelTextField: ") + e.what());
+        platform::base::traceLine(std::string("Error :: VelTextField: ") + e.what());
         removeChild(_container.get(), true);
         _container = std::make_shared<platform::display::Sprite>();
         addChild(_container);

@@ -21,7 +21,7 @@ class VelBitmapFont;
 // layout runs when the field is next drawn or measured.
 class VelTextField : public platform::display::DisplayObjectContainer {
 public:
-    using Rectangle = platform::display::Rectangle;
+    using Rectangle = platform::base::Rectangle;
     using FontPtr = std::shared_ptr<VelBitmapFont>;
 
     // Fractions of the box size are cut.

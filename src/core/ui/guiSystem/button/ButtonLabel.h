@@ -13,7 +13,7 @@ namespace core::ui::guiSystem::button {
 // shrinking its font to fit. Until it is made the getters answer the defaults.
 class ButtonLabel {
 public:
-    using Rectangle = platform::display::Rectangle;
+    using Rectangle = platform::base::Rectangle;
 
     explicit ButtonLabel(const Rectangle& bounds = {}) : _bounds(bounds) {}
 

@@ -50,7 +50,7 @@ void UIButton::onTouch(TouchEvent& event)
     if (!touch) return;
     if (_button->enabled() && _isHovered && !event.interactsWith(this)) upMode();
 
-    const platform::display::Point centre = localToGlobal({_customCollider->x, _customCollider->y});
+    const platform::base::Point centre = localToGlobal({_customCollider->x, _customCollider->y});
     const bool inside = _customCollider->hitTestPoint({touch->globalX() - centre.x, touch->globalY() - centre.y});
     const TouchPhase phase = touch->phase();
     if (phase == TouchPhase::Hover && !_isHovered) {

@@ -18,7 +18,7 @@ namespace core::ui::guiSystem::button {
 class UICustomButton : public Control {
 public:
     using LookPtr = std::shared_ptr<platform::display::DisplayObjectContainer>;
-    using Rectangle = platform::display::Rectangle;
+    using Rectangle = platform::base::Rectangle;
 
     static constexpr double MAX_DRAG_DIST = 50;
 

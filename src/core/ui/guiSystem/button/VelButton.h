@@ -21,7 +21,7 @@ namespace core::ui::guiSystem::button {
 class VelButton : public platform::display::DisplayObjectContainer {
 public:
     using TexturePtr = platform::display::Image::TexturePtr;
-    using Rectangle = platform::display::Rectangle;
+    using Rectangle = platform::base::Rectangle;
 
     static constexpr unsigned UP_STATE = 0;
     static constexpr unsigned OVER_STATE = 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Point.h"
+#include "platform/base/Point.h"
 
 namespace core::ui::guiSystem::buttonColliders {
 
@@ -10,7 +10,7 @@ public:
     virtual ~BaseCollider() = default;
 
     // The point is relative to the collider's centre.
-    virtual bool hitTestPoint(const platform::display::Point&) const { return false; }
+    virtual bool hitTestPoint(const platform::base::Point&) const { return false; }
 
     double x = 0;
     double y = 0;

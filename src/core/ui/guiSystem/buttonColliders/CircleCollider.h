@@ -8,7 +8,7 @@ class CircleCollider : public BaseCollider {
 public:
     explicit CircleCollider(double radiusIn) : radius(radiusIn) {}
 
-    bool hitTestPoint(const platform::display::Point& p) const override
+    bool hitTestPoint(const platform::base::Point& p) const override
     {
         return p.x * p.x + p.y * p.y <= radius * radius;
     }

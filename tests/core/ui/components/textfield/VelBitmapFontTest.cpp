@@ -1,10 +1,10 @@
 #include "core/ui/components/textfield/VelBitmapFont.h"
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 
 #include "TinyFont.h"
+#include "platform/base/Trace.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
-#include "platform/runtime/Trace.h"
 
 #include <gtest/gtest.h>
 

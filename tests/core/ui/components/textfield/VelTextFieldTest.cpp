@@ -1,10 +1,10 @@
 #include "core/ui/components/textfield/VelTextField.h"
-#include "support/runtime/TraceLines.h"
+#include "support/base/TraceLines.h"
 
 #include "TinyFont.h"
+#include "platform/base/Trace.h"
 #include "platform/display/Quad.h"
 #include "platform/render/RenderSupport.h"
-#include "platform/runtime/Trace.h"
 
 #include <gtest/gtest.h>
 

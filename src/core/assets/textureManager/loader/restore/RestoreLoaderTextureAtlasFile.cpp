@@ -2,7 +2,7 @@
 
 #include "core/assets/fileManager/FileInfo.h"
 #include "core/assets/textureManager/loader/restore/RestoreUpload.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 #include "platform/textures/TextureAtlas.h"
 
 namespace core::assets::textureManager::loader::restore {
@@ -18,7 +18,7 @@ void RestoreLoaderTextureAtlasFile::filesArrived(const fileManager::FileList& li
     if (!manager) return;
     const auto atlas = manager->getTextureAtlas(_path);
     if (!atlas) {
-        platform::runtime::trace("Warning :: restore skipped, atlas no longer registered: " + _path);
+        platform::base::trace("Warning :: restore skipped, atlas no longer registered: " + _path);
         return loadError("Error: the atlas is no longer registered. Path: " + _path);
     }
     const auto image = list.getLoadedFile(_path);

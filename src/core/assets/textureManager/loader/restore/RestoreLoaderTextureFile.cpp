@@ -2,7 +2,7 @@
 
 #include "core/assets/fileManager/FileInfo.h"
 #include "core/assets/textureManager/loader/restore/RestoreUpload.h"
-#include "platform/runtime/Trace.h"
+#include "platform/base/Trace.h"
 #include "platform/textures/Texture.h"
 
 namespace core::assets::textureManager::loader::restore {
@@ -18,7 +18,7 @@ void RestoreLoaderTextureFile::fileArrived(const fileManager::IFile& file)
     if (!manager) return;
     const auto texture = manager->getTexture(_path);
     if (!texture) {
-        platform::runtime::trace("Warning :: restore skipped, texture no longer registered: " + _path);
+        platform::base::trace("Warning :: restore skipped, texture no longer registered: " + _path);
         return loadError("Error: the texture is no longer registered. Path: " + _path);
     }
     if (!uploadFileInto(file, _path, *texture->root()))

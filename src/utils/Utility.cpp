@@ -1,0 +1,14 @@
+#include "utils/Utility.h"
+
+namespace utils {
+
+namespace {
+int nextId = 0;
+}  // namespace
+
+int Utility::generateUniqueId()
+{
+    return nextId++;
+}
+
+}  // namespace utils

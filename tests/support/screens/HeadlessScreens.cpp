@@ -1,0 +1,186 @@
+#include "support/screens/HeadlessScreens.h"
+
+#include "core/fsm/DefaultFSMFactory.h"
+#include "core/panels/Panel.h"
+#include "core/ui/components/textfield/VelBitmapFont.h"
+#include "core/ui/components/textfield/VelTextField.h"
+#include "platform/display/StageRenderer.h"
+#include "setting/AssetsHelper.h"
+#include "ui/guimanager/ScreenClasses.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace support::screens {
+
+namespace {
+
+using core::ui::components::textfield::VelBitmapFont;
+using core::ui::components::textfield::VelTextField;
+using platform::display::TouchPhase;
+using setting::AssetsHelper;
+
+const std::string GAME_DIR = TAVVIX_GAME_DIR;
+const std::string TEXTURES = GAME_DIR + "/assetsPlatformSpecific/textures/1x";
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+platform::display::DisplayObject* findNamed(platform::display::DisplayObject& root, const std::string& name)
+{
+    if (root.name() == name) return &root;
+    auto* container = dynamic_cast<platform::display::DisplayObjectContainer*>(&root);
+    if (!container) return nullptr;
+    for (int i = 0; i < container->numChildren(); ++i)
+        if (auto* found = findNamed(*container->getChildAt(i), name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+HeadlessScreens::HeadlessScreens(std::uint64_t seed, const std::vector<std::string>& userWords,
+                                 const std::vector<std::string>& opponentWords)
+    : target(platform::render::RenderTarget::headless(WIDTH, HEIGHT)),
+      gpu(target->renderer()),
+      world(seed, userWords, opponentWords),
+      textures(std::make_shared<ScreenTextures>(TEXTURES, true)),
+      files(std::make_shared<ScreenFiles>(GAME_DIR)),
+      ads(std::make_shared<ScreenFakeAdRequester>(world.sound->played)),
+      pools(std::make_shared<core::poolmanager::DefaultPoolManagerImplementation>()),
+      stage(std::make_shared<platform::display::Stage>(WIDTH, HEIGHT)),
+      touches(*stage)
+{
+    auto& context = *world.context;
+    context.add<core::fsm::IFSMFactory>(core::fsm::DefaultFSMFactory::create(world.bus, pools));
+    context.add<core::assets::textureManager::ITextureManager>(textures);
+    context.add<core::assets::fileManager::IFileManager>(files);
+    context.add<::ui::adrequester::IAdRequester>(ads);
+    gui = std::make_shared<core::ui::guiSystem::GuiBuilder>(&context, textures, world.texts);
+    context.add<core::ui::guiSystem::IGuiBuilder>(gui);
+    for (const auto& [name, panelClass] : ::ui::guimanager::ScreenClasses::all()) context.addNamed(name, panelClass);
+    registerFonts();
+}
+
+HeadlessScreens::~HeadlessScreens()
+{
+    stop();
+    for (const auto& font : _fonts) VelTextField::unregisterBitmapFont(font, false);
+}
+
+void HeadlessScreens::registerFonts()
+{
+    for (const auto* face :
+         {&AssetsHelper::FONT_BIG_WHITE, &AssetsHelper::FONT_SMALL_WHITE, &AssetsHelper::FONT_BIG_BLUE,
+          &AssetsHelper::FONT_SMALL_BLUE, &AssetsHelper::FONT_BIG_WHITE_BOLD, &AssetsHelper::FONT_BIG_YELLOW_BOLD,
+          &AssetsHelper::FONT_BIG_WHITE_BOLD_STROKE, &AssetsHelper::FONT_BLUE_SMALL_BOLD_NUMBERS,
+          &AssetsHelper::FONT_LIGHT_BLUE_SMALL_BOLD_NUMBERS, &AssetsHelper::FONT_RED_SMALL_BOLD_NUMBERS}) {
+        const std::string xml = readFile(TEXTURES + "/fonts/" + *face + ".xml");
+        if (xml.empty()) continue;
+        _fonts.push_back(
+            VelTextField::registerBitmapFont(std::make_shared<VelBitmapFont>(textures.get(), "font/", xml)));
+    }
+}
+
+void HeadlessScreens::registerScreen(const std::string& panelName, core::panels::panelManager::PanelClass panelClass)
+{
+    world.context->addNamed(panelName, std::move(panelClass));
+}
+
+void HeadlessScreens::start()
+{
+    panels = std::make_shared<core::panels::panelManager::PanelManager>(world.context.get());
+    panels->setDisplayContainer(*stage, WIDTH, HEIGHT);
+    world.context->add<core::panels::panelManager::IPanelManager>(panels);
+    world.start();
+    flow = std::make_unique<::ui::guimanager::GUIManager>(world.context, *world.controller);
+}
+
+void HeadlessScreens::stop()
+{
+    if (flow) flow->destroy();
+    flow.reset();
+    stage->removeChildren(0, -1, true);
+    world.context->add<core::panels::panelManager::IPanelManager>(nullptr);
+    panels.reset();
+    world.controller.reset();
+    platform::animation::Juggler::main().purge();
+}
+
+void HeadlessScreens::rebuild()
+{
+    stop();
+    start();
+}
+
+void HeadlessScreens::tap(double x, double y)
+{
+    press(x, y);
+    release(x, y);
+}
+
+void HeadlessScreens::press(double x, double y)
+{
+    touches.process(0, TouchPhase::Began, x, y);
+}
+
+void HeadlessScreens::move(double x, double y)
+{
+    touches.process(0, TouchPhase::Moved, x, y);
+}
+
+void HeadlessScreens::release(double x, double y)
+{
+    touches.process(0, TouchPhase::Ended, x, y);
+}
+
+bool HeadlessScreens::tapButton(const std::string& panelName, const std::string& elementName)
+{
+    auto* found = element(panelName, elementName);
+    if (!found) return false;
+    const auto bounds = found->getBounds(stage.get());
+    tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    return true;
+}
+
+platform::display::DisplayObject* HeadlessScreens::element(const std::string& panelName,
+                                                           const std::string& elementName) const
+{
+    const auto list = open(panelName);
+    auto* root = list.empty() ? nullptr : dynamic_cast<platform::display::DisplayObject*>(list.front().get());
+    return root ? findNamed(*root, elementName) : nullptr;
+}
+
+std::string HeadlessScreens::state() const
+{
+    return flow && flow->currentState() ? flow->currentState()->name() : "";
+}
+
+std::vector<std::shared_ptr<core::panels::IPanel>> HeadlessScreens::open(const std::string& panelName) const
+{
+    return panels ? panels->getPanel(panelName) : std::vector<std::shared_ptr<core::panels::IPanel>>{};
+}
+
+std::vector<std::string> HeadlessScreens::analyticsLines(const std::string& start) const
+{
+    std::vector<std::string> lines;
+    for (const auto& line : world.analytics->calls)
+        if (line.starts_with(start)) lines.push_back(line);
+    return lines;
+}
+
+std::string HeadlessScreens::screenshot(const std::string& name)
+{
+    platform::display::StageRenderer renderer(*target);
+    renderer.renderFrame(*stage);
+    const std::string path = std::string(TAVVIX_BINARY_DIR) + "/" + name + ".png";
+    target->savePng(path);
+    return path;
+}
+
+}  // namespace support::screens

@@ -1,0 +1,59 @@
+#include "support/screens/ScreenStandInLayouts.h"
+
+#include <map>
+
+namespace support::screens {
+
+namespace {
+
+const std::string BUTTON = R"(upSprite="popup/BtnPlaySoloRollOut" downSprite="popup/BtnPlaySoloRollover")";
+
+std::string layout(const std::string& elements)
+{
+    return R"(<ui><layout layoutName="default">)" + elements + "</layout></ui>";
+}
+
+std::string frame(const std::string& x, const std::string& y, const std::string& width, const std::string& height,
+                  const std::string& scale = R"(scaleX="1" scaleY="1")")
+{
+    return R"(<uiElement name="back" x=")" + x + R"(" y=")" + y + R"(" )" + scale +
+           R"(><uiElement texture="grid/board_3_2" x="0" y="0" width=")" + width + R"(" height=")" + height +
+           R"("/></uiElement>)";
+}
+
+std::string button(const std::string& name, const std::string& x, const std::string& y,
+                   const std::string& looks = BUTTON)
+{
+    return R"(<uiButton name=")" + name + R"(" x=")" + x + R"(" y=")" + y + R"(" width="180" height="60" )" + looks +
+           "/>";
+}
+
+const std::map<std::string, std::string>& layouts()
+{
+    static const std::map<std::string, std::string> all = {
+        {"assetsPlatformSpecific/config/gui/Dialog.xml",
+         layout(frame("84", "370", "513.70", "256") + button("yes", "135", "550") + button("no", "366", "550") +
+                button("ok", "247", "550"))},
+        {"assetsPlatformSpecific/config/gui/DialogOpponentIsThinking.xml",
+         layout(frame("33", "790", "620.70", "208.95", R"(scaleX="1.03" scaleY="0.55")") + button("yes", "117", "920") +
+                button("no", "381", "920") + button("ok", "247", "920"))},
+        {"assetsPlatformSpecific/config/gui/IntroPanel.xml",
+         layout(frame("38", "291", "602.7", "381") +
+                R"(<uiElement texture="grid/Logo" x="179" y="241" width="330" height="133"/>)" +
+                button("easy", "109", "380", R"(upSprite="popup/BtnDifficultyRollOut")") +
+                button("medium", "270", "380", R"(upSprite="popup/BtnDifficultyRollOut")") +
+                button("hard", "431", "380", R"(upSprite="popup/BtnDifficultyRollOut")") +
+                button("playsolo", "252", "597"))},
+    };
+    return all;
+}
+
+}  // namespace
+
+std::optional<std::string> standInLayout(const std::string& path)
+{
+    const auto it = layouts().find(path);
+    return it == layouts().end() ? std::nullopt : std::optional(it->second);
+}
+
+}  // namespace support::screens
