@@ -16,9 +16,9 @@ TEST(EventsFlushWorkerTest, TheFirstFlushComesOnePeriodAfterTheStart)
     rig.manager->customEvent("Queued");
 
     rig.run(999, 1);
-    EXPECT_FALSE(rig.manager->queueWorker().isWaiting());
+    EXPECT_FALSE(rig.manager->queueWorker()->isWaiting());
     rig.run(1, 1);
-    EXPECT_TRUE(rig.manager->queueWorker().isWaiting());  // the message is on its way
+    EXPECT_TRUE(rig.manager->queueWorker()->isWaiting());  // the message is on its way
     EXPECT_EQ(rig.important->count(), 1);                 // and leaves only once it is delivered
 
     worker.dispose();
