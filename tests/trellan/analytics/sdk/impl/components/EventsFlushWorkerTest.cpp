@@ -19,7 +19,7 @@ TEST(EventsFlushWorkerTest, TheFirstFlushComesOnePeriodAfterTheStart)
     EXPECT_FALSE(rig.manager->queueWorker()->isWaiting());
     rig.run(1, 1);
     EXPECT_TRUE(rig.manager->queueWorker()->isWaiting());  // the message is on its way
-    EXPECT_EQ(rig.important->count(), 1);                 // and leaves only once it is delivered
+    EXPECT_EQ(rig.important->count(), 1);                  // and leaves only once it is delivered
 
     worker.dispose();
 }
