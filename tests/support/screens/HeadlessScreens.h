@@ -21,6 +21,9 @@
 namespace core::panels {
 class Panel;
 }  // namespace core::panels
+namespace game::gameplay::bag {
+class SymbolsBagView;
+}  // namespace game::gameplay::bag
 
 namespace support::screens {
 
@@ -64,6 +67,19 @@ public:
     void press(double x, double y);
     void move(double x, double y);
     void release(double x, double y);
+    // The controller's rack view.
+    game::gameplay::bag::SymbolsBagView& rack();
+    // The stage point at the centre of a rack slot's tile, or of a board cell.
+    platform::base::Point slotCentre(int slot);
+    platform::base::Point cellCentre(int row, int column);
+    // Drags the tile of the slot onto the cell with one finger, in a few moves.
+    void placeTile(int slot, int row, int column);
+    void tapSlot(int slot);
+    // Lays two rack tiles that spell a word of SMALL_WORDS across from the cell and submits
+    // them; false when the rack holds no such pair.
+    bool playTwoLetterWord(int row, int column);
+    // Until the player may act again or the game ends (false when neither came).
+    bool settle() { return world.settle(); }
     // Taps the centre of the named element of the first open screen of that name; false when
     // there is no such element.
     bool tapButton(const std::string& panelName, const std::string& elementName);
