@@ -204,6 +204,34 @@ bool HeadlessScreens::playTwoLetterWord(int row, int column)
     return false;
 }
 
+void HeadlessScreens::resumeChanged(const std::function<void(nlohmann::json&)>& change)
+{
+    start();
+    tapButton(::ui::guimanager::event::PanelNames::PANEL_INTRO, "easy");
+    advance(FADE_MS);
+    auto saved = nlohmann::json::parse(controller().serializeToJSON());
+    change(saved);
+    world.store(saved.dump());
+    rebuild();
+    tapButton(::ui::guimanager::event::PanelNames::PANEL_INTRO, "yes");
+    advance(FADE_MS);
+}
+
+void HeadlessScreens::moveFundToBoard(nlohmann::json& saved, size_t keep)
+{
+    constexpr int SIZE = 13;
+    auto& fund = saved["fund"];
+    std::stable_partition(fund.begin(), fund.end(), [](const nlohmann::json& letter) { return letter == "*"; });
+    auto& board = saved["board"];
+    board = nlohmann::json::array();
+    for (int row = 0; row < SIZE; ++row) board.push_back(nlohmann::json::array());
+    for (int row : {0, 1, 2, 3, 9, 10, 11, 12})
+        for (int column = 0; column < SIZE && fund.size() > keep; ++column) {
+            board[row].push_back({{"value", fund.back()}});
+            fund.erase(fund.size() - 1);
+        }
+}
+
 bool HeadlessScreens::tapButton(const std::string& panelName, const std::string& elementName)
 {
     auto* found = element(panelName, elementName);

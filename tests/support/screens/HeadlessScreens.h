@@ -14,6 +14,9 @@
 #include "support/screens/ScreenTextures.h"
 #include "ui/guimanager/GUIManager.h"
 
+#include <nlohmann/json.hpp>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +46,8 @@ class HeadlessScreens {
 public:
     static constexpr int WIDTH = 682;
     static constexpr int HEIGHT = 1024;
+    // Longer than a screen's fade-out, during which its dim still takes the touches.
+    static constexpr int FADE_MS = 300;
 
     // A tiny sorted list of two-letter words, for both sides.
     static inline const std::vector<std::string> SMALL_WORDS = {"ab", "ad", "an", "at", "ba", "be",
@@ -80,6 +85,12 @@ public:
     bool playTwoLetterWord(int row, int column);
     // Until the player may act again or the game ends (false when neither came).
     bool settle() { return world.settle(); }
+    // Starts an easy game, stores its saved game as the test changes it, rebuilds and resumes
+    // it on the intro's Yes; the intro has faded when it returns.
+    void resumeChanged(const std::function<void(nlohmann::json&)>& change);
+    // In a saved game: moves every fund tile but `keep` (blanks stay) onto the board's far rows
+    // 0-3 and 9-12, which no word through the centre rows touches.
+    static void moveFundToBoard(nlohmann::json& saved, size_t keep);
     // Taps the centre of the named element of the first open screen of that name; false when
     // there is no such element.
     bool tapButton(const std::string& panelName, const std::string& elementName);

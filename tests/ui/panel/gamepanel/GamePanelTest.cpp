@@ -13,10 +13,6 @@
 #include "ui/panel/gamepanel/GamePanel.h"
 #include "ui/panel/gamepanel/KeyboardUI.h"
 
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,17 +33,6 @@ protected:
     {
         screens.start();
         ASSERT_TRUE(screens.tapButton(PanelNames::PANEL_INTRO, choice));
-        screens.advance(300);
-    }
-    // A saved game made from the start of an easy game, changed by the test, then resumed.
-    void resume(const std::function<void(nlohmann::json&)>& change)
-    {
-        begin("easy");
-        auto saved = nlohmann::json::parse(screens.controller().serializeToJSON());
-        change(saved);
-        screens.world.store(saved.dump());
-        screens.rebuild();
-        ASSERT_TRUE(screens.tapButton(PanelNames::PANEL_INTRO, "yes"));
         screens.advance(300);
     }
     std::shared_ptr<GamePanel> game() const { return screens.screen<GamePanel>(PanelNames::PANEL_GAME); }
@@ -88,22 +73,6 @@ protected:
 
     HeadlessScreens screens{7, WORDS, WORDS};
 };
-
-// Moves every fund tile but `keep` (blanks last) onto the far rows of the board, where no word
-// of the player touches them.
-void shrinkFund(nlohmann::json& saved, size_t keep)
-{
-    auto& fund = saved["fund"];
-    std::stable_partition(fund.begin(), fund.end(), [](const nlohmann::json& letter) { return letter == "*"; });
-    auto& board = saved["board"];
-    board = nlohmann::json::array();
-    for (int row = 0; row < 13; ++row) board.push_back(nlohmann::json::array());
-    for (int row : {0, 1, 2, 3, 9, 10, 11, 12})
-        for (int column = 0; column < 13 && fund.size() > keep; ++column) {
-            board[row].push_back({{"value", fund.back()}});
-            fund.erase(fund.size() - 1);
-        }
-}
 
 }  // namespace
 
@@ -252,8 +221,8 @@ TEST_F(GamePanelTest, ExchangeFollowsTheRuleOfEachEvent)
 
 TEST_F(GamePanelTest, ASmallFundKeepsExchangeOffAfterEveryEventAndAfterTheKeyboard)
 {
-    resume([](nlohmann::json& saved) {
-        shrinkFund(saved, 5);
+    screens.resumeChanged([](nlohmann::json& saved) {
+        HeadlessScreens::moveFundToBoard(saved, 5);
         saved["user"]["score"] = 10;
         saved["user"]["bag"][0] = "*";
     });
@@ -275,7 +244,7 @@ TEST_F(GamePanelTest, ASmallFundKeepsExchangeOffAfterEveryEventAndAfterTheKeyboa
 
 TEST_F(GamePanelTest, TheBlankKeyboardGivesTheBlankItsLetterUntilClose)
 {
-    resume([](nlohmann::json& saved) { saved["user"]["bag"][0] = "*"; });
+    screens.resumeChanged([](nlohmann::json& saved) { saved["user"]["bag"][0] = "*"; });
     screens.world.log.clear();
     screens.tapSlot(0);
     screens.advance(100);
@@ -300,7 +269,7 @@ TEST_F(GamePanelTest, TheBlankKeyboardGivesTheBlankItsLetterUntilClose)
 
 TEST_F(GamePanelTest, ANewGameWithTheKeyboardOpenStartsWithADraggableRack)
 {
-    resume([](nlohmann::json& saved) { saved["user"]["bag"][0] = "*"; });
+    screens.resumeChanged([](nlohmann::json& saved) { saved["user"]["bag"][0] = "*"; });
     screens.tapSlot(0);
     screens.advance(100);
     ASSERT_TRUE(visible("blank_selection"));
