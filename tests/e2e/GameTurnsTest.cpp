@@ -213,6 +213,20 @@ TEST_F(GameTurnsTest, EveryEndingOpensTheEndScreenAfterTheNoteCloses)
         EXPECT_EQ(screens->state(), ShowGameEndGUIManagerState::NAME);
         EXPECT_EQ(screens->open(PanelNames::PANEL_GAME_END).size(), 1u);
         EXPECT_TRUE(screens->open(PanelNames::PANEL_DIALOG).empty());
+
+        // The next game starts with every control of a new game, the tab out again.
+        // Play again; a stand-in end screen answers any tap.
+        if (!screens->tapButton(PanelNames::PANEL_GAME_END, "ok"))
+            screens->tap(HeadlessScreens::WIDTH / 2.0, HeadlessScreens::HEIGHT / 2.0);
+        screens->advance(HeadlessScreens::FADE_MS);
+        ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_INTRO, "easy"));
+        screens->advance(HeadlessScreens::FADE_MS);
+        auto* wordList = dynamic_cast<core::ui::guiSystem::button::UIButton*>(
+            screens->element(PanelNames::PANEL_GAME, "btn_wordlist"));
+        EXPECT_TRUE(wordList->enabled());
+        EXPECT_TRUE(optionsOn());
+        EXPECT_DOUBLE_EQ(screens->element(PanelNames::PANEL_GAME, "user_subscore_board")->x(),
+                         ui::panel::gamepanel::GamePanel::TAB_OUT_X);
     }
 }
 

@@ -1,9 +1,11 @@
 #include "support/screens/HeadlessScreens.h"
 
+#include "core/ui/components/textfield/VelTextField.h"
 #include "setting/StorageItemKey.h"
 #include "ui/guimanager/event/PanelNames.h"
 #include "ui/guimanager/fsm/state/GameplayGUIManagerState.h"
 #include "ui/guimanager/fsm/state/ShowGameStartGUIManagerState.h"
+#include "ui/panel/gamepanel/GamePanel.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,10 @@ TEST_F(ScreenFlowTest, ASavedGameIsOfferedAfterARebuildAndResumedAsItWas)
     EXPECT_EQ(screens.controller().opponentScore(), opponentScore);
     EXPECT_EQ(screens.controller().fundLength(), fund);
     EXPECT_EQ(screens.controller().bag().symbols(), rack);
+    const auto game = screens.screen<ui::panel::gamepanel::GamePanel>(PanelNames::PANEL_GAME);
+    EXPECT_EQ(game->textOf("user_score")->text(), std::to_string(userScore));
+    EXPECT_EQ(game->textOf("opponent_score")->text(), std::to_string(opponentScore));
+    EXPECT_EQ(game->textOf("fund")->text(), std::to_string(fund));
 }
 
 TEST_F(ScreenFlowTest, DecliningTheSavedGameShowsTheChoiceInTheSameScreenAndStartsAFreshGame)

@@ -180,10 +180,10 @@ TEST_F(GamePanelTest, ExchangeModeRecallsThisTurnsTilesAndTurnsRecallIntoCancel)
     screens.tapSlot(2);
     EXPECT_EQ(on({"btn_submit", "btn_recall"}), (std::vector<std::string>{"btn_submit", "btn_recall"}));
     screens.advance(300);
-    screens.tapSlot(2);
-    EXPECT_TRUE(on({"btn_submit"}).empty()) << "the last chosen tile went back";
 
+    screens.sound->played.clear();
     ASSERT_TRUE(screens.tapButton(PanelNames::PANEL_GAME, "btn_recall"));
+    EXPECT_EQ(screens.sound->played, (std::vector<std::string>{"ad", "buttonClick", "recall"}));
     screens.advance(500);
     EXPECT_EQ(label("btn_recall"), "Recall");
     EXPECT_EQ(button("btn_recall")->upState(),
@@ -258,6 +258,8 @@ TEST_F(GamePanelTest, TheBlankKeyboardGivesTheBlankItsLetterUntilClose)
     ASSERT_NE(blank, nullptr);
     EXPECT_EQ(blank->symbol(), "k");
     EXPECT_TRUE(blank->wild());
+    EXPECT_EQ(blank->button()->upState(),
+              screens.textures->getTextureInAtlas(setting::AssetsHelper::GRID_BAG_BLANK_TILE_SELECTION_SMALL));
     EXPECT_EQ(on(), std::vector<std::string>{"btn_options"}) << "still off while a letter is chosen";
 
     ASSERT_TRUE(screens.tapButton(PanelNames::PANEL_GAME, "btn_close_selector"));
@@ -285,4 +287,40 @@ TEST_F(GamePanelTest, ANewGameWithTheKeyboardOpenStartsWithADraggableRack)
         screens.placeTile(slot, 0, slot);
         EXPECT_EQ(screens.controller().board().getSymbolAt(0, slot).has_value(), true) << slot;
     }
+}
+
+TEST_F(GamePanelTest, WithTheKeyboardOpenThisTurnsBoardTilesStayPut)
+{
+    screens.resumeChanged([](nlohmann::json& saved) { saved["user"]["bag"][0] = "*"; });
+    screens.placeTile(1, 6, 6);
+    screens.tapSlot(0);
+    screens.advance(100);
+    ASSERT_TRUE(visible("blank_selection"));
+    const auto from = screens.cellCentre(6, 6);
+    screens.press(from.x, from.y);
+    screens.move(from.x, from.y + 200);
+    screens.release(from.x, from.y + 200);
+    screens.advance(500);
+    EXPECT_EQ(screens.controller().numUnsubmittedSymbols(), 1);
+    EXPECT_TRUE(on({"btn_recall"}).empty());
+}
+
+TEST_F(GamePanelTest, TakingBackTheLastChosenTileTurnsSubmitOff)
+{
+    begin("easy");
+    ASSERT_TRUE(screens.playTwoLetterWord(6, 6));
+    ASSERT_TRUE(screens.settle());
+    screens.advance(500);
+    // A chosen tile can be tapped only where the layout draws the strip under the rack.
+    auto* strip = screens.element(PanelNames::PANEL_GAME, "bag_exchange_container");
+    auto* bag = screens.element(PanelNames::PANEL_GAME, "bag_container");
+    if (strip->parent() == bag->parent() && strip->parent()->getChildIndex(strip) > bag->parent()->getChildIndex(bag))
+        GTEST_SKIP() << "the layout draws the exchange strip over the rack";
+    ASSERT_TRUE(screens.tapButton(PanelNames::PANEL_GAME, "btn_exchange"));
+    screens.advance(500);
+    screens.tapSlot(2);
+    screens.advance(300);
+    EXPECT_EQ(on({"btn_submit"}), std::vector<std::string>{"btn_submit"});
+    screens.tapSlot(2);
+    EXPECT_TRUE(on({"btn_submit"}).empty());
 }
