@@ -5,6 +5,7 @@
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/Stage.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -22,6 +23,7 @@ namespace platform::runtime {
 class Runtime {
 public:
     static constexpr int FRAME_RATE = 60;
+    static constexpr int TRANSFER_WAIT_MS = 1;  // between frames, the longest wait for a transfer to move
 
     Runtime(const Clock& clock, Stage& stage);
     ~Runtime();
@@ -43,11 +45,16 @@ public:
     void removePollTask(events::ListenerToken token);
 
     void stepFrame();
+    // Delivers what the transfers have finished, outside a frame.
+    void pumpTransfers();
     // Runs passes at FRAME_RATE until quit() or the stage asks to close; for a real clock only.
+    // Between passes it keeps delivering transfers and firing timers as they fall due.
     void run();
     void quit() { _quit = true; }
 
 private:
+    void betweenFrames(std::chrono::steady_clock::time_point nextFrame);
+
     struct PollTask {
         events::ListenerToken token;
         std::function<void()> run;
