@@ -5,7 +5,6 @@
 #include "ui/panel/HelpPanel.h"
 #include "ui/panel/IntroPanel.h"
 #include "ui/panel/OptionsPanel.h"
-#include "ui/panel/PlaceholderPanel.h"
 #include "ui/panel/WordListPanel.h"
 #include "ui/panel/dialog/AreYouSureQuitPanel.h"
 #include "ui/panel/dialog/DialogPanel.h"
@@ -18,7 +17,6 @@ using event::PanelNames;
 
 std::vector<ScreenClasses::Entry> ScreenClasses::all()
 {
-    // Screens not built yet stand in as placeholders that answer their close on a tap.
     return {{PanelNames::PANEL_GAME, PanelClass::of<panel::gamepanel::GamePanel>()},
             {PanelNames::PANEL_INTRO, PanelClass::of<panel::IntroPanel>()},
             {PanelNames::PANEL_HELP, PanelClass::of<panel::HelpPanel>()},
