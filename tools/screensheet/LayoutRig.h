@@ -35,8 +35,8 @@ namespace tools::screensheet {
 // shipped atlases from the built game tree (gameAtlas0 at scale 1, both atlases at scale 3,
 // as at start-up) and the real layout builder builds at that scale. The textures live in a
 // renderer of the design area's size times the scale: a software one in memory, or, on a
-// display, the accelerated renderer of a hidden window (the software one misdraws quads
-// stretched over a few hundred pixels).
+// display, the accelerated renderer of a hidden window, which filters stretched pictures as
+// the game's window does (so a seam between frame pieces shows as a player would see it).
 class LayoutRig {
 public:
     enum class Target { Memory, HiddenWindow };
