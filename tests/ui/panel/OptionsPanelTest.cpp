@@ -27,20 +27,10 @@ using ui::guimanager::event::GuiEvent;
 using ui::guimanager::event::PanelNames;
 using namespace ui::guimanager::fsm::state;
 
-// A sound manager that keeps the mute of each type.
-class MutingSoundManager : public gameplay::testing::GameplayFakeSoundManager {
-public:
-    void muteSoundType(int type, bool muted) override { this->muted[type] = muted; }
-    bool isSoundTypeMuted(int type) const override { return muted.count(type) && muted.at(type); }
-
-    std::map<int, bool> muted;
-};
-
 class OptionsPanelTest : public ::testing::Test {
 protected:
     OptionsPanelTest()
     {
-        screens.world.context->add<core::sounds::soundManager::ISoundManager>(sound);
         screens.start();
         screens.tapButton(PanelNames::PANEL_INTRO, "easy");
         screens.advance(300);
@@ -73,7 +63,7 @@ protected:
     }
 
     HeadlessScreens screens{1, HeadlessScreens::SMALL_WORDS, HeadlessScreens::SMALL_WORDS};
-    std::shared_ptr<MutingSoundManager> sound = std::make_shared<MutingSoundManager>();
+    std::shared_ptr<support::sounds::FakeSoundManager>& sound = screens.sound;
     std::vector<std::string> sent;
 };
 
@@ -94,7 +84,8 @@ TEST_F(OptionsPanelTest, TheSoundToggleFollowsTheEffectsAndStoresEachChange)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.effectsMuted) + std::to_string(c.musicMuted));
-        sound->muted = {{SoundDefines::TYPE_SFX, c.effectsMuted}, {SoundDefines::TYPE_MUSIC, c.musicMuted}};
+        sound->muteSoundType(SoundDefines::TYPE_SFX, c.effectsMuted);
+        sound->muteSoundType(SoundDefines::TYPE_MUSIC, c.musicMuted);
         screens.world.storage->writes.clear();
         openOptions();
         EXPECT_TRUE(soundIconIs(c.effectsMuted ? AssetsHelper::ICON_SOUNDS_OFF : AssetsHelper::ICON_SOUNDS_ON));
@@ -102,13 +93,13 @@ TEST_F(OptionsPanelTest, TheSoundToggleFollowsTheEffectsAndStoresEachChange)
         sound->played.clear();
         ASSERT_TRUE(screens.tapButton(PanelNames::PANEL_OPTIONS, "sound"));
         EXPECT_EQ(sound->played, std::vector<std::string>{"buttonClick"});
-        EXPECT_EQ(sound->muted[SoundDefines::TYPE_SFX], c.mutedAfterOne);
-        EXPECT_EQ(sound->muted[SoundDefines::TYPE_MUSIC], c.mutedAfterOne);
+        EXPECT_EQ(sound->isSoundTypeMuted(SoundDefines::TYPE_SFX), c.mutedAfterOne);
+        EXPECT_EQ(sound->isSoundTypeMuted(SoundDefines::TYPE_MUSIC), c.mutedAfterOne);
         EXPECT_TRUE(soundIconIs(c.mutedAfterOne ? AssetsHelper::ICON_SOUNDS_OFF : AssetsHelper::ICON_SOUNDS_ON));
 
         ASSERT_TRUE(screens.tapButton(PanelNames::PANEL_OPTIONS, "sound"));
-        EXPECT_EQ(sound->muted[SoundDefines::TYPE_SFX], !c.mutedAfterOne);
-        EXPECT_EQ(sound->muted[SoundDefines::TYPE_MUSIC], !c.mutedAfterOne);
+        EXPECT_EQ(sound->isSoundTypeMuted(SoundDefines::TYPE_SFX), !c.mutedAfterOne);
+        EXPECT_EQ(sound->isSoundTypeMuted(SoundDefines::TYPE_MUSIC), !c.mutedAfterOne);
         EXPECT_EQ(storedMutes(), (std::vector<core::storage::StorageValue>{c.stored[0], c.stored[1]}));
         EXPECT_TRUE(sent.empty());
         EXPECT_EQ(screens.state(), ShowSettingsGUIManagerState::NAME);
