@@ -23,7 +23,7 @@ set(TAVVIX_USES_setting platform)
 set(TAVVIX_USES_gpuPlugin platform)
 set(TAVVIX_USES_core platform utils setting gpuPlugin)
 set(TAVVIX_USES_trellan platform core)
-set(TAVVIX_USES_game platform setting core)
+set(TAVVIX_USES_game platform utils setting core)
 set(TAVVIX_USES_ui platform utils setting core trellan game)
 set(TAVVIX_USES_app platform utils setting gpuPlugin core trellan game ui)
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "setting/config/MultiplierConfig.h"
+
+#include <optional>
 #include <string>
 
 namespace setting {
@@ -20,6 +23,11 @@ public:
     static inline const std::string SND_RECALL = "recall";
     static inline const std::string SND_DROP_TILE_ON_BLUE_MULTIPLIER = "drop_tile_on_blue_multiplier";
     static inline const std::string SND_DROP_TILE_ON_RED_MULTIPLIER = "drop_tile_on_red_multiplier";
+    static inline const std::string GET_REWARD = "get_reward";  // no sound has it; nothing plays it
+
+    // A multiplier cell's sound at its first highlight: "x2Word" for a red x2, "x3Letter" for a
+    // blue x3; "" without a multiplier.
+    static std::string getMultiplierSoundByMultiplierConfig(const std::optional<config::MultiplierConfig>& multiplier);
 };
 
 }  // namespace setting

@@ -1,20 +1,39 @@
 #pragma once
 
 #include "game/gameplay/board/TileView.h"
+#include "setting/AssetsHelper.h"
+#include "support/ui/UiFakeTextures.h"
 
+#include <memory>
 #include <string>
 
 namespace gameplay::testing {
 
-// A board tile that knows its letter and counts the times it was asked to show its plain points.
+// A board tile on plain faces that counts the times it was asked to show its plain points.
 class GameplayFakeTileView : public game::gameplay::board::TileView {
 public:
-    explicit GameplayFakeTileView(std::string letter) : letter(std::move(letter)) {}
+    explicit GameplayFakeTileView(const std::string& letter) : TileView(faces(), letter, 1) {}
 
-    void resetCostToBase() override { ++costResets; }
+    void resetCostToBase() override
+    {
+        ++costResets;
+        TileView::resetCostToBase();
+    }
 
-    std::string letter;
     int costResets = 0;
+
+private:
+    static std::shared_ptr<support::ui::UiFakeTextures> faces()
+    {
+        // Lives to the end of the run: textures must not outlive the headless context they came from.
+        static const auto* textures = [] {
+            auto* made =
+                new std::shared_ptr<support::ui::UiFakeTextures>(std::make_shared<support::ui::UiFakeTextures>());
+            (*made)->add(setting::AssetsHelper::GRID_BAG_TILE, 50, 50);
+            return made;
+        }();
+        return *textures;
+    }
 };
 
 }  // namespace gameplay::testing

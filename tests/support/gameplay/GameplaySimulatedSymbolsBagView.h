@@ -3,11 +3,11 @@
 #include "core/eventbus/IVelEventBus.h"
 #include "game/gameplay/bag/ISymbolsBagView.h"
 #include "game/gameplay/bag/SymbolsBagEventType.h"
+#include "game/gameplay/board/TileView.h"
 #include "platform/animation/Juggler.h"
 #include "platform/base/Trace.h"
 #include "platform/display/Sprite.h"
 #include "setting/EventBusConstants.h"
-#include "support/gameplay/GameplayFakeTileView.h"
 
 #include <memory>
 #include <optional>
@@ -62,8 +62,7 @@ public:
     void forceCreateDraggedSymbol(double, double, const std::string& symbol) override { force(symbol); }
     void forceApplyDraggedSymbol(double, double, std::shared_ptr<game::gameplay::board::TileView> view) override
     {
-        auto* tile = dynamic_cast<GameplayFakeTileView*>(view.get());
-        force(tile ? tile->letter : "?");
+        force(view ? view->symbol() : "?");
     }
     void driveHomeDraggedSymbol(bool) override
     {

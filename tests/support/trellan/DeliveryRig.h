@@ -61,12 +61,12 @@ public:
     }
 
     // Pumps until done(); a behaviour that never answers gets its time-out on the clock once the
-    // server holds more than requestsBefore requests.
+    // server holds requestsExpected requests.
     bool settle(const ServerBehaviour& behaviour, const std::function<bool()>& done, int64_t timeoutMs,
-                std::size_t requestsBefore)
+                std::size_t requestsExpected)
     {
         if (behaviour.outcome == Outcome::TIMEOUT) {
-            if (!pumpUntil([&] { return server.requestCount() > requestsBefore; })) return false;
+            if (!pumpUntil([&] { return server.requestCount() >= requestsExpected; })) return false;
             pumpPasses(5);
             if (done()) return false;  // it was to wait for its time-out
             clock.advance(timeoutMs);

@@ -2,6 +2,7 @@
 
 #include "support/net/NetTestServer.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ struct ServerBehaviour {
     Outcome outcome;
     std::string baseAddress = {};  // BAD_URL only
 };
+
+inline void PrintTo(const ServerBehaviour& behaviour, std::ostream* out)
+{
+    *out << behaviour.name;
+}
 
 // Every behaviour of the collection service that the client must survive, with the one outcome
 // it has to give. Each of them is run for every kind of request.

@@ -69,7 +69,7 @@ TEST(HttpEventSender, EachServerBehaviourEndsInItsOneOutcome)
         EXPECT_TRUE(outcomes.empty()) << "never inside send()";
 
         ASSERT_TRUE(rig.settle(
-            behaviour, [&] { return !outcomes.empty(); }, HttpClient::DEFAULT_REQUEST_TIMEOUT_MS, 0));
+            behaviour, [&] { return !outcomes.empty(); }, HttpClient::DEFAULT_REQUEST_TIMEOUT_MS, 1));
         rig.pumpPasses(20);
         EXPECT_EQ(outcomes, std::vector<std::string>{tests::trellan::outcomeWord(behaviour.outcome)});
         EXPECT_EQ(sender.requestsInFlight(), 0u);
