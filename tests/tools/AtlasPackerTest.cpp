@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,4 +105,35 @@ TEST(AtlasPacker, ComposedPageHoldsEachRegionsPixelsAtItsPlace)
             for (int x = 0; x < r.width; ++x)
                 EXPECT_EQ(pixels[(static_cast<size_t>(p.y + y) * page.width + p.x + x) * 4], r.rgba[0]) << r.name;
     }
+}
+
+TEST(AtlasPacker, KeepsTheFramesOfOneAnimationOnOnePageInNameOrder)
+{
+    // Two pages' worth: loose regions alone would split the frames across the pages.
+    std::vector<RegionImage> regions;
+    for (int i = 0; i < 10; ++i) regions.push_back(solid("animations/x2red_" + std::to_string(10 + i), 30, 60));
+    for (int i = 0; i < 5; ++i) regions.push_back(solid("grid/filler" + std::to_string(i), 100, 60));
+    PackOptions options;
+    options.maxSize = 256;
+    options.maxPages = 4;
+    const auto pages = pack(regions, options);
+    ASSERT_GE(pages.size(), 2u);
+    int pageOfFrames = -1;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        expectDisjointInside(pages[p], regions);
+        std::vector<const Placement*> frames;
+        for (const Placement& placement : pages[p].placements)
+            if (regions[placement.region].name.starts_with("animations/")) frames.push_back(&placement);
+        if (frames.empty()) continue;
+        EXPECT_EQ(pageOfFrames, -1) << "frames on two pages";
+        pageOfFrames = static_cast<int>(p);
+        EXPECT_EQ(frames.size(), 10u);
+        std::sort(frames.begin(), frames.end(), [&](const Placement* a, const Placement* b) {
+            return regions[a->region].name < regions[b->region].name;
+        });
+        for (size_t f = 1; f < frames.size(); ++f)  // reading order follows name order
+            EXPECT_TRUE(frames[f]->y > frames[f - 1]->y ||
+                        (frames[f]->y == frames[f - 1]->y && frames[f]->x > frames[f - 1]->x));
+    }
+    EXPECT_NE(pageOfFrames, -1);
 }

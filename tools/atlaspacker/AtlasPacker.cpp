@@ -3,8 +3,10 @@
 #include "PngFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -13,9 +15,20 @@ namespace tools::atlaspacker {
 
 namespace {
 
+// Regions packed as one unit: a frame animation's frames in a grid of equal cells, in name
+// order row by row, or a single region.
+struct Block {
+    std::vector<size_t> members;  // in name order
+    int cellWidth = 0;
+    int cellHeight = 0;
+    int columns = 1;
+    int width = 0;  // the grid with the padding between its cells
+    int height = 0;
+};
+
 struct ShelfResult {
     std::vector<Placement> placed;
-    std::vector<size_t> rest;
+    std::vector<size_t> rest;  // blocks that did not fit
     int usedWidth = 0;
     int usedHeight = 0;
 };
@@ -31,16 +44,50 @@ bool isEmpty(const RegionImage& r)
     return r.width <= 0 || r.height <= 0;
 }
 
-// First-fit shelves over regions sorted tallest first; what does not fit is handed back.
-ShelfResult shelfPack(const std::vector<size_t>& order, const std::vector<RegionImage>& regions, int width,
-                      int maxHeight, int padding)
+// Frames of one animation share a key, so they land on one page and play in name order.
+std::string blockKey(const std::string& name)
+{
+    if (!name.starts_with(ANIMATION_PREFIX)) return name;
+    const size_t cut = name.find_last_not_of("0123456789");
+    if (cut == std::string::npos || cut + 1 == name.size() || name[cut] != '_') return name;
+    return name.substr(0, cut);
+}
+
+std::vector<Block> blocksOf(const std::vector<size_t>& indices, const std::vector<RegionImage>& regions, int padding,
+                            int maxSize)
+{
+    std::map<std::string, Block> byKey;
+    for (size_t index : indices) {
+        Block& block = byKey[blockKey(regions[index].name)];
+        block.members.push_back(index);
+        block.cellWidth = std::max(block.cellWidth, regions[index].width);
+        block.cellHeight = std::max(block.cellHeight, regions[index].height);
+    }
+    std::vector<Block> blocks;
+    for (auto& [key, block] : byKey) {
+        std::sort(block.members.begin(), block.members.end(),
+                  [&](size_t a, size_t b) { return regions[a].name < regions[b].name; });
+        const int count = static_cast<int>(block.members.size());
+        const int fitting = std::max(1, (maxSize - padding) / (block.cellWidth + padding));
+        block.columns = std::min(fitting, static_cast<int>(std::ceil(std::sqrt(count))));
+        const int rows = (count + block.columns - 1) / block.columns;
+        block.width = block.columns * (block.cellWidth + padding) - padding;
+        block.height = rows * (block.cellHeight + padding) - padding;
+        blocks.push_back(std::move(block));
+    }
+    return blocks;
+}
+
+// First-fit shelves over blocks sorted tallest first; what does not fit is handed back.
+ShelfResult shelfPack(const std::vector<size_t>& order, const std::vector<Block>& blocks, int width, int maxHeight,
+                      int padding)
 {
     ShelfResult result;
     std::vector<Shelf> shelves;
     int nextY = padding;
     for (size_t index : order) {
-        const int w = regions[index].width + padding;
-        const int h = regions[index].height + padding;
+        const int w = blocks[index].width + padding;
+        const int h = blocks[index].height + padding;
         Shelf* target = nullptr;
         for (Shelf& shelf : shelves) {
             if (h <= shelf.height && shelf.cursor + w <= width) {
@@ -57,7 +104,12 @@ ShelfResult shelfPack(const std::vector<size_t>& order, const std::vector<Region
             result.rest.push_back(index);
             continue;
         }
-        result.placed.push_back({index, target->cursor, target->y});
+        const Block& block = blocks[index];
+        for (size_t i = 0; i < block.members.size(); ++i) {
+            const int column = static_cast<int>(i) % block.columns, row = static_cast<int>(i) / block.columns;
+            result.placed.push_back({block.members[i], target->cursor + column * (block.cellWidth + padding),
+                                     target->y + row * (block.cellHeight + padding)});
+        }
         target->cursor += w;
         result.usedWidth = std::max(result.usedWidth, target->cursor);
         result.usedHeight = std::max(result.usedHeight, target->y + h);
@@ -109,33 +161,38 @@ std::vector<AtlasPage> pack(const std::vector<RegionImage>& regions, const PackO
 {
     checkNames(regions);
     const int pad = options.padding;
-    std::vector<size_t> order;
+    std::vector<size_t> drawn;
     AtlasPage first;
     for (size_t i = 0; i < regions.size(); ++i) {
         if (isEmpty(regions[i])) {
             first.placements.push_back({i, 0, 0});
             continue;
         }
-        if (regions[i].width + 2 * pad > options.maxSize || regions[i].height + 2 * pad > options.maxSize)
-            throw PackError("region " + regions[i].name + " is larger than a page");
-        order.push_back(i);
+        drawn.push_back(i);
+    }
+    const std::vector<Block> blocks = blocksOf(drawn, regions, pad, options.maxSize);
+    std::vector<size_t> order;
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        if (blocks[b].width + 2 * pad > options.maxSize || blocks[b].height + 2 * pad > options.maxSize)
+            throw PackError("region " + regions[blocks[b].members.front()].name + " is larger than a page");
+        order.push_back(b);
     }
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const RegionImage& ra = regions[a];
-        const RegionImage& rb = regions[b];
-        if (ra.height != rb.height) return ra.height > rb.height;
-        if (ra.width != rb.width) return ra.width > rb.width;
-        return ra.name < rb.name;
+        const Block& ba = blocks[a];
+        const Block& bb = blocks[b];
+        if (ba.height != bb.height) return ba.height > bb.height;
+        if (ba.width != bb.width) return ba.width > bb.width;
+        return regions[ba.members.front()].name < regions[bb.members.front()].name;
     });
 
     std::vector<AtlasPage> pages;
     while (!order.empty()) {
         std::optional<ShelfResult> chosen;
         for (int width = 64; width <= options.maxSize && !chosen; width *= 2) {
-            ShelfResult attempt = shelfPack(order, regions, width, width, pad);
+            ShelfResult attempt = shelfPack(order, blocks, width, width, pad);
             if (attempt.rest.empty()) chosen = std::move(attempt);
         }
-        if (!chosen) chosen = shelfPack(order, regions, options.maxSize, options.maxSize, pad);
+        if (!chosen) chosen = shelfPack(order, blocks, options.maxSize, options.maxSize, pad);
         pages.push_back(pageFrom(*chosen));
         order = chosen->rest;
         if (static_cast<int>(pages.size()) > options.maxPages)

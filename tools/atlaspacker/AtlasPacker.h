@@ -31,8 +31,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Regions under this prefix named <animation>_<number> are one animation's frames.
+inline const std::string ANIMATION_PREFIX = "animations/";
+
 // Packs the regions onto as few pages as they need, the same way for the same input.
-// Empty regions go on the first page without taking room. Throws PackError on duplicate
+// Empty regions go on the first page without taking room; an animation's frames go in a grid on
+// one page, row by row in name order. Throws PackError on duplicate
 // names, a region larger than a page, or more pages than allowed.
 std::vector<AtlasPage> pack(const std::vector<RegionImage>& regions, const PackOptions& options);
 

@@ -3,20 +3,10 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 
-#include <stdexcept>
-
 namespace platform::display {
 
-namespace {
-const Image::TexturePtr& checkedUp(const Image::TexturePtr& texture)
-{
-    if (!texture) throw std::invalid_argument("Texture cannot be null");
-    return texture;
-}
-}  // namespace
-
 Button::Button(Image::TexturePtr upState, Image::TexturePtr downState)
-    : _upState(checkedUp(upState)),
+    : _upState(ButtonTouch::checkedUp(upState)),
       _downState(downState ? std::move(downState) : _upState),
       _contents(std::make_shared<Sprite>()),
       _background(std::make_shared<Image>(_upState)),
@@ -29,7 +19,7 @@ Button::Button(Image::TexturePtr upState, Image::TexturePtr downState)
 
 void Button::setUpState(Image::TexturePtr texture)
 {
-    _upState = checkedUp(texture);
+    _upState = ButtonTouch::checkedUp(texture);
     if (!_isDown) _background->setTexture(_upState);
 }
 
@@ -74,14 +64,15 @@ void Button::onTouch(TouchEvent& event)
 {
     const Touch* touch = event.getTouch(this);
     if (!_enabled || !touch) return;
-    if (touch->phase() == TouchPhase::Began && !_isDown) {
-        showDown();
-    } else if (touch->phase() == TouchPhase::Moved && _isDown) {
-        const base::Rectangle grown = getBounds(stage()).inflated(MAX_DRAG_DIST, MAX_DRAG_DIST);
-        if (!grown.contains({touch->globalX(), touch->globalY()})) showUp();
-    } else if (touch->phase() == TouchPhase::Ended && _isDown) {
+    const auto look = _isDown ? ButtonTouch::Look::Down : ButtonTouch::Look::Up;
+    switch (ButtonTouch::step(touch->phase(), look, [&] { return ButtonTouch::inReach(*this, stage(), *touch); })) {
+    case ButtonTouch::Step::Press: showDown(); break;
+    case ButtonTouch::Step::DragOff: showUp(); break;
+    case ButtonTouch::Step::Release:
         showUp();
         dispatchEventWith(events::Event::TRIGGERED, true);
+        break;
+    default: break;  // no over look
     }
 }
 

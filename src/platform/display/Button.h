@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/ButtonTouch.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
@@ -13,8 +14,7 @@ class TouchEvent;
 // over it. Without a down texture the contents shrink a little while pressed.
 class Button : public DisplayObjectContainer {
 public:
-    // How far a pressed touch may wander off the button, in stage points, before it lets go.
-    static constexpr double MAX_DRAG_DIST = 50;
+    static constexpr double MAX_DRAG_DIST = ButtonTouch::MAX_DRAG_DIST;
 
     // Throws std::invalid_argument for a null up texture.
     explicit Button(Image::TexturePtr upState, Image::TexturePtr downState = nullptr);

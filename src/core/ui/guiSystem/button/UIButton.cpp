@@ -5,8 +5,8 @@
 
 namespace core::ui::guiSystem::button {
 
+using platform::display::ButtonTouch;
 using platform::display::TouchEvent;
-using platform::display::TouchPhase;
 
 UIButton::UIButton(const std::string& nameIn, IApplicationContext* context, TexturePtr upStateSprite,
                    TexturePtr downStateSprite, const std::optional<UITextFormat>& buttonText,
@@ -50,23 +50,11 @@ void UIButton::onTouch(TouchEvent& event)
     if (!touch) return;
     if (_button->enabled() && _isHovered && !event.interactsWith(this)) upMode();
 
-    const platform::base::Point centre = localToGlobal({_customCollider->x, _customCollider->y});
-    const bool inside = _customCollider->hitTestPoint({touch->globalX() - centre.x, touch->globalY() - centre.y});
-    const TouchPhase phase = touch->phase();
-    if (phase == TouchPhase::Hover && !_isHovered) {
-        hoverMode();
-    } else if (phase == TouchPhase::Began && !_isDown) {
-        downMode();
-    } else if (phase == TouchPhase::Moved && _isDown && !inside) {
-        upMode();
-    } else if (phase == TouchPhase::Ended && _isDown) {
-        if (!inside) {
-            upMode();
-        } else {
-            hoverMode();
-            if (!event.interactsWith(this)) upMode();
-        }
-    }
+    const auto inside = [&] {
+        const platform::base::Point centre = localToGlobal({_customCollider->x, _customCollider->y});
+        return _customCollider->hitTestPoint({touch->globalX() - centre.x, touch->globalY() - centre.y});
+    };
+    ButtonTouch::follow(*this, touch->phase(), _isDown, _isHovered, event.interactsWith(this), inside);
 }
 
 void UIButton::hoverMode()

@@ -52,6 +52,8 @@ protected:
     bool _isHovered = false;
 
 private:
+    friend class platform::display::ButtonTouch;  // drives the three modes
+
     void hoverMode();
     void downMode();
     void upMode();

@@ -3,33 +3,19 @@
 #include "core/ui/guiSystem/button/PointerCursor.h"
 #include "platform/display/TouchEvent.h"
 
-#include <stdexcept>
-
 namespace core::ui::guiSystem::button {
 
+using platform::display::ButtonTouch;
 using platform::display::TouchEvent;
-using platform::display::TouchPhase;
-
-namespace {
-
-const UICustomButton::LookPtr& checkedUp(const UICustomButton::LookPtr& look)
-{
-    if (!look) throw std::invalid_argument("Texture cannot be null");
-    return look;
-}
-
-}  // namespace
 
 UICustomButton::UICustomButton(const std::string& nameIn, IApplicationContext* context, LookPtr upState,
                                const std::string& text, LookPtr downState, LookPtr hoverState,
                                ImagePtr focusStateSpriteIn)
     : Control(nameIn, context, std::move(focusStateSpriteIn)),
-      mUpState(checkedUp(upState)),
+      ButtonContents({0, 0, ButtonTouch::checkedUp(upState)->width(), upState->height()}, downState ? 1.0 : 0.9),
+      mUpState(upState),
       mDownState(downState ? downState : upState),
-      mHoverState(hoverState ? hoverState : mDownState),
-      mContents(std::make_shared<platform::display::Sprite>()),
-      mLabel({0, 0, mUpState->width(), mUpState->height()}),
-      mScaleWhenDown(downState ? 1.0 : 0.9)
+      mHoverState(hoverState ? hoverState : mDownState)
 {
     addChild(mContents);
     show(mUpState);
@@ -80,11 +66,6 @@ void UICustomButton::upMode()
     }
 }
 
-bool UICustomButton::insideGrownBounds(double globalX, double globalY)
-{
-    return getBounds(nullptr).inflated(MAX_DRAG_DIST, MAX_DRAG_DIST).contains({globalX, globalY});
-}
-
 void UICustomButton::onTouch(TouchEvent& event)
 {
     PointerCursor::show(useHandCursor() && mEnabled && event.interactsWith(this));
@@ -92,22 +73,11 @@ void UICustomButton::onTouch(TouchEvent& event)
     const platform::display::Touch* touch = event.getTouch(this);
     if (!mEnabled || !touch) return;
 
-    const TouchPhase phase = touch->phase();
-    if (phase == TouchPhase::Hover && !mIsHovered) {
-        hoverMode();
-    } else if (phase == TouchPhase::Began && !mIsDown) {
-        downMode();
-    } else if (phase == TouchPhase::Moved && mIsDown) {
-        if (!insideGrownBounds(touch->globalX(), touch->globalY())) upMode();
-    } else if (phase == TouchPhase::Ended && mIsDown) {
-        if (!insideGrownBounds(touch->globalX(), touch->globalY())) {
-            upMode();
-        } else {
-            hoverMode();
-            if (!event.interactsWith(this)) upMode();
-        }
+    const auto inReach = [&] { return ButtonTouch::inReach(*this, nullptr, *touch); };
+    const auto taken =
+        ButtonTouch::follow(*this, touch->phase(), mIsDown, mIsHovered, event.interactsWith(this), inReach);
+    if (taken == ButtonTouch::Step::Release)  // wherever the press ends
         dispatchEventWith(platform::events::Event::TRIGGERED, true);
-    }
 }
 
 void UICustomButton::setUpState(LookPtr value)
@@ -153,7 +123,7 @@ void UICustomButton::destroy()
 void UICustomButton::dispose()
 {
     removeEventListener(TouchEvent::TOUCH, this, &UICustomButton::onTouch);
-    mLabel.dispose();
+    disposeLabel();
     Control::dispose();
 }
 

@@ -3,31 +3,18 @@
 #include "core/ui/guiSystem/button/PointerCursor.h"
 #include "platform/display/TouchEvent.h"
 
-#include <stdexcept>
-
 namespace core::ui::guiSystem::button {
 
+using platform::display::ButtonTouch;
 using platform::display::TouchEvent;
 using platform::display::TouchPhase;
 
-namespace {
-
-const VelButton::TexturePtr& checkedUp(const VelButton::TexturePtr& texture)
-{
-    if (!texture) throw std::invalid_argument("Texture cannot be null");
-    return texture;
-}
-
-}  // namespace
-
 VelButton::VelButton(TexturePtr upState, const std::string& text, TexturePtr overState, TexturePtr downState)
-    : mContents(std::make_shared<platform::display::Sprite>()),
-      mBackground(std::make_shared<platform::display::Image>(checkedUp(upState))),
+    : ButtonContents({0, 0, ButtonTouch::checkedUp(upState)->width(), upState->height()}, downState ? 1.0 : 0.9),
+      mBackground(std::make_shared<platform::display::Image>(upState)),
       mUpState(upState),
       mDownState(downState ? downState : upState),
-      mOverState(overState ? overState : upState),
-      mScaleWhenDown(downState ? 1.0 : 0.9),
-      mLabel({0, 0, upState->width(), upState->height()})
+      mOverState(overState ? overState : upState)
 {
     mContents->addChild(mBackground);
     addChild(mContents);
@@ -71,7 +58,7 @@ void VelButton::setContents(unsigned state)
 void VelButton::setUpState(TexturePtr value)
 {
     if (value == mUpState) return;
-    mUpState = checkedUp(value);
+    mUpState = ButtonTouch::checkedUp(value);
     if (mState == UP_STATE) mBackground->setTexture(mUpState);
 }
 
@@ -112,24 +99,26 @@ void VelButton::onTouch(TouchEvent& event)
     }
     if (!mEnabled || !touch) return;
 
-    const TouchPhase phase = touch->phase();
-    if (phase == TouchPhase::Hover && mState != OVER_STATE) {
-        setContents(OVER_STATE);
-    } else if (phase == TouchPhase::Began && (mState == UP_STATE || mState == OVER_STATE)) {
-        setContents(DOWN_STATE);
-    } else if (phase == TouchPhase::Moved && mState == DOWN_STATE) {
-        const Rectangle grown = getBounds(nullptr).inflated(MAX_DRAG_DIST, MAX_DRAG_DIST);
-        if (!grown.contains({touch->globalX(), touch->globalY()})) setContents(UP_STATE);
-    } else if (phase == TouchPhase::Ended && (mState == DOWN_STATE || mState == OVER_STATE)) {
+    const auto look = mState == DOWN_STATE   ? ButtonTouch::Look::Down
+                      : mState == OVER_STATE ? ButtonTouch::Look::Over
+                                             : ButtonTouch::Look::Up;
+    switch (ButtonTouch::step(touch->phase(), look, [&] { return ButtonTouch::inReach(*this, nullptr, *touch); })) {
+    case ButtonTouch::Step::Hover: setContents(OVER_STATE); break;
+    case ButtonTouch::Step::Press: setContents(DOWN_STATE); break;
+    case ButtonTouch::Step::DragOff: setContents(UP_STATE); break;
+    case ButtonTouch::Step::Release:
+    case ButtonTouch::Step::ReleaseOver:  // a hover that ends on the button triggers too
         setContents(UP_STATE);
         dispatchEventWith(platform::events::Event::TRIGGERED, true);
+        break;
+    case ButtonTouch::Step::None: break;
     }
 }
 
 void VelButton::dispose()
 {
     removeEventListener(TouchEvent::TOUCH, this, &VelButton::onTouch);
-    mLabel.dispose();
+    disposeLabel();
     DisplayObjectContainer::dispose();
 }
 

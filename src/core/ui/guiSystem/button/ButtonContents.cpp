@@ -1,37 +1,41 @@
-#include "core/ui/guiSystem/button/ButtonLabel.h"
+#include "core/ui/guiSystem/button/ButtonContents.h"
 
 namespace core::ui::guiSystem::button {
 
-std::string ButtonLabel::text() const
+ButtonContents::ButtonContents(const Rectangle& textBounds, double scaleWhenDown)
+    : mContents(std::make_shared<platform::display::Sprite>()), mScaleWhenDown(scaleWhenDown), _bounds(textBounds)
+{}
+
+std::string ButtonContents::text() const
 {
     return _field ? _field->text() : "";
 }
-std::string ButtonLabel::fontName() const
+std::string ButtonContents::fontName() const
 {
     return _field ? _field->fontName() : "Verdana";
 }
-double ButtonLabel::fontSize() const
+double ButtonContents::fontSize() const
 {
     return _field ? _field->fontSize() : 12;
 }
-uint32_t ButtonLabel::fontColor() const
+uint32_t ButtonContents::fontColor() const
 {
     return _field ? _field->color() : 0;
 }
-bool ButtonLabel::fontBold() const
+bool ButtonContents::fontBold() const
 {
     return _field && _field->bold();
 }
-std::string ButtonLabel::textVAlign() const
+std::string ButtonContents::textVAlign() const
 {
     return _field ? _field->vAlign() : "center";
 }
-std::string ButtonLabel::textHAlign() const
+std::string ButtonContents::textHAlign() const
 {
     return _field ? _field->hAlign() : "center";
 }
 
-platform::display::TextField& ButtonLabel::make()
+platform::display::TextField& ButtonContents::make()
 {
     if (!_field) {
         _field = std::make_shared<platform::display::TextField>(_bounds.width, _bounds.height, "");
@@ -44,8 +48,9 @@ platform::display::TextField& ButtonLabel::make()
     return *_field;
 }
 
-void ButtonLabel::setText(platform::display::DisplayObjectContainer& contents, const std::string& value)
+void ButtonContents::setText(const std::string& value)
 {
+    auto& contents = *mContents;
     if (value.empty()) {
         if (_field) {
             _field->setText("");
@@ -57,14 +62,14 @@ void ButtonLabel::setText(platform::display::DisplayObjectContainer& contents, c
     if (_field->parent() != &contents) contents.addChild(_field);
 }
 
-void ButtonLabel::setBounds(const Rectangle& value)
+void ButtonContents::setTextBounds(const Rectangle& value)
 {
     _bounds = value;
     make().setFieldSize(value.width, value.height);
     _field->setPosition(value.x, value.y);
 }
 
-void ButtonLabel::dispose()
+void ButtonContents::disposeLabel()
 {
     if (_field) _field->dispose();
 }
