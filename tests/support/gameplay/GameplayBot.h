@@ -40,18 +40,12 @@ public:
     int exchanges = 0;
 
 private:
-    void giveBlanksALetter()
-    {
-        auto& rack = _world.rack();
-        for (int slot = 0; slot < 6; ++slot)
-            if (rack.slot(slot) && rack.slot(slot)->letter == "*") rack.setValueToTileWithId("e", rack.slot(slot)->id);
-        rack.submitValuesForBlankTiles();
-    }
+    void giveBlanksALetter() { _world.hands().giveBlanks("e"); }
 
     bool playWord()
     {
         auto& controller = *_world.controller;
-        const std::vector<std::string> letters = _world.rack().symbols();
+        const std::vector<std::string> letters = controller.bag().symbols();
         if (controller.board().numOccupiedCells() == 0) return playFirstWord(letters);
         game::gameplay::board::BoardData mirror(13, 13, game::testing::shippedSettings().getMultiplierSchemeById("0"));
         for (int row = 0; row < 13; ++row)
@@ -114,10 +108,7 @@ private:
         const int wanted = controller.isSolo() ? 6 : 1 + _choice.nextIndex(6);
         const int count = std::min<int>(controller.fundLength(), wanted);
         for (int slot = 0, selected = 0; slot < 6 && selected < count; ++slot)
-            if (_world.rack().slot(slot)) {
-                _world.rack().select(slot);
-                ++selected;
-            }
+            if (_world.hands().select(slot)) ++selected;
         controller.submitExchange();
         ++exchanges;
         return _world.locked;  // refused exchanges give the turn back at once

@@ -17,11 +17,13 @@
 #include "support/gameplay/GameplayFakeAnalyticManager.h"
 #include "support/gameplay/GameplayFakeSoundManager.h"
 #include "support/gameplay/GameplayFakeStorage.h"
+#include "support/gameplay/GameplayHands.h"
 #include "support/gameplay/GameplayViewFactory.h"
 #include "support/ui/UiFakeContext.h"
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,9 +37,13 @@ class GameplayWorld {
 public:
     using Controller = game::gameplay::controller::GamePlayController;
 
-    // Word lists as lines; empty lists mean the shipped ones.
+    using ViewFactoryMaker =
+        std::function<std::shared_ptr<game::gameplay::controller::IGameplayViewFactory>(GameplayWorld&)>;
+
+    // Word lists as lines; empty lists mean the shipped ones. Without a maker the controller
+    // drives the recording board view and the simulated rack view.
     GameplayWorld(std::uint64_t seed = 1, const std::vector<std::string>& userWords = {},
-                  const std::vector<std::string>& opponentWords = {})
+                  const std::vector<std::string>& opponentWords = {}, const ViewFactoryMaker& makeViews = {})
         : random(seed),
           dictionary(userWords.empty() ? game::testing::readGameConfigFile("user_words.txt") : join(userWords, "\n"),
                      opponentWords.empty() && userWords.empty()
@@ -54,7 +60,7 @@ public:
         context->add<core::sounds::soundManager::ISoundManager>(sound);
         context->add<core::storage::IStorageManager>(storage);
         context->add<core::analytic::IAnalyticManager>(analytics);
-        context->add<game::gameplay::controller::IGameplayViewFactory>(views);
+        context->add<game::gameplay::controller::IGameplayViewFactory>(makeViews ? makeViews(*this) : views);
         listen();
     }
     ~GameplayWorld()
@@ -94,13 +100,9 @@ public:
     }
 
     // Drags the rack tile of that letter onto the cell.
-    void place(const std::string& letter, int row, int column)
-    {
-        auto& rack = *views->bagView;
-        rack.startDrag(rack.slotOf(letter));
-        const auto point = cellCentre(row, column);
-        rack.dropAt(point.x, point.y);
-    }
+    void place(const std::string& letter, int row, int column) { hands().place(letter, row, column); }
+    GameplayHands& hands() { return _hands ? *_hands : _simulatedHands; }
+    void setHands(std::unique_ptr<GameplayHands> hands) { _hands = std::move(hands); }
     platform::base::Point cellCentre(int row, int column) const
     {
         const auto corner = controller->board().getSymbolGlobalCoordsAt(row, column);
@@ -147,7 +149,7 @@ public:
     int tilesInPlay() const
     {
         const auto& opponent = controller->opponent();
-        return static_cast<int>(views->bagView->symbols().size()) + (opponent ? opponent->numSymbols() : 0) +
+        return static_cast<int>(controller->bag().symbols().size()) + (opponent ? opponent->numSymbols() : 0) +
                controller->fundLength() + controller->board().numOccupiedCells();
     }
     std::string lastMessage() const { return messages.empty() ? "" : messages.back().text; }
@@ -178,7 +180,39 @@ public:
     std::vector<game::gameplay::event::UserFinishedDragData> drags;
 
 private:
+    // The simulated rack view in the hand of the bot.
+    class SimulatedHands : public GameplayHands {
+    public:
+        explicit SimulatedHands(GameplayWorld& world) : _world(world) {}
+        void place(const std::string& letter, int row, int column) override
+        {
+            auto& rack = _world.rack();
+            rack.startDrag(rack.slotOf(letter));
+            const auto point = _world.cellCentre(row, column);
+            rack.dropAt(point.x, point.y);
+        }
+        bool select(int slot) override
+        {
+            if (!_world.rack().slot(slot)) return false;
+            _world.rack().select(slot);
+            return true;
+        }
+        void giveBlanks(const std::string& letter) override
+        {
+            auto& rack = _world.rack();
+            for (int slot = 0; slot < 6; ++slot)
+                if (rack.slot(slot) && rack.slot(slot)->letter == "*")
+                    rack.setValueToTileWithId(letter, rack.slot(slot)->id);
+            rack.submitValuesForBlankTiles();
+        }
+
+    private:
+        GameplayWorld& _world;
+    };
+
     bool _playedOne = false;
+    SimulatedHands _simulatedHands{*this};
+    std::unique_ptr<GameplayHands> _hands;
 
     static std::string join(const std::vector<std::string>& lines, const std::string& separator)
     {

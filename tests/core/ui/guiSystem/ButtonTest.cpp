@@ -198,6 +198,25 @@ TEST_F(ButtonTest, CustomButtonShrinksWhilePressedAndTriggersOnAReleaseOutsideTh
     EXPECT_EQ(triggered, 1);
 }
 
+TEST_F(ButtonTest, OnlyTheFirstFingerPressesAndTriggersAScreensButton)
+{
+    auto look = std::make_shared<platform::display::Sprite>();
+    look->addChild(std::make_shared<platform::display::Quad>(100, 40));
+    const std::shared_ptr<platform::display::DisplayObject> buttons[] = {
+        place(std::make_shared<UIButton>("play", nullptr, up)),
+        place(std::make_shared<UICustomButton>("c", nullptr, look))};
+    for (const auto& b : buttons) {
+        touches.process(1, TouchPhase::Began, 150, 120);
+        touches.process(1, TouchPhase::Ended, 150, 120);
+        EXPECT_EQ(triggered, 0);
+        press(150, 120);
+        release(150, 120);
+        EXPECT_EQ(triggered, 1);
+        triggered = 0;
+        b->removeFromParent();
+    }
+}
+
 TEST_F(ButtonTest, LabelsAreMadeOnceAndSitInTheContentsOnlyWhileTheyHaveText)
 {
     auto look = std::make_shared<platform::display::Sprite>();

@@ -68,9 +68,11 @@ void UICustomButton::upMode()
 
 void UICustomButton::onTouch(TouchEvent& event)
 {
+    const platform::display::Touch* touch = event.getTouch(this);
+    // The game follows one finger: a second one neither presses nor releases a button.
+    if (touch && touch->id() != 0) return;
     PointerCursor::show(useHandCursor() && mEnabled && event.interactsWith(this));
     if (mEnabled && mIsHovered && !event.interactsWith(this)) upMode();
-    const platform::display::Touch* touch = event.getTouch(this);
     if (!mEnabled || !touch) return;
 
     const auto inReach = [&] { return ButtonTouch::inReach(*this, nullptr, *touch); };

@@ -91,6 +91,8 @@ void VelButton::onTouch(TouchEvent& event)
     PointerCursor::show(useHandCursor() && mEnabled && event.interactsWith(this));
 
     const platform::display::Touch* touch = event.getTouch(this);
+    // The game follows one finger: a second one neither presses nor releases a button.
+    if (touch && touch->id() != 0) return;
     auto* target = dynamic_cast<platform::display::DisplayObject*>(event.target());
     const platform::display::Touch* hover = target ? event.getTouch(target, TouchPhase::Hover) : nullptr;
     if (mEnabled && !touch && !hover && mState != UP_STATE) {
