@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,14 @@ namespace game::testing {
 // move search on real positions.
 class SelfPlay {
 public:
-    // A turn about to be searched: the board, the mover's rack and its strategy's length.
+    // A turn as the mover saw it: the board before the move, the rack, its strategy's length,
+    // what the turn gave and the thread CPU time the whole turn (search and choice) took.
     struct Turn {
         const gameplay::board::BoardData& board;
         const std::vector<std::string>& rack;
         int length;
+        const gameplay::PlayerTurnResult& result;
+        double cpuMilliseconds;
     };
 
     SelfPlay(const setting::config::GameSettings& settings, gameplay::intellect::WordsDictionary& dictionary)
@@ -32,10 +36,10 @@ public:
     {}
 
     // The first side lays a seed word of the player's list over the centre; then the sides take
-    // turns until a rack is empty with the fund empty, or both pass in a row. beforeTurn(Turn)
-    // sees each position before the mover's turn changes anything. Answers the turns played.
-    template <typename BeforeTurn>
-    int play(std::uint64_t seed, int difficulty, BeforeTurn&& beforeTurn)
+    // turns until a rack is empty with the fund empty, or both pass in a row. onTurn(Turn)
+    // sees each position after the mover's turn has chosen and before its word is laid. Answers the turns played.
+    template <typename OnTurn>
+    int play(std::uint64_t seed, int difficulty, OnTurn&& onTurn)
     {
         using namespace gameplay;
         Random random(seed);
@@ -61,8 +65,10 @@ public:
             intellect::Opponent& side = sides[mover];
             const std::vector<std::string> rack = side.symbols();
             draws[mover].startTurn();
+            const double start = threadCpuMilliseconds();
             const PlayerTurnResult& result = side.turn();
-            beforeTurn(Turn{boardData, rack, draws[mover].lengthDrawn()});
+            const double spent = threadCpuMilliseconds() - start;
+            onTurn(Turn{boardData, rack, draws[mover].lengthDrawn(), result, spent});
             if (result.isCorrectWord()) {
                 lay(boardData, result.correctWords().front());
                 if (fund.length() > 0) side.refillBagWith(fund.getSymbols(side.numRequiredSymbols(), false));
@@ -75,6 +81,14 @@ public:
 
 private:
     static constexpr int MAX_TURNS = 200;
+
+    // So that other work on a shared machine does not count.
+    static double threadCpuMilliseconds()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    }
 
     // The opponent's source of chance that also follows its cycle of strategies, to tell which
     // length each turn searches with.

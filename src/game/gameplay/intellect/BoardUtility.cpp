@@ -102,6 +102,40 @@ std::optional<SymbolValidationResult> BoardUtility::checkPossibilityToCreateWord
     return result;
 }
 
+CrossRun BoardUtility::crossRun(int row, int column, bool isHorizontal) const
+{
+    const int dr = isHorizontal ? 0 : 1;
+    const int dc = isHorizontal ? 1 : 0;
+    int r = row, c = column;
+    while (occupied(r - dr, c - dc)) r -= dr, c -= dc;
+    CrossRun run;
+    run.startRow = r;
+    run.startColumn = c;
+    run.isHorizontal = isHorizontal;
+    run.simple = true;
+    int cells = 0;
+    const auto append = [&](const std::string& symbol) {
+        ++cells;
+        if (symbol.size() != 1 || run.length == CrossRun::MAX_LENGTH) run.simple = false;
+        if (run.simple) run.text[run.length++] = symbol[0];
+    };
+    for (; r != row || c != column; r += dr, c += dc) append(_boardData.at(r, c).symbol());
+    if (run.length == CrossRun::MAX_LENGTH) run.simple = false;
+    if (run.simple) run.at = run.length++;
+    for (r = row + dr, c = column + dc; occupied(r, c); r += dr, c += dc) append(_boardData.at(r, c).symbol());
+    run.alone = cells == 0;
+    return run;
+}
+
+bool BoardUtility::makesWordAcross(CrossRun& run, char letter, int& cost) const
+{
+    run.text[run.at] = letter;
+    const std::string_view text(run.text.data(), static_cast<std::size_t>(run.length));
+    if (!_wordsDictionary.doYouHaveUserWord(text)) return false;
+    cost = getWordCost(text, run.startRow, run.startColumn, run.isHorizontal);
+    return true;
+}
+
 SymbolValidationResult BoardUtility::checkTile(int row, int column) const
 {
     const std::string& symbol = _boardData.at(row, column).symbol();

@@ -15,6 +15,8 @@ public:
     std::optional<SymbolValidationResult> checkPossibilityToCreateWordIfSymbolAt(int row, int column,
                                                                                  std::string_view symbol,
                                                                                  bool isHorizontal) const override;
+    CrossRun crossRun(int row, int column, bool isHorizontal) const override;
+    bool makesWordAcross(CrossRun& run, char letter, int& cost) const override;
     std::optional<BoardValidationResult>
     analizeBoardSymbolsAt(const std::vector<board::CellPosition>& positions) const override;
     int getWordCost(std::string_view word, int row, int column, bool isHorizontal) const override;

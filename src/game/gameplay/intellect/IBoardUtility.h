@@ -3,6 +3,7 @@
 #include "game/gameplay/board/CellPosition.h"
 #include "game/gameplay/intellect/BoardRun.h"
 #include "game/gameplay/intellect/BoardValidationResult.h"
+#include "game/gameplay/intellect/CrossRun.h"
 #include "game/gameplay/intellect/SymbolValidationResult.h"
 
 #include <array>
@@ -21,6 +22,11 @@ public:
     // it. None outside the board.
     virtual std::optional<SymbolValidationResult>
     checkPossibilityToCreateWordIfSymbolAt(int row, int column, std::string_view symbol, bool isHorizontal) const = 0;
+    // The same check without building words, in two steps: the run across an empty or occupied
+    // cell of the board, then whether a letter in its hole makes a player word, and its price.
+    // A letter passes where the run is alone or it makes a word (when the run is simple).
+    virtual CrossRun crossRun(int row, int column, bool isHorizontal) const = 0;
+    virtual bool makesWordAcross(CrossRun& run, char letter, int& cost) const = 0;
     // The check of this turn's tiles, in the order they were put down; none without tiles.
     virtual std::optional<BoardValidationResult>
     analizeBoardSymbolsAt(const std::vector<board::CellPosition>& positions) const = 0;

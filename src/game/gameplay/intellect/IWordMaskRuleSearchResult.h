@@ -16,7 +16,7 @@ public:
     virtual void addRule(WordMaskRule rule) = 0;
     virtual const std::vector<const WordMaskRule*>& startWithPermanentRules() const = 0;
     virtual const std::vector<const WordMaskRule*>& ordinaryRules() const = 0;
-    virtual const std::deque<WordMaskRule>& rules() const = 0;
+    virtual const std::pmr::deque<WordMaskRule>& rules() const = 0;
     // The distinct first letters of the slots that start with one, in order of first appearance.
     virtual const std::vector<std::string>& permanentSymbolsRulesStartWith() const = 0;
 };

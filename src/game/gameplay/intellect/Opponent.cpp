@@ -25,6 +25,42 @@ double fraction(const std::string& text)
     return end == start || *end ? std::numeric_limits<double>::quiet_NaN() : value;
 }
 
+// The index a strategy picks among count words of the given lengths and prices, or none: the
+// words of the aimed length, or else of the greatest length below it (never longer), ordered by
+// price, highest first, ties in the order found.
+template <typename LengthOf, typename CostOf>
+std::optional<std::size_t> chooseIndex(std::size_t count, LengthOf lengthOf, CostOf costOf,
+                                       const setting::config::AIStrategy& strategy, IRandom& random)
+{
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return lengthOf(a) > lengthOf(b); });
+
+    std::size_t length = strategy.l > 0 ? static_cast<std::size_t>(strategy.l) : 0;
+    std::vector<std::size_t> taken;
+    for (const std::size_t i : order) {
+        const std::size_t size = lengthOf(i);
+        if (size > length) continue;
+        if (size < length) {
+            if (!taken.empty()) break;
+            length = size;
+        }
+        taken.push_back(i);
+    }
+    if (taken.empty()) return std::nullopt;
+
+    std::stable_sort(taken.begin(), taken.end(), [&](std::size_t a, std::size_t b) { return costOf(a) > costOf(b); });
+    const std::string& rule = strategy.c;
+    if (rule == "rnd") return taken[random.nextIndex(static_cast<int>(taken.size()))];
+    if (rule == "max") return taken.front();
+    if (rule == "min") return taken.back();
+    const double minCost = costOf(taken.back());
+    const double threshold = minCost + fraction(rule) * (costOf(taken.front()) - minCost);
+    const auto below = std::find_if(taken.begin(), taken.end(), [&](std::size_t i) { return costOf(i) < threshold; });
+    return below != taken.end() ? *below : taken.back();
+}
+
 }  // namespace
 
 Opponent::Opponent(std::vector<setting::config::AIStrategy> strategies, std::vector<std::string> initialSymbols,
@@ -42,32 +78,11 @@ Opponent::Opponent(std::vector<setting::config::AIStrategy> strategies, std::vec
 std::optional<Word> Opponent::chooseWord(std::vector<Word> words, const setting::config::AIStrategy& strategy,
                                          IRandom& random)
 {
-    const auto longestFirst = [](const Word& a, const Word& b) { return a.value().size() > b.value().size(); };
-    std::stable_sort(words.begin(), words.end(), longestFirst);
-
-    // Words of the aimed length, or else of the greatest length below it; never longer.
-    std::size_t length = strategy.l > 0 ? static_cast<std::size_t>(strategy.l) : 0;
-    std::vector<Word> taken;
-    for (Word& word : words) {
-        const std::size_t size = word.value().size();
-        if (size > length) continue;
-        if (size < length) {
-            if (!taken.empty()) break;
-            length = size;
-        }
-        taken.push_back(std::move(word));
-    }
-    if (taken.empty()) return std::nullopt;
-
-    std::stable_sort(taken.begin(), taken.end(), [](const Word& a, const Word& b) { return a.cost() > b.cost(); });
-    const std::string& rule = strategy.c;
-    if (rule == "rnd") return taken[random.nextIndex(static_cast<int>(taken.size()))];
-    if (rule == "max") return taken.front();
-    if (rule == "min") return taken.back();
-    const double minCost = taken.back().cost();
-    const double threshold = minCost + fraction(rule) * (taken.front().cost() - minCost);
-    const auto below = std::find_if(taken.begin(), taken.end(), [&](const Word& w) { return w.cost() < threshold; });
-    return below != taken.end() ? *below : taken.back();
+    const auto chosen = chooseIndex(
+        words.size(), [&](std::size_t i) { return words[i].value().size(); },
+        [&](std::size_t i) { return words[i].cost(); }, strategy, random);
+    if (!chosen) return std::nullopt;
+    return std::move(words[*chosen]);
 }
 
 const PlayerTurnResult& Opponent::turn()
@@ -79,7 +94,12 @@ const PlayerTurnResult& Opponent::turn()
         const auto drawn = _strategies.begin() + _random.nextIndex(static_cast<int>(_strategies.size()));
         const setting::config::AIStrategy strategy = *drawn;
         _strategies.erase(drawn);
-        word = chooseWord(_wordsAI->search(*_boardData, &_symbolsInBag, strategy.l), strategy, _random);
+        const WordMaskRuleSearchResult slots = _wordsAI->slotsFor(*_boardData, _symbolsInBag, strategy.l);
+        const std::vector<FoundWord> found = _wordsAI->find(*_boardData, _symbolsInBag, slots);
+        const auto chosen = chooseIndex(
+            found.size(), [&](std::size_t i) { return found[i].length(); },
+            [&](std::size_t i) { return found[i].cost(); }, strategy, _random);
+        if (chosen) word = found[*chosen].toWord(_wordsAI->validator());
     }
     if (!word) {
         _passed = true;

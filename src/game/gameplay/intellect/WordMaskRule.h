@@ -2,6 +2,7 @@
 
 #include "game/gameplay/intellect/WordSymbol.h"
 
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -12,17 +13,23 @@ namespace game::gameplay::intellect {
 class WordMaskRule {
 public:
     // permanentCount: how many fixed letters will be added, when known, to size the list once.
-    WordMaskRule(int row, int column, bool isHorizontal, int length, std::size_t permanentCount = 0)
-        : _row(row), _column(column), _isHorizontal(isHorizontal), _length(length)
+    // memory: where the list lives; a search keeps all its slots in one arena.
+    WordMaskRule(int row, int column, bool isHorizontal, int length, std::size_t permanentCount = 0,
+                 std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+        : _row(row), _column(column), _isHorizontal(isHorizontal), _length(length), _permanent(memory)
     {
         _permanent.reserve(permanentCount);
     }
 
-    void addPermanentSymbolTo(const std::string& value, int indexInMask);
+    void addPermanentSymbolTo(const std::string& value, int indexInMask)
+    {
+        _permanent.push_back({value, indexInMask});
+        if (indexInMask == 0) _isStartedFromPermanent = true;
+    }
     // The rack itself, not a copy; it must not change while the slot is searched.
     void addUnPermanentSymbols(const std::vector<std::string>& symbols) { _unpermanent = &symbols; }
 
-    const std::vector<WordSymbol>& permanent() const { return _permanent; }
+    const std::pmr::vector<WordSymbol>& permanent() const { return _permanent; }
     const std::vector<std::string>& unpermanent() const { return _unpermanent ? *_unpermanent : NONE; }
     bool isHasPermanent() const { return !_permanent.empty(); }
     bool isStartedFromPermanent() const { return _isStartedFromPermanent; }
@@ -43,7 +50,7 @@ private:
     int _column;
     bool _isHorizontal;
     int _length;
-    std::vector<WordSymbol> _permanent;
+    std::pmr::vector<WordSymbol> _permanent;
     const std::vector<std::string>* _unpermanent = nullptr;
     bool _isStartedFromPermanent = false;
 };

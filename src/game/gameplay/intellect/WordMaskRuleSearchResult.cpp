@@ -1,6 +1,12 @@
 #include "game/gameplay/intellect/WordMaskRuleSearchResult.h"
 
+#include <algorithm>
+
 namespace game::gameplay::intellect {
+
+WordMaskRuleSearchResult::WordMaskRuleSearchResult()
+    : _memory(std::make_unique<std::pmr::monotonic_buffer_resource>(ARENA_BYTES)), _allRules(_memory.get())
+{}
 
 void WordMaskRuleSearchResult::addRule(WordMaskRule rule)
 {
@@ -11,7 +17,10 @@ void WordMaskRuleSearchResult::addRule(WordMaskRule rule)
     }
     _startWithPermanentRules.push_back(&kept);
     const std::string& first = kept.permanent().front().value;
-    if (_permanentSymbolsRulesStartWithDict.insert(first).second) _permanentSymbolsRulesStartWith.push_back(first);
+    // a handful of distinct letters: a scan is cheaper than hashing each slot's letter
+    if (std::find(_permanentSymbolsRulesStartWith.begin(), _permanentSymbolsRulesStartWith.end(), first) ==
+        _permanentSymbolsRulesStartWith.end())
+        _permanentSymbolsRulesStartWith.push_back(first);
 }
 
 }  // namespace game::gameplay::intellect

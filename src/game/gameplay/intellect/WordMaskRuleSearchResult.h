@@ -2,16 +2,24 @@
 
 #include "game/gameplay/intellect/IWordMaskRuleSearchResult.h"
 
-#include <unordered_set>
+#include <deque>
+#include <memory>
+#include <memory_resource>
+#include <string>
+#include <vector>
 
 namespace game::gameplay::intellect {
 
 class WordMaskRuleSearchResult : public IWordMaskRuleSearchResult {
 public:
-    WordMaskRuleSearchResult() = default;
+    WordMaskRuleSearchResult();
     WordMaskRuleSearchResult(const WordMaskRuleSearchResult&) = delete;
     WordMaskRuleSearchResult& operator=(const WordMaskRuleSearchResult&) = delete;
-    WordMaskRuleSearchResult(WordMaskRuleSearchResult&&) = default;
+    WordMaskRuleSearchResult(WordMaskRuleSearchResult&&) = default;  // the slots stay where they are
+    WordMaskRuleSearchResult& operator=(WordMaskRuleSearchResult&&) = delete;
+
+    // Where the slots made for this result keep their letters.
+    std::pmr::memory_resource* memory() const { return _memory.get(); }
 
     void addRule(WordMaskRule rule) override;
     const std::vector<const WordMaskRule*>& startWithPermanentRules() const override
@@ -19,18 +27,22 @@ public:
         return _startWithPermanentRules;
     }
     const std::vector<const WordMaskRule*>& ordinaryRules() const override { return _ordinaryRules; }
-    const std::deque<WordMaskRule>& rules() const override { return _allRules; }
+    const std::pmr::deque<WordMaskRule>& rules() const override { return _allRules; }
     const std::vector<std::string>& permanentSymbolsRulesStartWith() const override
     {
         return _permanentSymbolsRulesStartWith;
     }
 
 private:
-    std::deque<WordMaskRule> _allRules;  // a deque keeps the slots in place as it grows
+    static constexpr std::size_t ARENA_BYTES = 32 * 1024;  // the slots of a middle game, in one block
+
+    // One arena for the whole search: hundreds of small lists, freed at once. Declared first so
+    // that it goes last.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> _memory;
+    std::pmr::deque<WordMaskRule> _allRules;  // a deque keeps the slots in place as it grows
     std::vector<const WordMaskRule*> _startWithPermanentRules;
     std::vector<const WordMaskRule*> _ordinaryRules;
     std::vector<std::string> _permanentSymbolsRulesStartWith;
-    std::unordered_set<std::string> _permanentSymbolsRulesStartWithDict;
 };
 
 }  // namespace game::gameplay::intellect

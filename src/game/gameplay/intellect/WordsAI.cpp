@@ -2,26 +2,37 @@
 
 #include "game/gameplay/intellect/WordsTree.h"
 
+#include <algorithm>
+
 namespace game::gameplay::intellect {
+
+namespace {
+
+constexpr std::size_t FOUND_RESERVE = 1024;  // a middle game lists a few hundred words
+
+}  // namespace
 
 WordsAI::WordsAI(const IWordsDictionary& wordsDictionary, const setting::config::FundConfig& /*bagConfig*/,
                  const IBoardUtility& wordsOnBoardValidator)
     : _wordsDictionary(wordsDictionary), _wordsOnBoardValidator(wordsOnBoardValidator)
 {}
 
-std::vector<std::vector<const WordMaskRule*>> WordsAI::bySameStart(const std::vector<const WordMaskRule*>& rules,
-                                                                   const board::BoardData& boardData)
+std::vector<SlotGroup> WordsAI::bySameStart(const std::vector<const WordMaskRule*>& rules,
+                                            const board::BoardData& boardData)
 {
-    std::vector<std::vector<const WordMaskRule*>> groups;
+    std::vector<std::vector<const WordMaskRule*>> slots;
     std::vector<int> groupOf(static_cast<std::size_t>(boardData.rows() * boardData.columns() * 2), -1);
     for (const WordMaskRule* rule : rules) {
         int& group = groupOf[(rule->row() * boardData.columns() + rule->column()) * 2 + (rule->isHorizontal() ? 1 : 0)];
         if (group < 0) {
-            group = static_cast<int>(groups.size());
-            groups.emplace_back();
+            group = static_cast<int>(slots.size());
+            slots.emplace_back();
         }
-        groups[group].push_back(rule);
+        slots[group].push_back(rule);
     }
+    std::vector<SlotGroup> groups;
+    groups.reserve(slots.size());
+    for (auto& group : slots) groups.emplace_back(std::move(group));
     return groups;
 }
 
@@ -30,18 +41,48 @@ std::vector<Word> WordsAI::search(const board::BoardData& boardData, const std::
 {
     std::vector<Word> words;
     if (!symbolsInBag) return words;
-    const WordMaskRuleSearchResult slots = _searcher.search(boardData, symbolsInBag, length);
-    CrossCheckMemo crossChecks(_wordsOnBoardValidator);
+    const WordMaskRuleSearchResult slots = slotsFor(boardData, *symbolsInBag, length);
+    const std::vector<FoundWord> found = find(boardData, *symbolsInBag, slots);
+    words.reserve(found.size());
+    for (const FoundWord& word : found) words.push_back(word.toWord(_wordsOnBoardValidator));
+    return words;
+}
+
+WordMaskRuleSearchResult WordsAI::slotsFor(const board::BoardData& boardData,
+                                           const std::vector<std::string>& symbolsInBag, int length) const
+{
+    return _searcher.search(boardData, &symbolsInBag, length);
+}
+
+std::vector<FoundWord> WordsAI::find(const board::BoardData& boardData, const std::vector<std::string>& symbolsInBag,
+                                     const WordMaskRuleSearchResult& slots) const
+{
+    std::vector<FoundWord> found;
+    found.reserve(FOUND_RESERVE);
+    CrossCheckTable crossChecks(_wordsOnBoardValidator);
     const auto ordinary = bySameStart(slots.ordinaryRules(), boardData);
     const auto startingWithPermanent = bySameStart(slots.startWithPermanentRules(), boardData);
-    const auto append = [&](const WordsTree& tree, const std::vector<std::vector<const WordMaskRule*>>& groups) {
-        for (const auto& group : groups) tree.getWordsByRules(group, crossChecks, words);
+    const auto append = [&](const WordsTree& tree, const std::vector<SlotGroup>& groups) {
+        for (const SlotGroup& group : groups) tree.getWordsByRules(group, crossChecks, found);
     };
-    for (const std::string& letter : *symbolsInBag)
-        if (const WordsTree* tree = _wordsDictionary.getTreeByRootSymbol(letter)) append(*tree, ordinary);
+    // A letter held twice lists its words twice; the second walk would find what the first did.
+    std::vector<std::pair<std::size_t, std::size_t>> wordsOfLetter(symbolsInBag.size());
+    for (std::size_t i = 0; i < symbolsInBag.size(); ++i) {
+        const std::size_t begin = found.size();
+        const auto first = std::find(symbolsInBag.begin(), symbolsInBag.begin() + i, symbolsInBag[i]);
+        if (first != symbolsInBag.begin() + i) {
+            if (const WordsTree* tree = _wordsDictionary.getTreeByRootSymbol(symbolsInBag[i]))
+                for (const SlotGroup& group : ordinary) tree->traceRefusedSlots(group);
+            const auto [from, to] = wordsOfLetter[first - symbolsInBag.begin()];
+            for (std::size_t w = from; w < to; ++w) found.push_back(found[w]);
+        } else if (const WordsTree* tree = _wordsDictionary.getTreeByRootSymbol(symbolsInBag[i])) {
+            append(*tree, ordinary);
+        }
+        wordsOfLetter[i] = {begin, found.size()};
+    }
     for (const std::string& letter : slots.permanentSymbolsRulesStartWith())
         if (const WordsTree* tree = _wordsDictionary.getTreeByRootSymbol(letter)) append(*tree, startingWithPermanent);
-    return words;
+    return found;
 }
 
 }  // namespace game::gameplay::intellect

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/gameplay/board/BoardData.h"
+#include "game/gameplay/intellect/FoundWord.h"
 #include "game/gameplay/intellect/IBoardUtility.h"
 #include "game/gameplay/intellect/IWordsDictionary.h"
+#include "game/gameplay/intellect/SlotGroup.h"
 #include "game/gameplay/intellect/Word.h"
 #include "game/gameplay/intellect/WordsMaskRuleSearcher.h"
 #include "setting/config/FundConfig.h"
@@ -24,10 +26,18 @@ public:
     std::vector<Word> search(const board::BoardData& boardData, const std::vector<std::string>* symbolsInBag,
                              int length = 6) const;
 
+    // The same words, in the same order, in their small form, from the slots of the board for
+    // that rack and length (slotsFor); the words point into slots, which must outlive them.
+    WordMaskRuleSearchResult slotsFor(const board::BoardData& boardData, const std::vector<std::string>& symbolsInBag,
+                                      int length) const;
+    std::vector<FoundWord> find(const board::BoardData& boardData, const std::vector<std::string>& symbolsInBag,
+                                const WordMaskRuleSearchResult& slots) const;
+    const IBoardUtility& validator() const { return _wordsOnBoardValidator; }
+
 private:
     // Slots that begin in the same cell share their cells, so one walk of a tree serves them all.
-    static std::vector<std::vector<const WordMaskRule*>> bySameStart(const std::vector<const WordMaskRule*>& rules,
-                                                                     const board::BoardData& boardData);
+    static std::vector<SlotGroup> bySameStart(const std::vector<const WordMaskRule*>& rules,
+                                              const board::BoardData& boardData);
 
     const IWordsDictionary& _wordsDictionary;
     const IBoardUtility& _wordsOnBoardValidator;

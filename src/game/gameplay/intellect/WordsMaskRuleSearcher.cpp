@@ -1,8 +1,15 @@
 #include "game/gameplay/intellect/WordsMaskRuleSearcher.h"
 
 #include <algorithm>
+#include <array>
 
 namespace game::gameplay::intellect {
+
+namespace {
+
+constexpr int MAX_LINE = 64;  // longer than any board line: no allocation per line
+
+}  // namespace
 
 WordMaskRuleSearchResult WordsMaskRuleSearcher::search(const board::BoardData& boardData,
                                                        const std::vector<std::string>* symbolsInBag, int length) const
@@ -22,32 +29,41 @@ void WordsMaskRuleSearcher::searchLine(const board::BoardData& boardData, const 
     const auto cellAt = [&](int i) -> const board::cell::CellData& {
         return isHorizontal ? boardData.at(line, i) : boardData.at(i, line);
     };
-    std::vector<char> occupied(cells);
-    for (int i = 0; i < cells; ++i) occupied[i] = cellAt(i).hasSymbol();
+    // The line's cells and where its empty cells are: the empty cells in order, and for each
+    // position the first of them at or after it. On the stack for any board line.
+    std::array<int, 3 * MAX_LINE + 1> onStack{};
+    std::vector<int> onHeap;
+    int* table = cells <= MAX_LINE ? onStack.data() : (onHeap.resize(3 * cells + 1), onHeap.data());
+    int* occupied = table;
+    int* emptyAt = table + cells;
+    int* firstEmptyFrom = table + 2 * cells;
+    int empties = 0;
+    for (int i = 0; i < cells; ++i) {
+        occupied[i] = cellAt(i).hasSymbol() ? 1 : 0;
+        if (!occupied[i]) emptyAt[empties++] = i;
+    }
+    if (empties == cells) return;  // every slot takes in a letter of its own line
+    for (int i = cells, next = empties; i >= 0; --i) {
+        if (i < cells && !occupied[i]) --next;
+        firstEmptyFrom[i] = next;
+    }
     const auto letterAt = [&](int i) { return occupied[i] != 0; };
 
     const int kmax = std::min({static_cast<int>(symbolsInBag.size()), cells, length});
     for (int k = kmax; k >= 1; --k) {
         for (int s = 0; s <= cells - k; ++s) {
             if (s > 0 && letterAt(s - 1)) continue;  // a slot never begins right after a letter
-            // Where the span ends (each letter met inside pushes it one cell on, unless it already
-            // reaches the line's end), then the letters that directly follow it.
-            int end = s + k;
-            int length = k;
-            int i = s;
-            int fixed = 0;
-            for (; i < end; ++i) {
-                if (!letterAt(i)) continue;
-                ++fixed;
-                if (end + 1 <= cells) {
-                    ++end;
-                    ++length;
-                }
-            }
-            for (; i < cells && letterAt(i); ++i, ++length) ++fixed;
+            // The slot takes in k empty cells from s on with the letters among them, then the
+            // letters that directly follow; short of k empty cells it runs to the line's end.
+            const int first = firstEmptyFrom[s];
+            const bool enough = first + k <= empties;
+            const int end = enough && first + k < empties ? emptyAt[first + k] : cells;
+            const int length = end - s;
+            const int fixed = length - (enough ? k : empties - first);
             if (fixed == 0 || length <= k || length <= fixed) continue;
 
-            WordMaskRule rule(isHorizontal ? line : s, isHorizontal ? s : line, isHorizontal, length, fixed);
+            WordMaskRule rule(isHorizontal ? line : s, isHorizontal ? s : line, isHorizontal, length, fixed,
+                              result.memory());
             rule.addUnPermanentSymbols(symbolsInBag);
             for (int at = s; at < s + length; ++at)
                 if (letterAt(at)) rule.addPermanentSymbolTo(cellAt(at).symbol(), at - s);

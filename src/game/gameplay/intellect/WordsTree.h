@@ -1,11 +1,14 @@
 #pragma once
 
-#include "game/gameplay/intellect/CrossCheckMemo.h"
+#include "game/gameplay/intellect/CrossCheckTable.h"
+#include "game/gameplay/intellect/FoundWord.h"
 #include "game/gameplay/intellect/IBoardUtility.h"
+#include "game/gameplay/intellect/SlotGroup.h"
 #include "game/gameplay/intellect/Word.h"
 #include "game/gameplay/intellect/WordMaskRule.h"
 #include "game/gameplay/intellect/WordsTreeNode.h"
 
+#include <array>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -27,14 +30,20 @@ public:
     std::vector<Word> getWordsByRule(const WordMaskRule& rule, const IBoardUtility& wordsOnBoardValidator) const;
     // The same for slots that share their first cell and direction (and so their cells), in one
     // walk, with the cross checks of a whole search asked once; appends to found.
-    void getWordsByRules(std::span<const WordMaskRule* const> sameStart, CrossCheckMemo& crossChecks,
-                         std::vector<Word>& found) const;
+    void getWordsByRules(const SlotGroup& group, CrossCheckTable& crossChecks, std::vector<FoundWord>& found) const;
+    // Only the warnings that a walk over the group would trace, for a walk that is not needed.
+    void traceRefusedSlots(const SlotGroup& group) const;
 
     const WordsTreeNode& root() const { return _root; }
     int depth() const { return _depth; }
 
 private:
     class Scan;
+
+    // The group's slots this tree can fill, tracing those it refuses: the whole group, or the
+    // first of kept.
+    std::span<const WordMaskRule* const> keptSlots(const SlotGroup& group,
+                                                   std::array<const WordMaskRule*, SlotGroup::MAX_SLOT>& kept) const;
 
     WordsTreeNode _root;
     int _depth = 1;

@@ -8,6 +8,7 @@ WordsTreeNode& WordsTreeNode::addChildNode(char value, bool canBeFinalInWord)
     if (!_children.empty() && _children.back()._value == value) return _children.back();
     for (auto& child : _children)
         if (child._value == value) return child;
+    if (value >= 'a' && value <= 'z') _childLetters |= 1u << (value - 'a');
     return _children.emplace_back(value, canBeFinalInWord);
 }
 

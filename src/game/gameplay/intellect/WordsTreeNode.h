@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
     WordsTreeNode& addChildNode(char value, bool canBeFinalInWord = false);
     const WordsTreeNode* getChildByValue(char symbol) const
     {
+        if (symbol >= 'a' && symbol <= 'z' && !(_childLetters & (1u << (symbol - 'a')))) return nullptr;
         for (const auto& child : _children)
             if (child._value == symbol) return &child;
         return nullptr;
@@ -38,6 +40,7 @@ private:
     char _value;
     bool _canBeFinalNodeInWord;
     unsigned char _height = 0;
+    std::uint32_t _childLetters = 0;       // bit i: a child holds 'a' + i; lets most lookups skip the scan
     std::vector<WordsTreeNode> _children;  // few per node; a scan beats a map here
 };
 

@@ -22,7 +22,7 @@ std::string describe(const WordMaskRule& rule)
     return text;
 }
 
-std::vector<std::string> describe(const std::deque<WordMaskRule>& rules)
+std::vector<std::string> describe(const std::pmr::deque<WordMaskRule>& rules)
 {
     std::vector<std::string> texts;
     for (const auto& rule : rules) texts.push_back(describe(rule));
