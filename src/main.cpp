@@ -1,4 +1,7 @@
+#include "app/AndroidApplicationStarter.h"
+#include "core/app/Application.h"
 #include "core/common/logger/ErrorLog.h"
+#include "platform/base/Paths.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/WindowStage.h"
@@ -14,42 +17,50 @@ namespace {
 
 constexpr int DESIGN_WIDTH = 682;
 constexpr int DESIGN_HEIGHT = 1024;
+constexpr double DISPLAY_SHARE = 0.9;  // of the usable desktop the window may take
 
-// The design area, shrunk to fit the desktop when it is smaller (a window taller than the
-// screen would hide the rack).
+// The design area's shape, as large as fits the desktop: a window taller than the screen would
+// hide the rack.
 SDL_Point windowSize()
 {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return {DESIGN_WIDTH, DESIGN_HEIGHT};
-    const double scale = std::min({1.0, usable.w * 0.95 / DESIGN_WIDTH, usable.h * 0.95 / DESIGN_HEIGHT});
-    return {static_cast<int>(DESIGN_WIDTH * scale), static_cast<int>(DESIGN_HEIGHT * scale)};
+    const double scale = std::min(usable.w * DISPLAY_SHARE / DESIGN_WIDTH, usable.h * DISPLAY_SHARE / DESIGN_HEIGHT);
+    return {std::max(1, int(DESIGN_WIDTH * scale)), std::max(1, int(DESIGN_HEIGHT * scale))};
 }
 
 }  // namespace
 
 int main(int, char**)
 {
+    using core::app::Application;
+
     // No failure is silent: every report of the shell and the services goes to stderr.
     core::common::logger::ErrorLog::callback = [](const std::string& report) {
-        std::fprintf(stderr, "ErrorLog: %s", report.c_str());
+        std::fprintf(stderr, "ErrorLog: %s\n", report.c_str());
         std::fflush(stderr);
     };
+    platform::base::Paths::setDataDirectory(platform::base::Paths::basePath());
 
-    int status = 0;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "tavvix: cannot start SDL: %s\n", SDL_GetError());
+        Application::failStartup(Application::PHASE_WINDOW, std::string("cannot start SDL: ") + SDL_GetError());
         return 1;
     }
+    int status = 0;
     try {
         const SDL_Point size = windowSize();
         platform::runtime::SystemClock clock;
         platform::runtime::WindowStage stage("Tavvix", size.x, size.y);
         platform::runtime::Runtime runtime(clock, stage);
-        runtime.run();
+        app::AndroidApplicationStarter starter;
+        starter.attachTo(stage);
+        if (!Application::startupFailed()) runtime.run();
+        if (!Application::startupFailed()) starter.close();
+        if (auto* application = starter.application()) application->destroy();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "tavvix: %s\n", e.what());
-        status = 1;
+        Application::failStartup(Application::PHASE_WINDOW, e.what());
     }
+    if (Application::startupFailed()) status = 1;
     SDL_Quit();
     return status;
 }

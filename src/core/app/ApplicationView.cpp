@@ -1,5 +1,7 @@
 #include "core/app/ApplicationView.h"
 
+#include "core/app/TileCover.h"
+
 #include "platform/display/Image.h"
 #include "platform/runtime/Stage.h"
 
@@ -84,8 +86,8 @@ void ApplicationView::fillBackWith(TexturePtr tileTexture, TexturePtr effectText
     if (!tileTexture || !_gpuRootView || tileTexture->width() < MIN_TILE_SIZE || tileTexture->height() < MIN_TILE_SIZE)
         return;
     const double tileWidth = tileTexture->width(), tileHeight = tileTexture->height();
-    const int columns = int(_stageWidth / tileWidth + 1);
-    const int rows = int(_stageHeight / tileHeight + 1);
+    const int columns = TileCover::count(_stageWidth, tileWidth);
+    const int rows = TileCover::count(_stageHeight, tileHeight);
 
     auto back = std::make_shared<platform::display::Sprite>();
     for (int r = 0; r < rows; ++r)

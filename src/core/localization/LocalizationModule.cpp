@@ -3,10 +3,7 @@
 #include "core/Realization.h"
 #include "core/localization/LocalizationError.h"
 #include "core/localization/LocalizationModuleInfo.h"
-#include "platform/base/Trace.h"
 #include "platform/net/UrlLoaderEvents.h"
-
-#include <cstdlib>
 
 namespace core::localization {
 
@@ -62,16 +59,12 @@ void LocalizationModule::onManagerComplete(Event&)
     handleModuleInitialization();
 }
 
-// Without the English texts no screen can say anything, and the modules after this one would
-// wait for ever: stop with a clear line instead of hanging.
+// Without the English texts no screen can say anything: the start goes on to its end, where the
+// shell reports a module started with errors rather than wait for ever.
 void LocalizationModule::onManagerError(Event& event)
 {
     const auto* error = event.data<platform::net::ErrorData>();
-    platform::base::trace("FATAL ERROR ::", error ? error->text : LocalizationManager::FILE_ERROR);
-    if (exitProgram)
-        exitProgram(EXIT_NO_TEXTS);
-    else
-        std::exit(EXIT_NO_TEXTS);
+    handleModuleInitializationWithErrors(error ? error->text : LocalizationManager::FILE_ERROR);
 }
 
 }  // namespace core::localization

@@ -3,11 +3,10 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/modules/BaseModule.h"
 
-#include <functional>
-
 namespace core::localization {
 
-// Publishes ILocalizationManager and reports itself started only once the texts have loaded.
+// Publishes ILocalizationManager and reports itself started only once the texts have loaded, with
+// errors when not even the English texts load.
 class LocalizationModule : public modules::BaseModule {
 public:
     static inline const std::string MODULE_NAME = "LocalizationModule";
@@ -17,11 +16,6 @@ public:
     static inline const std::string PARAM_LOCALE = "param.LocalizationManager.CurrentLocale";
     static inline const std::string NO_BASE_URL = "There is not default app location defined!";
     static inline const std::string NO_LOCALE = "There are not supported locales defined!";
-    static constexpr int EXIT_NO_TEXTS = 1;
-
-    // Ends the program when not even the English texts load; tests replace it.
-    static inline std::function<void(int)> exitProgram;
-
     LocalizationModule();
 
     // Throws LocalizationError when the base location or the locale parameter is missing.

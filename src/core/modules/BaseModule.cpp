@@ -19,8 +19,9 @@ void BaseModule::handleModuleInitialization()
     dispatchEvent(event);
 }
 
-void BaseModule::handleModuleInitializationWithErrors()
+void BaseModule::handleModuleInitializationWithErrors(const std::string& reason)
 {
+    _initializationError = reason;
     events::ModuleEvent event(events::ModuleEvent::EVENT_MODULE_INITIALIZED_WITH_ERRORS, this);
     dispatchEvent(event);
 }

@@ -17,10 +17,12 @@ public:
     std::any getRealization(const std::string& interfaceName) const override;
 
     void destroy() override;
+    // Why the module reported its start with errors; empty when it did not.
+    const std::string& initializationError() const { return _initializationError; }
 
 protected:
     void handleModuleInitialization();
-    void handleModuleInitializationWithErrors();
+    void handleModuleInitializationWithErrors(const std::string& reason = {});
 
     template <typename I>
     void addInterface()
@@ -30,6 +32,7 @@ protected:
 
     std::vector<std::string> _interfaces;
     std::shared_ptr<IModuleInfo> _info;
+    std::string _initializationError;
 };
 
 }  // namespace core::modules

@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace core::modules {
 
@@ -17,6 +18,12 @@ public:
     bool has(const std::string& key) const { return _values.count(key) != 0; }
     bool remove(const std::string& key) { return _values.erase(key) != 0; }
     size_t size() const { return _values.size(); }
+    std::vector<std::string> keys() const
+    {
+        std::vector<std::string> result;
+        for (const auto& [key, _] : _values) result.push_back(key);
+        return result;
+    }
 
     const std::any* find(const std::string& key) const
     {

@@ -24,6 +24,12 @@ std::string& storageOverride()
     return path;
 }
 
+std::string& dataOverride()
+{
+    static std::string path;
+    return path;
+}
+
 std::string executablePath()
 {
     if (!locationOverride().empty()) return locationOverride();
@@ -98,6 +104,16 @@ std::string Paths::appStorageDirectory()
     std::error_code ignored;  // a folder that cannot be made shows up as failed writes, which callers report
     fs::create_directories(dir, ignored);
     return dir;
+}
+
+const std::string& Paths::dataDirectory()
+{
+    return dataOverride();
+}
+
+void Paths::setDataDirectory(const std::string& path)
+{
+    dataOverride() = path.empty() || path.back() == '/' ? path : path + "/";
 }
 
 void Paths::setAppStorageDirectory(const std::string& path)

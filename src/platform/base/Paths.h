@@ -20,6 +20,12 @@ public:
     static std::string appStorageDirectory();
     static void setAppStorageDirectory(const std::string& path);  // empty restores the default
 
+    // The folder that relative file loads resolve against, with a trailing "/": the override,
+    // else the working directory's "" (relative stays relative). The program sets it to its
+    // game tree so that it starts from any working directory.
+    static const std::string& dataDirectory();
+    static void setDataDirectory(const std::string& path);
+
     static std::string percentEncode(const std::string& path);
 };
 

@@ -7,6 +7,8 @@
 namespace platform::display {
 
 namespace {
+using Overlay = StageRenderer::Overlay;
+
 std::unique_ptr<render::RenderTarget> targetFor(runtime::Stage& stage)
 {
     if (auto* window = dynamic_cast<runtime::WindowStage*>(&stage))
@@ -48,7 +50,7 @@ void GpuLayer::nextFrame()
         _stage->addChild(_root);
         dispatchEventWith(ROOT_CREATED);
     }
-    if (_started && _stage) _renderer->renderFrame(*_stage);
+    if (_started && _stage) _renderer->renderFrame(*_stage, _nativeStage ? _nativeStage->children() : Overlay());
 }
 
 void GpuLayer::onPointer(const runtime::PointerEvent& event)

@@ -1,5 +1,6 @@
 #include "platform/display/StageRenderer.h"
 
+#include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "platform/render/RenderTarget.h"
 
@@ -7,7 +8,7 @@ namespace platform::display {
 
 StageRenderer::StageRenderer(render::RenderTarget& target) : _target(target), _support(target.renderer()) {}
 
-void StageRenderer::renderFrame(display::Stage& stage)
+void StageRenderer::renderFrame(display::Stage& stage, const Overlay& overlay)
 {
     base::Rectangle viewport = _viewport;
     if (viewport.isEmpty()) viewport = {0, 0, double(_target.width()), double(_target.height())};
@@ -18,6 +19,14 @@ void StageRenderer::renderFrame(display::Stage& stage)
     _support.resetDrawCount();
     _support.setProjection(base::Matrix{sx, 0, 0, sy, viewport.x, viewport.y});
     stage.render(_support, 1);
+    _support.setProjection(base::Matrix{});
+    for (const auto& object : overlay) {
+        if (!object || !object->hasVisibleArea()) continue;
+        _support.pushMatrix();
+        _support.prependMatrix(object->transformationMatrix());
+        object->render(_support, 1);
+        _support.popMatrix();
+    }
     _support.finishQuadBatch();
     _target.present();
 }

@@ -75,10 +75,13 @@ std::string pathWithoutQuery(const std::string& path)
     return path.substr(0, path.find('?'));
 }
 
+// A relative path is taken inside the data directory when the program has set one.
 std::string fileUrlOf(const std::string& path)
 {
     std::error_code ignored;
-    const std::string absolute = std::filesystem::absolute(path, ignored).lexically_normal().string();
+    const std::string& data = base::Paths::dataDirectory();
+    const std::string located = path.empty() || path.front() == '/' ? path : data + path;
+    const std::string absolute = std::filesystem::absolute(located, ignored).lexically_normal().string();
     return "file://" + base::Paths::percentEncode(absolute);
 }
 

@@ -72,6 +72,12 @@ void Runtime::stepFrame()
     ++_frameCount;
 }
 
+void Runtime::pumpTransfers()
+{
+    base::CallbackFence::Scope fence;
+    base::CallbackFence::run([] { net::NetPump::pollAll(TRANSFER_WAIT_MS); });
+}
+
 void Runtime::run()
 {
     using namespace std::chrono;
@@ -82,6 +88,8 @@ void Runtime::run()
         next += period;
         const auto now = steady_clock::now();
         if (next < now) next = now;  // a slow frame is not made up with a burst
+        // Load completions go on between frames: a chain of loads is not paced by the display.
+        while (net::NetPump::busy() && !_quit && steady_clock::now() < next) pumpTransfers();
         std::this_thread::sleep_until(next);
     }
 }

@@ -22,6 +22,7 @@ namespace platform::runtime {
 class Runtime {
 public:
     static constexpr int FRAME_RATE = 60;
+    static constexpr int TRANSFER_WAIT_MS = 1;  // between frames, the longest wait for a transfer to move
 
     Runtime(const Clock& clock, Stage& stage);
     ~Runtime();
@@ -43,7 +44,10 @@ public:
     void removePollTask(events::ListenerToken token);
 
     void stepFrame();
+    // Delivers what the transfers have finished, outside a frame.
+    void pumpTransfers();
     // Runs passes at FRAME_RATE until quit() or the stage asks to close; for a real clock only.
+    // Between passes it keeps delivering transfers while any are under way.
     void run();
     void quit() { _quit = true; }
 

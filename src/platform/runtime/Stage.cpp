@@ -31,6 +31,18 @@ void Stage::setActive(bool active)
     dispatchEventWith(active ? events::Event::ACTIVATE : events::Event::DEACTIVATE);
 }
 
+void Stage::addChild(std::shared_ptr<display::DisplayObject> child)
+{
+    if (!child) return;
+    removeChild(child);
+    _children.push_back(std::move(child));
+}
+
+void Stage::removeChild(const std::shared_ptr<display::DisplayObject>& child)
+{
+    std::erase(_children, child);
+}
+
 void Stage::startTextInput(TextListener listener, SDL_Rect)
 {
     _textListener = std::move(listener);
@@ -87,20 +99,39 @@ void Stage::handleWindowEvent(const SDL_WindowEvent& event)
     switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: resize(event.data1, event.data2); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        if (!_minimised) setActive(true);
+        _focused = true;
+        updateActive();
         break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        _focused = false;
+        updateActive();
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
         _minimised = true;
-        setActive(false);
+        updateActive();
         break;
     case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
         _minimised = false;
-        setActive(true);
+        updateActive();
+        break;
+    case SDL_WINDOWEVENT_HIDDEN:
+        _hidden = true;
+        updateActive();
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+        _hidden = false;
+        updateActive();
         break;
     case SDL_WINDOWEVENT_CLOSE: requestClose(); break;
     default: break;
     }
+}
+
+// Active while shown, not minimised and in the foreground; a restore brings the focus with it.
+void Stage::updateActive()
+{
+    setActive(!_minimised && !_hidden && _focused);
 }
 
 uint32_t Stage::keyCodeOf(SDL_Keycode key)

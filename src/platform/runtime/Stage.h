@@ -6,7 +6,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+namespace platform::display {
+class DisplayObject;
+}  // namespace platform::display
 
 namespace platform::runtime {
 
@@ -27,6 +33,10 @@ enum class MouseCursor { Auto, Arrow, Button, Hand, IBeam };
 // driver); WindowStage puts it over an SDL window. Events sent on it: "resize" after the size
 // changed, "activate" and "deactivate" when the window gains or loses focus or is minimised,
 // KeyboardEvent::KEY_UP for every key released, and "enterFrame" from the Runtime.
+//
+// The native display list (addChild) is drawn above the GPU layer, in window pixels; it takes no
+// input. The active flag changes once per change of state: a minimise that also loses focus
+// sends one "deactivate".
 //
 // The display layer's touch processor takes pointer events with setPointerListener(); the input
 // text field takes typed text with startTextInput(). Feed a headless stage with handleEvent()
@@ -55,6 +65,10 @@ public:
     void setActive(bool active);  // sends "activate" or "deactivate" on a change
     void requestClose() { _closeRequested = true; }
 
+    void addChild(std::shared_ptr<display::DisplayObject> child);
+    void removeChild(const std::shared_ptr<display::DisplayObject>& child);
+    const std::vector<std::shared_ptr<display::DisplayObject>>& children() const { return _children; }
+
     void setPointerListener(PointerListener listener) { _pointerListener = std::move(listener); }
     // The hidden text input: typed text goes to the listener until stopTextInput(). The area is
     // where the field lies in window pixels (the desktop places its input method there).
@@ -74,6 +88,7 @@ public:
 
 private:
     void handleWindowEvent(const SDL_WindowEvent& event);
+    void updateActive();
 
     int _width;
     int _height;
@@ -81,10 +96,13 @@ private:
     int _fullScreenHeight;
     bool _active = true;
     bool _minimised = false;
+    bool _hidden = false;
+    bool _focused = true;
     bool _closeRequested = false;
     MouseCursor _cursor = MouseCursor::Auto;
     PointerListener _pointerListener;
     TextListener _textListener;
+    std::vector<std::shared_ptr<display::DisplayObject>> _children;
 };
 
 }  // namespace platform::runtime

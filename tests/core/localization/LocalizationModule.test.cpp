@@ -84,24 +84,19 @@ class LocalizationModuleTest : public ::testing::Test {
 protected:
     LocalizationModuleTest()
     {
-        LocalizationModule::exitProgram = [this](int code) { exitCode = code; };
         context->addEventListener(core::modules::events::ApplicationContextEvent::EVENT_CONTEXT_INITIALIZED,
                                   [this](Event&) { contextReady = true; });
     }
-    ~LocalizationModuleTest() override
-    {
-        context->destroy();
-        LocalizationModule::exitProgram = nullptr;
-    }
+    ~LocalizationModuleTest() override { context->destroy(); }
 
     void write(const std::string& path, const std::string& text) { folder.write(BASE + path, text); }
 
-    // Starts the context with the locale and pumps until it is ready or the program would stop.
+    // Starts the context with the locale and pumps until it is ready.
     void start(const std::string& locale)
     {
         startModules(*context, folder.path(), locale);
         startedAtOnce = contextReady;
-        support::net::pumpUntil([this] { return contextReady || exitCode.has_value(); });
+        support::net::pumpUntil([this] { return contextReady; });
     }
     std::shared_ptr<ILocalizationManager> manager() const { return context->getRealization<ILocalizationManager>(); }
 
@@ -110,7 +105,6 @@ protected:
     std::shared_ptr<core::ApplicationContext> context = std::make_shared<core::ApplicationContext>();
     bool contextReady = false;
     bool startedAtOnce = false;
-    std::optional<int> exitCode;
 };
 
 }  // namespace
@@ -125,7 +119,7 @@ TEST_F(LocalizationModuleTest, ALocaleWithoutAFileFallsBackToEnglishAndReportsOn
     EXPECT_EQ(manager()->getString("ok"), "Ok");
     EXPECT_TRUE(log.contains("localization,Can't load fallbacks xml file"));
     EXPECT_TRUE(log.contains("Can't find locale file"));
-    EXPECT_FALSE(exitCode);
+    EXPECT_TRUE(context->getModulesInitializedWithErrors().empty());
 }
 
 TEST_F(LocalizationModuleTest, TheFallbacksFileChoosesAnotherRegionOfTheLanguage)
@@ -150,25 +144,31 @@ TEST_F(LocalizationModuleTest, AFallbackToAnythingButALocaleIsIgnored)
     EXPECT_TRUE(log.contains("Ignoring fallback"));
 }
 
-TEST_F(LocalizationModuleTest, WithoutReadableEnglishTextsTheProgramStopsWithAFatalLine)
+TEST_F(LocalizationModuleTest, WithoutReadableEnglishTextsTheModuleReportsWithErrorsAndNothingEnds)
 {
     for (const std::optional<std::string>& english :
          {std::optional<std::string>(), std::optional<std::string>("<Localization><Texts>")}) {
         support::net::TempDir other;
         if (english) other.write(BASE + "data/locale/en-US/localization.xml", *english);
         auto failing = std::make_shared<core::ApplicationContext>();
-        std::optional<int> code;
-        LocalizationModule::exitProgram = [&code](int exit) { code = exit; };
+        bool ready = false;
+        failing->addEventListener(core::modules::events::ApplicationContextEvent::EVENT_CONTEXT_INITIALIZED,
+                                  [&ready](Event&) { ready = true; });
         std::optional<std::string> busError;
         startModules(*failing, other.path(), "en-US");
         failing->getRealization<core::eventbus::IVelEventBus>()->addEventListener(
             Event::ERROR, [&busError](Event& event) { busError = event.data<platform::net::ErrorData>()->text; },
             platform::eventbus::Topic("localization_manager"));
-        ASSERT_TRUE(support::net::pumpUntil([&] { return code.has_value(); }));
-        EXPECT_EQ(*code, 1);
+        ASSERT_TRUE(support::net::pumpUntil([&] { return ready; }));
         EXPECT_EQ(busError, "Localization file error");
-        EXPECT_TRUE(log.contains("FATAL ERROR :: Localization file error"));
         EXPECT_TRUE(log.contains("4: Log :  Localization file error"));
+        const auto withErrors = failing->getModulesInitializedWithErrors();
+        ASSERT_EQ(withErrors.size(), 1u);
+        const auto* module = dynamic_cast<core::modules::BaseModule*>(withErrors.front().get());
+        ASSERT_NE(module, nullptr);
+        EXPECT_EQ(module->getModuleInfo()->getName(), LocalizationModule::MODULE_NAME);
+        EXPECT_EQ(module->initializationError(),
+                  "Localization file error: " + BASE + "data/locale/en-US/localization.xml");
         failing->destroy();
     }
 }

@@ -60,7 +60,6 @@ void FileBinary::unload()
     if (_loader) _loader->close();
     _loader.reset();
     _file.reset();
-    _content.reset();
 }
 
 void FileBinary::setInternalContent(std::any content)

@@ -40,7 +40,6 @@ void FileImage::unload()
     stopListening();
     if (_loader) _loader->close();
     _loader.reset();
-    _content.reset();
 }
 
 void FileImage::onComplete(Event&)

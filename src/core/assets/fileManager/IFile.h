@@ -17,7 +17,7 @@ public:
     virtual const std::shared_ptr<IFileInfo>& file() const = 0;  // null once unloaded
     virtual int64_t bytesLoaded() const = 0;
     virtual int64_t bytesTotal() const = 0;
-    virtual const std::any& content() const = 0;  // empty until loaded and after unload
+    virtual const std::any& content() const = 0;  // empty until loaded; unload leaves it
 
     // The content as T, or null when it holds no T.
     template <typename T>

@@ -434,6 +434,8 @@ void GamePlayController::gameEnd(int reason)
     const bool won = _user->score() > opponentScore();
     _anm->endGamePlay(setting::GameConstants::CURRENT_GAMEPLAY_ID, LEVEL, _user->score(),
                       won ? core::analytic::EndState::Succeeded : core::analytic::EndState::Failed);
+    // The play has ended: a later pause or resume must not report it again.
+    setting::GameConstants::CURRENT_GAMEPLAY_ID.clear();
     _anm->endSession();
     _storage->saveData(setting::StorageItemKey::PROGRESS, nullptr);
     _bus->dispatchBusEventWith(

@@ -103,6 +103,12 @@ TEST_F(FileManagerTest, LoadsTextAndBinaryFilesRegisteredUnderTheAskedName)
     ASSERT_NE(click->contentAs<std::vector<uint8_t>>(), nullptr);
     EXPECT_EQ(*click->contentAs<std::vector<uint8_t>>(), (std::vector<uint8_t>{1, 2}));
     EXPECT_EQ(click->resourceId(), "BaseFile");
+
+    // What a batch does to its members when it is destroyed: the screens read the text later.
+    settings->unload();
+    EXPECT_TRUE(settings->isLoaded());
+    ASSERT_NE(settings->contentAs<std::string>(), nullptr);
+    EXPECT_EQ(*settings->contentAs<std::string>(), "{\"a\":1}");
 }
 
 TEST_F(FileManagerTest, RequestsCarryTheVersionAndHttpNamesGetNoRootPath)
@@ -205,6 +211,10 @@ TEST_F(FileManagerTest, ImagesDecodeIntoBitmaps)
     outcomes.complete = 0;
     loadToTheEnd(*image, outcomes);
     EXPECT_EQ(outcomes.complete, 1) << "a loaded image loads again";
+
+    image->unload();
+    EXPECT_TRUE(image->contentAs<std::shared_ptr<const platform::textures::BitmapData>>())
+        << "unload keeps the content";
 }
 
 TEST_F(FileManagerTest, TheRegistryKeepsOneFilePerName)

@@ -15,6 +15,15 @@ using gameplay::testing::GameplayWorld;
 
 namespace {
 
+// The id of the last game play that analytics heard begin.
+std::string lastBeganPlay(const std::vector<std::string>& calls)
+{
+    const std::string begin = "beginGamePlay ";
+    for (auto call = calls.rbegin(); call != calls.rend(); ++call)
+        if (call->rfind(begin, 0) == 0) return call->substr(begin.size(), call->find(' ', begin.size()) - begin.size());
+    return {};
+}
+
 const std::vector<std::string> USER_WORDS = {"as",  "at", "act", "cat", "cats", "do",
                                              "dog", "go", "ox",  "so",  "ta",   "to"};
 
@@ -253,9 +262,10 @@ TEST(GamePlayControllerTest, EveryEndReasonComesAtItsPointOfTheTurnFlow)
         const std::string state = end.userScore > std::max(end.opponentScore, 0) ? "Succeeded" : "Failed";
         EXPECT_EQ(world->analytics->calls.back(), "endSession") << c.name;
         EXPECT_EQ(world->analytics->calls[world->analytics->calls.size() - 2],
-                  "endGamePlay " + setting::GameConstants::CURRENT_GAMEPLAY_ID + " 0 " + std::to_string(end.userScore) +
+                  "endGamePlay " + lastBeganPlay(world->analytics->calls) + " 0 " + std::to_string(end.userScore) +
                       " " + state)
             << c.name;
+        EXPECT_EQ(setting::GameConstants::CURRENT_GAMEPLAY_ID, "") << "an ended play is not current";
     }
 }
 
@@ -304,7 +314,7 @@ TEST(GamePlayControllerTest, ATieIsReportedAsFailed)
     world->answer(true);
     ASSERT_EQ(world->ends.size(), 1u);
     EXPECT_EQ(world->analytics->calls[world->analytics->calls.size() - 2],
-              "endGamePlay " + setting::GameConstants::CURRENT_GAMEPLAY_ID + " 0 10 Failed");
+              "endGamePlay " + lastBeganPlay(world->analytics->calls) + " 0 10 Failed");
 }
 
 TEST(GamePlayControllerTest, AnExchangeThatCannotTakePlaceGivesTheTurnBack)

@@ -1,0 +1,47 @@
+#include "app/AndroidApplicationConfigurator.h"
+
+#include "core/IApplicationContext.h"
+#include "core/app/Application.h"
+#include "core/eventbus/IVelEventBus.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/runtime/Runtime.h"
+#include "setting/GameConstants.h"
+#include "ui/adrequester/InterstitialAdRequester.h"
+#include "ui/guimanager/ScreenClasses.h"
+
+namespace app {
+
+AndroidApplicationConfigurator::AndroidApplicationConfigurator(ActionList actions)
+    : BaseApplicationConfigurator(std::move(actions))
+{}
+
+std::vector<AndroidApplicationConfigurator::Screen> AndroidApplicationConfigurator::screens()
+{
+    return ui::guimanager::ScreenClasses::all();
+}
+
+void AndroidApplicationConfigurator::initialize()
+{
+    for (auto& [name, screen] : screens()) addRealizationWithStringKey(name, screen);
+    BaseApplicationConfigurator::initialize();
+}
+
+// The screens read the view through the context, so it is published after the ad requester.
+void AndroidApplicationConfigurator::init(core::IApplicationContext& context)
+{
+    addRealization<ui::adrequester::IAdRequester>(
+        createAdRequester(context.getRealization<core::eventbus::IVelEventBus>()));
+    if (const auto& view = core::app::Application::view()) addRealization<core::app::IApplicationView>(view);
+}
+
+std::shared_ptr<ui::adrequester::IAdRequester>
+AndroidApplicationConfigurator::createAdRequester(std::shared_ptr<core::eventbus::IVelEventBus> bus)
+{
+    auto* runtime = platform::runtime::Runtime::current();
+    if (!runtime) throw std::runtime_error("the ad requester needs the frame pump's clock");
+    return std::make_shared<ui::adrequester::InterstitialAdRequester>(std::move(bus), runtime->clock(),
+                                                                      std::make_shared<platform::ads::AdNetwork>(),
+                                                                      setting::GameConstants::AD_PUBLISHER_ID);
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/events/Event.h"
+
+#include <string>
+
+namespace core::app::preloader {
+
+class IApplicationPreloaderAction;
+
+// The end of a preloader action, sent on the action with itself as action().
+class ApplicationPreloaderActionEvent : public platform::events::Event {
+public:
+    static inline const std::string EVENT_ACTION_COMPLETED = "event.preloaderAction.completed";
+    static inline const std::string EVENT_ACTION_FAILED = "event.preloaderAction.failed";
+
+    ApplicationPreloaderActionEvent(const std::string& type, IApplicationPreloaderAction* action, bool bubbles = false)
+        : Event(type, bubbles), _action(action)
+    {}
+
+    IApplicationPreloaderAction* action() const { return _action; }
+
+private:
+    IApplicationPreloaderAction* _action;
+};
+
+}  // namespace core::app::preloader

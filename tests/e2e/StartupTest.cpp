@@ -1,0 +1,270 @@
+#include "app/AndroidApplicationConfigurator.h"
+#include "app/LoadTextureAction.h"
+#include "app/ParseDictionaryAction.h"
+#include "app/RecordingAnalyticModule.h"
+#include "core/IApplicationContext.h"
+#include "core/app/Application.h"
+#include "core/app/ApplicationEvent.h"
+#include "core/app/IScreenResolutionResolver.h"
+#include "core/assets/textureManager/ITextureManager.h"
+#include "core/eventbus/IVelEventBus.h"
+#include "core/modules/IModuleInfo.h"
+#include "core/sounds/soundManager/ISoundManager.h"
+#include "core/ui/components/textfield/VelTextField.h"
+#include "game/Game.h"
+#include "platform/display/Sprite.h"
+#include "platform/runtime/Stage.h"
+#include "setting/GameConstants.h"
+#include "setting/StorageItemKey.h"
+#include "support/app/StartupRig.h"
+#include "ui/adrequester/IAdRequester.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+using core::app::Application;
+using tests::app::StartupRig;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> MODULE_CLASSES = {"AnimationModule",    "AssetsModule",      "EventBusModule",
+                                                 "FSMModule",          "GuiModule",         "LocalizationModule",
+                                                 "PanelManagerModule", "PoolManagerModule", "SoundModule",
+                                                 "EncryptionModule",   "StorageModule",     "RecordingAnalyticModule"};
+const std::vector<std::string> MODULE_NAMES = {"AnimationModule",    "AssetsModule",      "EventBusModule",
+                                               "FSMModule",          "GUI MODULE",        "LocalizationModule",
+                                               "PanelManagerModule", "PoolManagerModule", "SoundManagerModule",
+                                               "EncryptionModule",   "StorageModule",     "AnalyticModule"};
+const std::vector<std::pair<std::string, std::string>> START_ORDER = {
+    {"AssetsModule", "1.0.7 dev"},     {"PoolManagerModule", "1.0.0"},  {"EncryptionModule", "1.0.0"},
+    {"StorageModule", "1.0.0 stable"}, {"AnalyticModule", "1.0.2"},     {"AnimationModule", "1.0.0"},
+    {"EventBusModule", "1.0.3"},       {"SoundManagerModule", "1.0.3"}, {"FSMModule", "1.0.0 stable"},
+    {"LocalizationModule", "1.0.2"},   {"GUI MODULE", "1.0.1 Dev"},     {"PanelManagerModule", "1.0.1"}};
+
+// The position of each text, in order, each found after the one before; fails at the first
+// that is missing.
+void expectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& texts)
+{
+    size_t at = 0;
+    for (const auto& text : texts) {
+        while (at < lines.size() && lines[at].find(text) == std::string::npos) ++at;
+        ASSERT_LT(at, lines.size()) << "missing, or out of order: " << text;
+        ++at;
+    }
+}
+
+std::vector<double> progressValues(const std::vector<std::string>& lines)
+{
+    const std::string prefix = "4: Log :  progress,";
+    std::vector<double> values;
+    for (const auto& line : lines)
+        if (line.rfind(prefix, 0) == 0) values.push_back(std::stod(line.substr(prefix.size())));
+    return values;
+}
+
+std::set<std::string> keysOf(const core::modules::ModuleParameters& params)
+{
+    const auto keys = params.keys();
+    return {keys.begin(), keys.end()};
+}
+
+}  // namespace
+
+TEST(StartupTest, TheWholeChainRunsInOrderAndStartsTheGame)
+{
+    StartupRig rig;
+    ASSERT_TRUE(rig.start());
+    ASSERT_TRUE(rig.failures.empty()) << rig.failures.front().first << ": " << rig.failures.front().second;
+    ASSERT_TRUE(rig.application()->game());
+    EXPECT_EQ(rig.configuratorActions, (std::vector<std::string>{"action.soundManagerInitialization",
+                                                                 "LoadTextureAction", "ParseDictionaryAction"}));
+
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < MODULE_NAMES.size(); ++i)
+        expected.push_back("Module=[object " + MODULE_CLASSES[i] + "]  name=" + MODULE_NAMES[i]);
+    for (const auto& [name, version] : START_ORDER)
+        expected.push_back("Start initialization of " + name + " module. Version=" + version);
+    expectInOrder(rig.traces.lines, expected);
+    expectInOrder(rig.traces.lines,
+                  {"Can't find locale file", "Module LocalizationModule initialized..",
+                   "Module GUI MODULE initialized..", "Module PanelManagerModule initialized..",
+                   "All modules already initialized", "progress,0,time,",
+                   "ApplicationPreloadManager :: onCompleteLoadAssetsConfig", "folder=assets/config/assets.xml",
+                   "ApplicationPreloadManager :: onCompleteAssetBatchLoad",
+                   "ApplicationPreloadManager :: onCompleteLoadPlatformSpecificAssetsConfig",
+                   "folder=assetsPlatformSpecific/config/assets.xml",
+                   "ApplicationPreloadManager :: onCompletePlatformSpecificAssetBatchLoad",
+                   "--- Preloader action execution. Sound Manager initialization started",
+                   "--- Preloader action execution. Sound Manager initialization completed",
+                   "LoadTextureAction : textures were loaded succesfully", "total initialization time ",
+                   "--- Game instance creation started ---", "--- Game instance creation finished ---",
+                   "--- Game is starting now ---"});
+    for (const char* absent : {"-- preloader action failed", "Localization file error", "FATAL"})
+        EXPECT_FALSE(rig.traces.contains(absent)) << absent;
+    // The one failed load is the locale that has no folder, before English is taken instead.
+    for (const auto& line : rig.traces.lines)
+        if (line.find("ERROR:ERROR_LOAD") != std::string::npos)
+            EXPECT_NE(line.find("locale/en-EN/localization.xml"), std::string::npos) << line;
+    EXPECT_TRUE(rig.errorLog.empty()) << rig.errorLog.front();
+
+    // 0, the batch values (rising, up to 0.45), then each action's share, then the final 1.
+    const auto values = progressValues(rig.traces.lines);
+    ASSERT_GE(values.size(), 6u);
+    EXPECT_EQ(values.front(), 0);
+    const std::vector<double> tail(values.end() - 5, values.end());
+    const std::vector<double> shares = {1 - 0.55, 1 - 0.55 + 0.05, 0.75, 1, 1};
+    for (size_t i = 0; i < shares.size(); ++i) EXPECT_NEAR(tail[i], shares[i], 1e-9) << i;
+    for (size_t i = 1; i + 5 < values.size(); ++i) {
+        EXPECT_GT(values[i], values[i - 1]);
+        EXPECT_LE(values[i], 0.45 + 1e-9);
+    }
+
+    const auto context = Application::context();
+    const auto params = context->getInitParameters();
+    EXPECT_EQ(
+        keysOf(*params),
+        (std::set<std::string>{"param.EventBusModule.usePoolManager", "param.LocalizationModule.BaseAppLocation",
+                               "param.LocalizationModule.DefaultLocale", "param.LocalizationManager.CurrentLocale",
+                               "param.StorgeModule.storeName", "trellanAnalytic", "stage", "trellanAnalyticUserId"}));
+    ASSERT_NE(params->get<bool>("param.EventBusModule.usePoolManager"), nullptr);
+    EXPECT_TRUE(*params->get<bool>("param.EventBusModule.usePoolManager"));
+    const auto* info = params->get<core::analytic::TAInfo>("trellanAnalytic");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->sessionInfo()->appVersion(), "v 0.1.2.0");
+    EXPECT_EQ(info->sessionInfo()->sessionId().value_or("").size(), 36u);
+    EXPECT_EQ(info->validationOptions(), core::analytic::ValidationOptions::Silent);
+    EXPECT_FALSE(info->settings().usePersistentStorage());
+    EXPECT_EQ(info->inputState().toString(), "Touch");
+    for (const auto& module : rig.configurator->getApplicationModules())
+        EXPECT_EQ(module->getModuleInfo()->getModuleState().getState(), core::modules::ModuleState::STATE_INITIALIZED)
+            << module->getModuleInfo()->getName();
+
+    const auto& realizations = rig.configurator->realizations();
+    std::vector<std::string> keys;
+    for (int i = 0; i < realizations.getKeysCount(); ++i) keys.push_back(realizations.getKeyAt(i));
+    const std::vector<std::string> expectedKeys = {
+        platform::base::qualifiedName<core::app::IScreenResolutionResolver>(),
+        "panel.game",
+        "panel.intro",
+        "panel.help",
+        "panel.exitConfirmation",
+        "panel.gameend",
+        "panel.wordlist",
+        "panel.options",
+        "panel.areyousurequit",
+        platform::base::qualifiedName<ui::adrequester::IAdRequester>()};
+    // The recording view factory the rig adds for the controller comes after them.
+    ASSERT_GE(keys.size(), expectedKeys.size());
+    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + expectedKeys.size()), expectedKeys);
+
+    ASSERT_TRUE(rig.gameParameters);
+    EXPECT_EQ(keysOf(*rig.gameParameters),
+              (std::set<std::string>{"ParseDictionaryAction.game_settings_instance",
+                                     "ParseDictionaryAction.words_dictionary_instance", "game.parameter.appContext",
+                                     "game.parameter.gpuRoot"}));
+    const auto* gameContext =
+        rig.gameParameters->get<std::shared_ptr<core::IApplicationContext>>(Application::GAME_PARAM_APPCONTEXT);
+    ASSERT_NE(gameContext, nullptr);
+    EXPECT_EQ(gameContext->get(), context.get());
+
+    for (const auto& font : app::LoadTextureAction::FONTS)
+        EXPECT_TRUE(core::ui::components::textfield::VelTextField::getBitmapFont(font)) << font;
+    EXPECT_TRUE(rig.stage().children().empty()) << "the progress view is gone";
+}
+
+namespace {
+
+void removeFile(const fs::path& tree, const std::string& path)
+{
+    ASSERT_TRUE(fs::remove(tree / path)) << path;
+}
+
+void replaceFile(const fs::path& tree, const std::string& path, const std::string& text)
+{
+    ASSERT_TRUE(fs::exists(tree / path)) << path;
+    std::ofstream(tree / path, std::ios::binary | std::ios::trunc) << text;
+}
+
+}  // namespace
+
+TEST(StartupTest, EveryFailedStartEndsInOneFatalReportNamingTheFile)
+{
+    const std::string fonts = "assetsPlatformSpecific/textures/1x/fonts/";
+    struct Row {
+        const char* what;
+        std::string phase;
+        std::string path;  // named in the message
+        std::function<void(const fs::path&)> edit;
+    };
+    const std::vector<Row> rows = {
+        {"no shared manifest", "preload", "assets/config/assets.xml",
+         [](const fs::path& t) { removeFile(t, "assets/config/assets.xml"); }},
+        {"no sound settings", "preload", "assets/config/sounds.xml",
+         [](const fs::path& t) { removeFile(t, "assets/config/sounds.xml"); }},
+        {"no platform manifest", "preload", "assetsPlatformSpecific/config/assets.xml",
+         [](const fs::path& t) { removeFile(t, "assetsPlatformSpecific/config/assets.xml"); }},
+        {"a manifest that is not XML", "preload", "assetsPlatformSpecific/config/assets.xml",
+         [](const fs::path& t) { replaceFile(t, "assetsPlatformSpecific/config/assets.xml", "<assets><asset"); }},
+        {"a missing font", "preload", fonts + "CenturyGothicBlueSmall.xml",
+         [&](const fs::path& t) { removeFile(t, fonts + "CenturyGothicBlueSmall.xml"); }},
+        {"a missing layout", "preload", "assetsPlatformSpecific/config/gui/IntroPanel.xml",
+         [](const fs::path& t) { removeFile(t, "assetsPlatformSpecific/config/gui/IntroPanel.xml"); }},
+        {"settings that are not JSON", "action", "assets/config/settings.txt",
+         [](const fs::path& t) { replaceFile(t, "assets/config/settings.txt", "{\"multipliers\": ["); }},
+        {"a player list without a two-letter word", "action", "assets/config/user_words.txt",
+         [](const fs::path& t) { replaceFile(t, "assets/config/user_words.txt", "cat\ndog\nhouse\n"); }},
+        {"no atlas image", "action", "gameAtlas0.png",
+         [](const fs::path& t) { removeFile(t, "assetsPlatformSpecific/textures/1x/gameAtlas0.png"); }},
+        {"an atlas whose texture cannot be made", "action", "gameAtlas0.png",
+         [](const fs::path& t) {
+             replaceFile(t, "assetsPlatformSpecific/textures/1x/gameAtlas0.xml", "<TextureAtlas");
+         }},
+        {"no English texts", "modules", "en-US/localization.xml",
+         [](const fs::path& t) { removeFile(t, "assetsPlatformSpecific/data/locale/en-US/localization.xml"); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        StartupRig::Options options;
+        options.editTree = row.edit;
+        StartupRig rig(options);
+        ASSERT_TRUE(rig.start()) << "neither started nor failed";
+        ASSERT_EQ(rig.failures.size(), 1u);
+        EXPECT_EQ(rig.failures[0].first, row.phase);
+        EXPECT_NE(rig.failures[0].second.find(row.path), std::string::npos) << rig.failures[0].second;
+        EXPECT_FALSE(rig.application()->game());
+        EXPECT_FALSE(rig.gameParameters);
+        // Quiet from then on: nothing more is reported and nothing escapes a callback.
+        rig.stepFrames(30);
+        EXPECT_EQ(rig.failures.size(), 1u);
+        EXPECT_FALSE(rig.traces.contains("Error :: "));
+        EXPECT_FALSE(rig.traces.contains("--- Game instance creation started ---"));
+    }
+}
+
+TEST(StartupTest, AMissingSoundOrFallbacksFileDoesNotStopTheStart)
+{
+    {
+        StartupRig::Options options;
+        options.editTree = [](const fs::path& t) { removeFile(t, "assets/sounds/ButtonClick.mp3"); };
+        StartupRig rig(options);
+        ASSERT_TRUE(rig.start());
+        EXPECT_TRUE(rig.failures.empty());
+        EXPECT_TRUE(rig.application()->game());
+        const bool reported = std::any_of(rig.errorLog.begin(), rig.errorLog.end(), [](const std::string& report) {
+            return report.find("Sound pack loading error:") != std::string::npos;
+        });
+        EXPECT_TRUE(reported);
+    }
+    {
+        StartupRig::Options options;
+        options.editTree = [](const fs::path& t) { removeFile(t, "assetsPlatformSpecific/data/locale/fallbacks.xml"); };
+        StartupRig rig(options);
+        ASSERT_TRUE(rig.start());
+        EXPECT_TRUE(rig.failures.empty());
+        EXPECT_TRUE(rig.application()->game());
+    }
+}
