@@ -2,6 +2,7 @@
 
 #include "platform/textures/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::render {
@@ -38,22 +39,47 @@ void RenderSupport::drawQuad(const base::Rectangle& area, uint32_t color, double
 {
     SDL_Texture* native = texture ? texture->native() : nullptr;
     if (texture && !native) return;  // lost with its context and not restored
-    if (native != _batchTexture) finishQuadBatch();
-    _batchTexture = native;
+    if (native != _batchTexture) {
+        finishQuadBatch();
+        _batchTexture = native;
+        _batchTextureSide = 0;
+        int width = 0, height = 0;
+        if (native && SDL_QueryTexture(native, nullptr, nullptr, &width, &height) == 0)
+            _batchTextureSide = std::max(width, height);
+    }
 
     const SDL_Color tint{Uint8(color >> 16), Uint8(color >> 8), Uint8(color), Uint8(std::lround(alpha * 255))};
     const base::Rectangle uv = texture ? texture->uvRect() : base::Rectangle{0, 0, 1, 1};
     const base::Matrix& m = _matrices.back();
-    const int first = int(_vertices.size());
-    auto corner = [&](double x, double y, double u, double v) {
-        base::Point p = m.transformPoint({x, y});
-        _vertices.push_back({{float(p.x), float(p.y)}, tint, {float(u), float(v)}});
-    };
-    corner(area.left(), area.top(), uv.left(), uv.top());
-    corner(area.right(), area.top(), uv.right(), uv.top());
-    corner(area.left(), area.bottom(), uv.left(), uv.bottom());
-    corner(area.right(), area.bottom(), uv.right(), uv.bottom());
-    for (int i : {0, 1, 2, 2, 1, 3}) _indices.push_back(first + i);
+    // SDL's software rasteriser samples wrong texels, or reads outside the texture, once a
+    // textured triangle covers too many pixels for the size of its texture; smaller pieces of
+    // one quad draw right and stay in the same batch.
+    int columns = 1, rows = 1;
+    if (native && _batchTextureSide > 0) {
+        const Point a = m.transformPoint({area.left(), area.top()}), b = m.transformPoint({area.right(), area.top()});
+        const Point c = m.transformPoint({area.left(), area.bottom()});
+        const double across = std::hypot(b.x - a.x, b.y - a.y), down = std::hypot(c.x - a.x, c.y - a.y);
+        const double side = std::sqrt(MAX_PIXELS_TIMES_TEXTURE_SIDE / _batchTextureSide);
+        columns = std::clamp(int(std::ceil(across / side)), 1, MAX_PIECES);
+        rows = std::clamp(int(std::ceil(down / side)), 1, MAX_PIECES);
+    }
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const double x0 = double(column) / columns, x1 = double(column + 1) / columns;
+            const double y0 = double(row) / rows, y1 = double(row + 1) / rows;
+            const int first = int(_vertices.size());
+            auto corner = [&](double fx, double fy) {
+                const Point p = m.transformPoint({area.left() + fx * area.width, area.top() + fy * area.height});
+                _vertices.push_back({{float(p.x), float(p.y)},
+                                     tint,
+                                     {float(uv.left() + fx * uv.width), float(uv.top() + fy * uv.height)}});
+            };
+            corner(x0, y0);
+            corner(x1, y0);
+            corner(x0, y1);
+            corner(x1, y1);
+            for (int i : {0, 1, 2, 2, 1, 3}) _indices.push_back(first + i);
+        }
 }
 
 void RenderSupport::finishQuadBatch()

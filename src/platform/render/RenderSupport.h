@@ -39,11 +39,18 @@ public:
     void resetDrawCount() { _drawCount = 0; }
 
 private:
+    // A textured piece's area in pixels times its texture's longer side stays below this (the
+    // software rasteriser goes wrong near four times as much); a quad is cut into at most
+    // MAX_PIECES by MAX_PIECES pieces.
+    static constexpr double MAX_PIXELS_TIMES_TEXTURE_SIDE = 134217728.0;
+    static constexpr int MAX_PIECES = 64;
+
     SDL_Renderer* _renderer;
     std::vector<base::Matrix> _matrices;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     SDL_Texture* _batchTexture = nullptr;
+    int _batchTextureSide = 0;  // the longer side of the batch's texture in pixels
     int _drawCount = 0;
 };
 

@@ -161,3 +161,35 @@ TEST_F(RenderTreeTest, ScreenshotsAreSavedAsPng)
 }
 
 }  // namespace
+
+// A small region of a big atlas page stretched over a whole screen, as the background mask is:
+// every pixel must come from the region, none from its neighbours on the page.
+TEST(RenderTreeStretch, ASmallRegionOfABigPageStretchedOverTheScreenShowsOnlyThatRegion)
+{
+    constexpr int PAGE_WIDTH = 2048, PAGE_HEIGHT = 1356, SCREEN_WIDTH = 682, SCREEN_HEIGHT = 1024;
+    auto target = render::RenderTarget::headless(SCREEN_WIDTH, SCREEN_HEIGHT);
+    textures::GpuContext context{target->renderer()};
+    textures::BitmapData page{PAGE_WIDTH, PAGE_HEIGHT, std::vector<uint8_t>(PAGE_WIDTH * PAGE_HEIGHT * 4)};
+    for (int y = 0; y < PAGE_HEIGHT; ++y)
+        for (int x = 0; x < PAGE_WIDTH; ++x) {
+            const bool inRegion = x >= 1978 && x < 2042 && y >= 2 && y < 98;
+            uint8_t* p = &page.pixels[(y * PAGE_WIDTH + x) * 4];
+            p[0] = inRegion ? 0 : 255, p[1] = inRegion ? 255 : 0, p[2] = 0, p[3] = 255;
+        }
+    textures::TextureAtlas atlas(textures::Texture::fromBitmapData(page, false),
+                                 R"(<TextureAtlas imagePath="page.png">
+                                      <SubTexture name="mask" x="1978" y="2" width="64" height="96"/>
+                                    </TextureAtlas>)");
+    auto stage = std::make_shared<Stage>(SCREEN_WIDTH, SCREEN_HEIGHT);
+    auto mask = std::make_shared<Image>(atlas.getTexture("mask"));
+    mask->setWidth(SCREEN_WIDTH);
+    mask->setHeight(SCREEN_HEIGHT);
+    stage->addChild(mask);
+    display::StageRenderer renderer(*target);
+    renderer.renderFrame(*stage);
+
+    int wrong = 0;
+    for (int y = 1; y < SCREEN_HEIGHT - 1; y += 7)
+        for (int x = 1; x < SCREEN_WIDTH - 1; x += 7) wrong += rgb(target->pixel(x, y)) != 0x00FF00u;
+    EXPECT_EQ(wrong, 0);
+}
