@@ -49,6 +49,11 @@ public:
     explicit GameEndPanel(core::IApplicationContext* context, bool useFading = true);
     ~GameEndPanel() override;
 
+    const TextFieldPtr& reasonText() const { return _reasonText; }
+    const TextFieldPtr& userScoreText() const { return _userScoreText; }
+    // Null in practice.
+    const TextFieldPtr& opponentScoreText() const { return _opponentScoreText; }
+
     void dispose() override;
 
 protected:
