@@ -149,6 +149,25 @@ TEST_F(ApplicationViewTest, AListenerOfCompleteMayDisposeTheView)
     EXPECT_FALSE(runtime.hasRenderHook());
 }
 
+// The app's teardown may free the stage before the last holder lets go of the view.
+TEST_F(ApplicationViewTest, ADisposedViewLetsGoOfItsStage)
+{
+    auto stage = std::make_unique<Stage>(480, 800);
+    auto view = std::make_unique<ApplicationView>(240, 320);
+    {
+        Runtime runtime(clock, *stage);
+        view->initialize(*stage);
+        view->initializeGpuLayer();
+        runtime.stepFrame();
+        view->dispose();
+        EXPECT_EQ(view->nativeStage(), nullptr);
+        stage->resize(720, 1280);
+        EXPECT_EQ(view->stageWidth(), 480);
+    }
+    stage.reset();
+    view.reset();
+}
+
 TEST_F(ApplicationViewTest, TheBackgroundTilesTheStageBehindEverything)
 {
     Stage stage(720, 1280);
