@@ -85,8 +85,11 @@ void AudioEngine::onPump(events::Event&)
 AudioEngine& AudioEngine::current()
 {
     if (override_) return *override_;
-    static AudioEngine engine(runtime::Scheduler::current());
-    return engine;
+    // The default goes with the scheduler it runs on (and that scheduler's clock): the next
+    // runtime gets an engine of its own.
+    static std::unique_ptr<AudioEngine> engine;
+    if (!engine || engine->_pump.orphaned()) engine = std::make_unique<AudioEngine>(runtime::Scheduler::current());
+    return *engine;
 }
 
 void AudioEngine::setCurrent(AudioEngine* engine)

@@ -41,7 +41,8 @@ public:
     // Brings a silent output up to the clock and delivers the ends of finished plays.
     void update();
 
-    // The engine sounds play on by default: one over the current scheduler, opened on first use.
+    // The engine sounds play on by default: one over the current scheduler, opened on first use
+    // and again once that scheduler is gone.
     static AudioEngine& current();
     static void setCurrent(AudioEngine* engine);  // null restores the default
 

@@ -25,6 +25,7 @@ public:
     int repeatCount() const { return _repeatCount; }
     int currentCount() const { return _currentCount; }
     bool running() const { return _running; }
+    bool orphaned() const { return !_scheduler; }  // its scheduler is gone: it never fires again
 
     void setDelay(double delayMs);
     void setRepeatCount(int count) { _repeatCount = count; }

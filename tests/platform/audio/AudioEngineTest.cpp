@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace platform::audio;
 using platform::runtime::ManualClock;
 using platform::runtime::Scheduler;
@@ -93,4 +95,29 @@ TEST_F(SilentEngine, AListenerMayDropItsChannelAndStartAnother)
     advance(1000);
     EXPECT_EQ(plays, 4);
     EXPECT_EQ(engine.mixer().activeVoices(), 0);
+}
+
+// Each runtime brings its own scheduler and clock; the default engine must not outlive them.
+TEST(DefaultAudioEngine, EachSchedulerInTurnGetsAnEngineThatRunsOnIt)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (int round = 0; round < 2; ++round) {
+        ManualClock clock{1000 + round * 5000};
+        Scheduler scheduler{clock};
+        Scheduler::setCurrent(&scheduler);
+        auto& engine = AudioEngine::current();
+        ASSERT_TRUE(engine.silent());
+        auto pcm = std::make_shared<PcmData>();
+        pcm->samples.assign(static_cast<size_t>(PcmData::SAMPLE_RATE / 10) * 2, 0.5f);  // 100 ms
+        auto channel = std::make_shared<MixerSound>(engine, pcm)->play(0, {});
+        ASSERT_TRUE(channel);
+        int completes = 0;
+        channel->addEventListener(SoundChannel::SOUND_COMPLETE, [&](platform::events::Event&) { ++completes; });
+        for (int ms = 0; ms < 200; ++ms) {
+            clock.advance(1);
+            scheduler.fireDueTimers();
+        }
+        EXPECT_EQ(completes, 1) << "round " << round;
+        Scheduler::setCurrent(nullptr);
+    }
 }
