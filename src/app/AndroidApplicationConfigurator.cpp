@@ -2,7 +2,10 @@
 
 #include "core/IApplicationContext.h"
 #include "core/app/Application.h"
+#include "core/assets/textureManager/ITextureManager.h"
 #include "core/eventbus/IVelEventBus.h"
+#include "core/sounds/soundManager/ISoundManager.h"
+#include "game/gameplay/controller/GameplayViewFactory.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/runtime/Runtime.h"
 #include "setting/GameConstants.h"
@@ -26,12 +29,20 @@ void AndroidApplicationConfigurator::initialize()
     BaseApplicationConfigurator::initialize();
 }
 
-// The screens read the view through the context, so it is published after the ad requester.
+// The screens read the view, and the controller its view factory, through the context: both are
+// published after the ad requester.
 void AndroidApplicationConfigurator::init(core::IApplicationContext& context)
 {
-    addRealization<ui::adrequester::IAdRequester>(
-        createAdRequester(context.getRealization<core::eventbus::IVelEventBus>()));
-    if (const auto& view = core::app::Application::view()) addRealization<core::app::IApplicationView>(view);
+    auto bus = context.getRealization<core::eventbus::IVelEventBus>();
+    addRealization<ui::adrequester::IAdRequester>(createAdRequester(bus));
+    const auto& view = core::app::Application::view();
+    if (!view) return;
+    addRealization<core::app::IApplicationView>(view);
+    std::shared_ptr<game::gameplay::controller::IGameplayViewFactory> views =
+        std::make_shared<game::gameplay::controller::GameplayViewFactory>(
+            context.getRealization<core::assets::textureManager::ITextureManager>(),
+            context.getRealization<core::sounds::soundManager::ISoundManager>(), bus, view->scaleFactor());
+    addRealization(views);
 }
 
 std::shared_ptr<ui::adrequester::IAdRequester>

@@ -107,6 +107,24 @@ TEST(AtlasPacker, ComposedPageHoldsEachRegionsPixelsAtItsPlace)
     }
 }
 
+TEST(AtlasPacker, ExtrudesEachRegionsEdgesIntoItsPaddingOnly)
+{
+    // Two regions side by side with the default padding of 2: one pixel of each edge repeated.
+    RegionImage grad{"g", 2, 2, {1, 1, 1, 255, 2, 2, 2, 255, 3, 3, 3, 255, 4, 4, 4, 255}};
+    const std::vector<RegionImage> regions{grad, solid("s", 2, 2, 50)};
+    const auto page = pack(regions, {})[0];
+    const auto pixels = composePage(page, regions, 1);
+    auto at = [&](int x, int y) { return pixels[(static_cast<size_t>(y) * page.width + x) * 4]; };
+    for (const Placement& p : page.placements) {
+        const RegionImage& r = regions[p.region];
+        const auto edge = [&](int x, int y) { return r.rgba[(static_cast<size_t>(y) * r.width + x) * 4]; };
+        EXPECT_EQ(at(p.x - 1, p.y), edge(0, 0)) << r.name;
+        EXPECT_EQ(at(p.x + r.width, p.y + 1), edge(r.width - 1, 1)) << r.name;
+        EXPECT_EQ(at(p.x - 1, p.y + r.height), edge(0, r.height - 1)) << r.name << " corner";
+        EXPECT_EQ(at(p.x, p.y - 2), 0) << r.name << " beyond the extrusion";
+    }
+}
+
 TEST(AtlasPacker, KeepsTheFramesOfOneAnimationOnOnePageInNameOrder)
 {
     // Two pages' worth: loose regions alone would split the frames across the pages.

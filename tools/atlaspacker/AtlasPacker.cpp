@@ -204,15 +204,24 @@ std::vector<AtlasPage> pack(const std::vector<RegionImage>& regions, const PackO
     return pages;
 }
 
-std::vector<uint8_t> composePage(const AtlasPage& page, const std::vector<RegionImage>& regions)
+std::vector<uint8_t> composePage(const AtlasPage& page, const std::vector<RegionImage>& regions, int extrude)
 {
     std::vector<uint8_t> pixels(static_cast<size_t>(page.width) * page.height * 4, 0);
     for (const Placement& p : page.placements) {
         const RegionImage& region = regions[p.region];
-        for (int row = 0; row < region.height; ++row) {
-            const auto src = region.rgba.begin() + static_cast<std::ptrdiff_t>(row) * region.width * 4;
-            const auto dst = pixels.begin() + (static_cast<std::ptrdiff_t>(p.y + row) * page.width + p.x) * 4;
-            std::copy_n(src, region.width * 4, dst);
+        if (isEmpty(region)) continue;
+        for (int row = -extrude; row < region.height + extrude; ++row) {
+            const int y = p.y + row;
+            if (y < 0 || y >= page.height) continue;
+            const int sourceRow = std::clamp(row, 0, region.height - 1);
+            for (int column = -extrude; column < region.width + extrude; ++column) {
+                const int x = p.x + column;
+                if (x < 0 || x >= page.width) continue;
+                const int sourceColumn = std::clamp(column, 0, region.width - 1);
+                const auto src =
+                    region.rgba.begin() + (static_cast<std::ptrdiff_t>(sourceRow) * region.width + sourceColumn) * 4;
+                std::copy_n(src, 4, pixels.begin() + (static_cast<std::ptrdiff_t>(y) * page.width + x) * 4);
+            }
         }
     }
     return pixels;
@@ -250,7 +259,8 @@ void writeAtlases(const std::string& directory, const std::string& baseName, int
     for (int i = 0; i < pageCount; ++i) {
         const std::string name = baseName + std::to_string(i);
         const AtlasPage& page = pages[static_cast<size_t>(i)];
-        writePng(directory + "/" + name + ".png", page.width, page.height, composePage(page, regions));
+        writePng(directory + "/" + name + ".png", page.width, page.height,
+                 composePage(page, regions, options.padding / 2));
         writeText(directory + "/" + name + ".xml", atlasXml(page, regions, name + ".png"));
     }
 }

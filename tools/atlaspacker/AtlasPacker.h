@@ -40,8 +40,10 @@ inline const std::string ANIMATION_PREFIX = "animations/";
 // names, a region larger than a page, or more pages than allowed.
 std::vector<AtlasPage> pack(const std::vector<RegionImage>& regions, const PackOptions& options);
 
-// The page's pixels, straight RGBA8.
-std::vector<uint8_t> composePage(const AtlasPage& page, const std::vector<RegionImage>& regions);
+// The page's pixels, straight RGBA8. Each region's edge pixels are repeated `extrude` pixels
+// into the padding around it, so a stretched region filtered at its border blends with its own
+// colour instead of the transparent gap (no seam where a frame's pieces join).
+std::vector<uint8_t> composePage(const AtlasPage& page, const std::vector<RegionImage>& regions, int extrude = 0);
 
 // The atlas description of one page, regions sorted by name.
 std::string atlasXml(const AtlasPage& page, const std::vector<RegionImage>& regions, const std::string& imagePath);

@@ -23,13 +23,21 @@ constexpr int GPU_BUDGET_MB = 512;
 constexpr int MAX_LOAD_PASSES = 4000;
 }  // namespace
 
-LayoutRig::LayoutRig(const std::string& gameDir, double scaleFactor)
+LayoutRig::LayoutRig(const std::string& gameDir, double scaleFactor, Target target)
     : _gameDir(gameDir), _scaleFactor(scaleFactor), _previousTextureFolder(AssetsHelper::textureFolder())
 {
     platform::runtime::Scheduler::setCurrent(&_scheduler);
     AssetsHelper::setTextureFolder(scaleFactor >= 2 ? "2" : "1");
-    _target = platform::render::RenderTarget::headless(static_cast<int>(DESIGN_WIDTH * scaleFactor),
-                                                       static_cast<int>(DESIGN_HEIGHT * scaleFactor));
+    const int width = static_cast<int>(DESIGN_WIDTH * scaleFactor);
+    const int height = static_cast<int>(DESIGN_HEIGHT * scaleFactor);
+    if (target == Target::HiddenWindow) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+        _window = SDL_CreateWindow("screen sheet", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+        if (!_window) throw std::runtime_error(SDL_GetError());
+        _target = platform::render::RenderTarget::forWindow(_window);
+    } else {
+        _target = platform::render::RenderTarget::headless(width, height);
+    }
     _context = std::make_unique<platform::textures::GpuContext>(_target->renderer());
     _files = std::make_shared<core::assets::fileManager::FileManager>();
     _files->initialize();
@@ -50,6 +58,11 @@ LayoutRig::~LayoutRig()
     _resources->destroy();
     AssetsHelper::setTextureFolder(_previousTextureFolder);
     platform::runtime::Scheduler::setCurrent(nullptr);
+    // The window goes last: the textures and the renderer belong to it.
+    _textures.reset();
+    _context.reset();
+    _target.reset();
+    if (_window) SDL_DestroyWindow(_window);
 }
 
 void LayoutRig::load(const std::string& atlas)

@@ -4,6 +4,8 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Scheduler.h"
 
+#include <SDL.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,12 +33,16 @@ namespace tools::screensheet {
 
 // The game's layouts built as the screens build them: the real texture manager loads the
 // shipped atlases from the built game tree (gameAtlas0 at scale 1, both atlases at scale 3,
-// as at start-up) and the real layout builder builds at that scale. Headless: the textures
-// live in a software renderer of the design area's size times the scale.
+// as at start-up) and the real layout builder builds at that scale. The textures live in a
+// renderer of the design area's size times the scale: a software one in memory, or, on a
+// display, the accelerated renderer of a hidden window, which filters stretched pictures as
+// the game's window does (so a seam between frame pieces shows as a player would see it).
 class LayoutRig {
 public:
-    // Throws std::runtime_error when an atlas does not load.
-    LayoutRig(const std::string& gameDir, double scaleFactor);
+    enum class Target { Memory, HiddenWindow };
+
+    // Throws std::runtime_error when an atlas does not load or the target cannot be made.
+    LayoutRig(const std::string& gameDir, double scaleFactor, Target target = Target::Memory);
     ~LayoutRig();
     LayoutRig(const LayoutRig&) = delete;
     LayoutRig& operator=(const LayoutRig&) = delete;
@@ -61,6 +67,7 @@ private:
     std::string _previousTextureFolder;
     platform::runtime::ManualClock _clock{1000};
     platform::runtime::Scheduler _scheduler{_clock};
+    SDL_Window* _window = nullptr;
     std::unique_ptr<platform::render::RenderTarget> _target;
     std::unique_ptr<platform::textures::GpuContext> _context;
     std::shared_ptr<core::assets::fileManager::FileManager> _files;

@@ -1,6 +1,8 @@
 // screen_sheet --game-dir GAME --out DIR
 // Builds each of the game's layouts with the real builder on the shipped atlases, over the
 // game's background, at scale 1 and 3, and writes DIR/1x/<Layout>.png and DIR/2x/<Layout>.png.
+// With a display (DISPLAY set, as under xvfb-run) it draws with a hidden window's accelerated
+// renderer, else with the software renderer in memory.
 // Only the layouts' own pictures show: texts, board cells and rack tiles come from the screens' code.
 // The help pages get the screens' 0.8 dimming in their fading_container, so what lies above
 // and below it can be judged.
@@ -17,6 +19,7 @@
 #include "platform/render/RenderTarget.h"
 #include "setting/AssetsHelper.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -83,8 +86,10 @@ int main(int argc, char** argv)
             std::cerr << "usage: screen_sheet --game-dir GAME --out DIR\n";
             return 2;
         }
+        const char* display = std::getenv("DISPLAY");
+        const bool onDisplay = display && *display;
         for (const auto& [scale, folder] : {std::pair{1.0, "1x"}, std::pair{3.0, "2x"}}) {
-            LayoutRig rig(gameDir, scale);
+            LayoutRig rig(gameDir, scale, onDisplay ? LayoutRig::Target::HiddenWindow : LayoutRig::Target::Memory);
             platform::display::StageRenderer renderer(rig.target());
             for (const char* layout : LAYOUTS)
                 writeScreen(rig, renderer, layout, out / folder / (std::string(layout) + ".png"));

@@ -322,7 +322,13 @@ void Application::startGame()
 
 void Application::onEnterFrame(Event&)
 {
-    if (_mainLoop && _game) _mainLoop->onEnterFrame(*this);
+    if (!_mainLoop || !_game) return;
+    if (!_firstFrameTraced) {
+        // What the start-up benchmark waits for: this pass ends by presenting the game.
+        _firstFrameTraced = true;
+        platform::base::traceLine(FIRST_FRAME_TRACE);
+    }
+    _mainLoop->onEnterFrame(*this);
 }
 
 bool Application::isGamePaused() const

@@ -38,6 +38,7 @@ public:
     static inline const std::string PHASE_ACTION = "action";
     static inline const std::string PHASE_GAME = "game";
     static inline const std::string FATAL_PREFIX = "FATAL ERROR start-up (";
+    static inline const std::string FIRST_FRAME_TRACE = "--- First frame of the game ---";
 
     using FailureHandler = std::function<void(const std::string& phase, const std::string& message)>;
 
@@ -108,6 +109,7 @@ private:
     std::unique_ptr<ApplicationMainLoop> _mainLoop;
     platform::runtime::Stage* _frameStage = nullptr;
     std::function<void()> _gameStarted;
+    bool _firstFrameTraced = false;
 };
 
 }  // namespace core::app

@@ -78,6 +78,27 @@ void Runtime::pumpTransfers()
     base::CallbackFence::run([] { net::NetPump::pollAll(TRANSFER_WAIT_MS); });
 }
 
+// Load completions and timers go on between frames, so a chain of loads or timed steps is not
+// paced by the display. The clock is the system's here, so its milliseconds and the sleep agree.
+void Runtime::betweenFrames(std::chrono::steady_clock::time_point nextFrame)
+{
+    using namespace std::chrono;
+    while (!_quit && steady_clock::now() < nextFrame) {
+        if (net::NetPump::busy()) {
+            pumpTransfers();
+            continue;
+        }
+        const int64_t due = _scheduler.nextDue();
+        const int64_t wait = due == INT64_MAX ? INT64_MAX : due - _clock.now();
+        const auto untilFrame = duration_cast<milliseconds>(nextFrame - steady_clock::now()).count();
+        if (wait >= untilFrame) break;
+        if (wait > 0) std::this_thread::sleep_for(milliseconds(wait));
+        base::CallbackFence::Scope fence;
+        base::CallbackFence::run([&] { _scheduler.fireDueTimers(); });
+    }
+    std::this_thread::sleep_until(nextFrame);
+}
+
 void Runtime::run()
 {
     using namespace std::chrono;
@@ -88,9 +109,7 @@ void Runtime::run()
         next += period;
         const auto now = steady_clock::now();
         if (next < now) next = now;  // a slow frame is not made up with a burst
-        // Load completions go on between frames: a chain of loads is not paced by the display.
-        while (net::NetPump::busy() && !_quit && steady_clock::now() < next) pumpTransfers();
-        std::this_thread::sleep_until(next);
+        betweenFrames(next);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/Stage.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -47,11 +48,13 @@ public:
     // Delivers what the transfers have finished, outside a frame.
     void pumpTransfers();
     // Runs passes at FRAME_RATE until quit() or the stage asks to close; for a real clock only.
-    // Between passes it keeps delivering transfers while any are under way.
+    // Between passes it keeps delivering transfers and firing timers as they fall due.
     void run();
     void quit() { _quit = true; }
 
 private:
+    void betweenFrames(std::chrono::steady_clock::time_point nextFrame);
+
     struct PollTask {
         events::ListenerToken token;
         std::function<void()> run;

@@ -52,6 +52,13 @@ void Scheduler::detach(Timer* timer)
     std::erase(_timers, timer);
 }
 
+int64_t Scheduler::nextDue() const
+{
+    int64_t due = INT64_MAX;
+    for (const auto* timer : _timers) due = std::min(due, timer->dueAt());
+    return due;
+}
+
 void Scheduler::fireDueTimers()
 {
     const int64_t now = _clock.now();

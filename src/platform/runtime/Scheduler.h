@@ -22,6 +22,8 @@ public:
     // Fires every timer whose due time has come, earliest first (a lagging timer catches up).
     void fireDueTimers();
     bool hasRunningTimers() const { return !_timers.empty(); }
+    // When the earliest running timer falls due; INT64_MAX when none runs.
+    int64_t nextDue() const;
 
     // The scheduler timers use by default; a process-wide one over a SystemClock unless set.
     static Scheduler& current();

@@ -4,6 +4,7 @@
 #include "ui/panel/IntroPanel.h"
 #include "ui/panel/PlaceholderPanel.h"
 #include "ui/panel/dialog/DialogPanel.h"
+#include "ui/panel/gamepanel/GamePanel.h"
 
 namespace ui::guimanager {
 
@@ -13,7 +14,7 @@ using event::PanelNames;
 std::vector<ScreenClasses::Entry> ScreenClasses::all()
 {
     // Screens not built yet stand in as placeholders that answer their close on a tap.
-    return {{PanelNames::PANEL_GAME, PanelClass::of<panel::PlaceholderPanel>()},
+    return {{PanelNames::PANEL_GAME, PanelClass::of<panel::gamepanel::GamePanel>()},
             {PanelNames::PANEL_INTRO, PanelClass::of<panel::IntroPanel>()},
             {PanelNames::PANEL_HELP, PanelClass::of<panel::PlaceholderPanel>()},
             {PanelNames::PANEL_DIALOG, PanelClass::of<panel::dialog::DialogPanel>()},

@@ -4,9 +4,16 @@
 #include "core/panels/Panel.h"
 #include "core/ui/components/textfield/VelBitmapFont.h"
 #include "core/ui/components/textfield/VelTextField.h"
+#include "game/gameplay/bag/SymbolView.h"
+#include "game/gameplay/bag/SymbolsBagView.h"
+#include "game/gameplay/controller/GameplayViewFactory.h"
 #include "platform/display/StageRenderer.h"
 #include "setting/AssetsHelper.h"
+#include "setting/PlatformSpecificUIConstants.h"
 #include "ui/guimanager/ScreenClasses.h"
+#include "ui/guimanager/event/PanelNames.h"
+
+#include <algorithm>
 
 #include <fstream>
 #include <functional>
@@ -61,6 +68,8 @@ HeadlessScreens::HeadlessScreens(std::uint64_t seed, const std::vector<std::stri
     context.add<core::assets::textureManager::ITextureManager>(textures);
     context.add<core::assets::fileManager::IFileManager>(files);
     context.add<::ui::adrequester::IAdRequester>(ads);
+    context.add<game::gameplay::controller::IGameplayViewFactory>(
+        std::make_shared<game::gameplay::controller::GameplayViewFactory>(textures, world.sound, world.bus, 1));
     gui = std::make_shared<core::ui::guiSystem::GuiBuilder>(&context, textures, world.texts);
     context.add<core::ui::guiSystem::IGuiBuilder>(gui);
     for (const auto& [name, panelClass] : ::ui::guimanager::ScreenClasses::all()) context.addNamed(name, panelClass);
@@ -137,6 +146,90 @@ void HeadlessScreens::move(double x, double y)
 void HeadlessScreens::release(double x, double y)
 {
     touches.process(0, TouchPhase::Ended, x, y);
+}
+
+game::gameplay::bag::SymbolsBagView& HeadlessScreens::rack()
+{
+    return dynamic_cast<game::gameplay::bag::SymbolsBagView&>(*controller().bag().view());
+}
+
+platform::base::Point HeadlessScreens::slotCentre(int slot)
+{
+    auto* tile = rack().tileAt(slot);
+    if (!tile) return {-1, -1};
+    const auto bounds = tile->getBounds(stage.get());
+    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+}
+
+platform::base::Point HeadlessScreens::cellCentre(int row, int column)
+{
+    const auto corner = controller().board().getSymbolGlobalCoordsAt(row, column);
+    const double half =
+        world.context->getRealization<game::gameplay::controller::IGameplayViewFactory>()->scaleFactor() *
+        setting::PlatformSpecificUIConstants::TILE_WIDTH / 2.0;
+    return {corner.x + half, corner.y + half};
+}
+
+void HeadlessScreens::placeTile(int slot, int row, int column)
+{
+    constexpr int MOVES = 4;
+    const auto from = slotCentre(slot);
+    const auto to = cellCentre(row, column);
+    press(from.x, from.y);
+    for (int step = 1; step <= MOVES; ++step)
+        move(from.x + (to.x - from.x) * step / MOVES, from.y + (to.y - from.y) * step / MOVES);
+    release(to.x, to.y);
+    advance(300);
+}
+
+void HeadlessScreens::tapSlot(int slot)
+{
+    const auto at = slotCentre(slot);
+    tap(at.x, at.y);
+}
+
+bool HeadlessScreens::playTwoLetterWord(int row, int column)
+{
+    const auto rack = controller().bag().symbols();
+    for (size_t first = 0; first < rack.size(); ++first)
+        for (size_t second = 0; second < rack.size(); ++second) {
+            if (first == second ||
+                std::find(SMALL_WORDS.begin(), SMALL_WORDS.end(), rack[first] + rack[second]) == SMALL_WORDS.end())
+                continue;
+            // Laying the first tile leaves the other slots where they are.
+            placeTile(static_cast<int>(first), row, column);
+            placeTile(static_cast<int>(second), row, column + 1);
+            return tapButton(::ui::guimanager::event::PanelNames::PANEL_GAME, "btn_submit");
+        }
+    return false;
+}
+
+void HeadlessScreens::resumeChanged(const std::function<void(nlohmann::json&)>& change)
+{
+    start();
+    tapButton(::ui::guimanager::event::PanelNames::PANEL_INTRO, "easy");
+    advance(FADE_MS);
+    auto saved = nlohmann::json::parse(controller().serializeToJSON());
+    change(saved);
+    world.store(saved.dump());
+    rebuild();
+    tapButton(::ui::guimanager::event::PanelNames::PANEL_INTRO, "yes");
+    advance(FADE_MS);
+}
+
+void HeadlessScreens::moveFundToBoard(nlohmann::json& saved, size_t keep)
+{
+    constexpr int SIZE = 13;
+    auto& fund = saved["fund"];
+    std::stable_partition(fund.begin(), fund.end(), [](const nlohmann::json& letter) { return letter == "*"; });
+    auto& board = saved["board"];
+    board = nlohmann::json::array();
+    for (int row = 0; row < SIZE; ++row) board.push_back(nlohmann::json::array());
+    for (int row : {0, 1, 2, 3, 9, 10, 11, 12})
+        for (int column = 0; column < SIZE && fund.size() > keep; ++column) {
+            board[row].push_back({{"value", fund.back()}});
+            fund.erase(fund.size() - 1);
+        }
 }
 
 bool HeadlessScreens::tapButton(const std::string& panelName, const std::string& elementName)

@@ -14,6 +14,9 @@
 #include "support/screens/ScreenTextures.h"
 #include "ui/guimanager/GUIManager.h"
 
+#include <nlohmann/json.hpp>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +24,9 @@
 namespace core::panels {
 class Panel;
 }  // namespace core::panels
+namespace game::gameplay::bag {
+class SymbolsBagView;
+}  // namespace game::gameplay::bag
 
 namespace support::screens {
 
@@ -40,6 +46,8 @@ class HeadlessScreens {
 public:
     static constexpr int WIDTH = 682;
     static constexpr int HEIGHT = 1024;
+    // Longer than a screen's fade-out, during which its dim still takes the touches.
+    static constexpr int FADE_MS = 300;
 
     // A tiny sorted list of two-letter words, for both sides.
     static inline const std::vector<std::string> SMALL_WORDS = {"ab", "ad", "an", "at", "ba", "be",
@@ -64,6 +72,25 @@ public:
     void press(double x, double y);
     void move(double x, double y);
     void release(double x, double y);
+    // The controller's rack view.
+    game::gameplay::bag::SymbolsBagView& rack();
+    // The stage point at the centre of a rack slot's tile, or of a board cell.
+    platform::base::Point slotCentre(int slot);
+    platform::base::Point cellCentre(int row, int column);
+    // Drags the tile of the slot onto the cell with one finger, in a few moves.
+    void placeTile(int slot, int row, int column);
+    void tapSlot(int slot);
+    // Lays two rack tiles that spell a word of SMALL_WORDS across from the cell and submits
+    // them; false when the rack holds no such pair.
+    bool playTwoLetterWord(int row, int column);
+    // Until the player may act again or the game ends (false when neither came).
+    bool settle() { return world.settle(); }
+    // Starts an easy game, stores its saved game as the test changes it, rebuilds and resumes
+    // it on the intro's Yes; the intro has faded when it returns.
+    void resumeChanged(const std::function<void(nlohmann::json&)>& change);
+    // In a saved game: moves every fund tile but `keep` (blanks stay) onto the board's far rows
+    // 0-3 and 9-12, which no word through the centre rows touches.
+    static void moveFundToBoard(nlohmann::json& saved, size_t keep);
     // Taps the centre of the named element of the first open screen of that name; false when
     // there is no such element.
     bool tapButton(const std::string& panelName, const std::string& elementName);

@@ -44,6 +44,26 @@ const std::map<std::string, std::string>& layouts()
                 button("medium", "270", "380", R"(upSprite="popup/BtnDifficultyRollOut")") +
                 button("hard", "431", "380", R"(upSprite="popup/BtnDifficultyRollOut")") +
                 button("playsolo", "252", "597"))},
+        {"assetsPlatformSpecific/config/gui/GamePanel.xml", layout(R"(<uiElement x="0" y="0" scaleX="1" scaleY="1">
+                     <uiElement name="score_board" x="19" y="9" scaleX="1" scaleY="1">
+                       <uiElement name="user_subscore_board" texture="grid/score_bar_2" x="192" y="40" width="76" height="65"/>
+                       <uiElement name="opponent_score_board" texture="grid/board_yellow" x="453" y="0" width="193" height="105"/>
+                       <uiElement name="user_score_board" texture="grid/board_green" x="0" y="0" width="193" height="105"/>
+                       <uiElement texture="grid/player_icon" x="2" y="2" width="100" height="100"/>
+                     </uiElement>
+                     <uiButton name="btn_options" x="297" y="14" width="92" height="94" upSprite="grid/button_4" downSprite="grid/button_4Rollover"/>
+                     <uiElement name="grid_container" x="15" y="127" scaleX="1" scaleY="1"/>
+                     <uiElement name="bag_exchange_container" texture="grid/white_bg" x="20" y="700" width="500" height="80"/>
+                     <uiElement name="bag_container" x="20" y="800" scaleX="1" scaleY="1"/>
+                     <uiElement name="bag_icon" texture="grid/bag" x="580" y="800" width="80" height="80"/>
+                     <uiButton name="btn_exchange" x="40" y="910" upSprite="grid/button_2"/>
+                     <uiButton name="btn_submit" x="200" y="910" upSprite="grid/button_1"/>
+                     <uiButton name="btn_recall" x="360" y="910" upSprite="grid/button_6" downSprite="grid/button_6Rollover"/>
+                     <uiButton name="btn_wordlist" x="520" y="910" upSprite="grid/button_3"/>
+                     <uiElement name="blank_selection" x="20" y="500" scaleX="1" scaleY="1">
+                       <uiButton name="btn_close_selector" x="560" y="130" upSprite="grid/button_5"/>
+                     </uiElement>
+                   </uiElement>)")},
     };
     return all;
 }

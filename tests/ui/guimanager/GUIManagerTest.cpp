@@ -1,5 +1,6 @@
 #include "support/screens/HeadlessScreens.h"
 
+#include "core/ui/components/textfield/VelTextField.h"
 #include "game/gameplay/event/DialogPanelType.h"
 #include "game/gameplay/event/GameplayEvent.h"
 #include "setting/EventBusConstants.h"
@@ -14,6 +15,7 @@
 #include "ui/guimanager/fsm/state/ShowHelpGUIManagerState.h"
 #include "ui/guimanager/fsm/state/ShowSettingsGUIManagerState.h"
 #include "ui/guimanager/fsm/state/ShowWordListGUIManagerState.h"
+#include "ui/panel/gamepanel/GamePanel.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +199,9 @@ TEST_F(GUIManagerTest, StatesWriteTheirEnterAndExitAndTheGameScreenOpensOnce)
     EXPECT_EQ(screens->open(PanelNames::PANEL_GAME).size(), 1u);
     EXPECT_EQ(screens->open(PanelNames::PANEL_INTRO).size(), 1u);
     EXPECT_TRUE(screens->open(PanelNames::PANEL_GAME_END).empty());
+    const auto game = screens->screen<ui::panel::gamepanel::GamePanel>(PanelNames::PANEL_GAME);
+    for (const char* counter : {"user_unsubmitted_score", "user_score", "opponent_score", "fund"})
+        EXPECT_EQ(game->textOf(counter)->text(), "0") << counter;
 }
 
 TEST_F(GUIManagerTest, HelpHidesTheGameScreenUntilItCloses)

@@ -2,7 +2,7 @@
 
 #include "core/panels/Panel.h"
 #include "platform/animation/Juggler.h"
-#include "platform/animation/Tween.h"
+#include "platform/display/DisplayTween.h"
 
 namespace ui::panel::transition {
 

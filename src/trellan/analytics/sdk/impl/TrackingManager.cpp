@@ -107,6 +107,10 @@ TrackingManager::TrackingManager(std::shared_ptr<core::analytic::IEnvironment> e
       _clock(clock),
       _lastEventTime(clock.now())
 {
+    if (!eventSender) {
+        _environment->setIsOffline(true);
+        return;
+    }
     auto mixed = std::make_shared<queue::MixedQueue>(_persistentQueue, _notImportantQueue);
     _queueWorker = std::make_unique<QueueWorker>(mixed, std::move(eventSender), _environment, _settings,
                                                  CHECK_CONNECTION_INTERVAL, _wallClock);
@@ -116,7 +120,7 @@ TrackingManager::TrackingManager(std::shared_ptr<core::analytic::IEnvironment> e
 // error's index need not be the damaged one.
 void TrackingManager::flushEvents()
 {
-    if (_queueWorker->isWaiting()) return;
+    if (!_queueWorker || _queueWorker->isWaiting()) return;
     try {
         _queueWorker->sendEvents();
     } catch (const core::analytic::EventCorruptedException& e) {

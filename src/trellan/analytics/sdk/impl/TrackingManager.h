@@ -35,6 +35,9 @@ namespace trellan::analytics::sdk::impl {
 //
 // Times: eventTime and createTimeNumber are one reading of the wall clock; lastEventTime is on
 // the runtime's monotonic clock, which the idle detector compares it with.
+//
+// Without a sender (no endpoint configured) nothing leaves the machine: there is no worker, the
+// client counts as offline, so the queues keep their offline cap, and no check is ever scheduled.
 class TrackingManager {
 public:
     using ActionPtr = std::shared_ptr<core::analytic::IAsyncAction>;
@@ -64,7 +67,7 @@ public:
 
     const std::shared_ptr<core::analytic::IEnvironment>& environment() const { return _environment; }
     int64_t lastEventTime() const { return _lastEventTime; }
-    const QueueWorker& queueWorker() const { return *_queueWorker; }
+    const QueueWorker* queueWorker() const { return _queueWorker.get(); }  // none without a sender
 
     // Starts a delivery cycle unless a request is in flight; a damaged message is only traced.
     void flushEvents();

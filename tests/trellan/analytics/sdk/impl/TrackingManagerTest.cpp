@@ -5,6 +5,7 @@
 #include "support/trellan/FakeEnvironment.h"
 #include "support/trellan/ScopedTimeZone.h"
 #include "support/trellan/SyncDispatcher.h"
+#include "trellan/analytics/sdk/impl/queue/LimitedQueue.h"
 #include "trellan/analytics/sdk/impl/queue/MemoryQueue.h"
 #include "trellan/analytics/sdk/utils/DateUtils.h"
 #include "trellan/sender/HttpEventSender.h"
@@ -386,17 +387,17 @@ TEST(TrackingManagerDelivery, FlushesDeliverWhatWasQueuedOneRequestAtATime)
     manager.beginSession();
     manager.pageView("IntroSelectDifficultyPage");
     manager.flushEvents();
-    ASSERT_TRUE(manager.queueWorker().isWaiting());
+    ASSERT_TRUE(manager.queueWorker()->isWaiting());
     manager.beginGamePlay(std::nullopt, "0", false);
     for (int i = 0; i < 5; ++i) {
         manager.flushEvents();
         rig.pass();
     }
-    ASSERT_TRUE(rig.pumpUntil([&] { return !manager.queueWorker().isWaiting(); }));
+    ASSERT_TRUE(rig.pumpUntil([&] { return !manager.queueWorker()->isWaiting(); }));
     EXPECT_EQ(rig.server.requestCount(), 1u);
     EXPECT_EQ(important->count(), 1);
     manager.flushEvents();
-    ASSERT_TRUE(rig.pumpUntil([&] { return !manager.queueWorker().isWaiting(); }));
+    ASSERT_TRUE(rig.pumpUntil([&] { return !manager.queueWorker()->isWaiting(); }));
 
     const auto requests = rig.server.requests();
     ASSERT_EQ(requests.size(), 2u);
@@ -407,6 +408,35 @@ TEST(TrackingManagerDelivery, FlushesDeliverWhatWasQueuedOneRequestAtATime)
     EXPECT_EQ(requests[1].path, "/api/event/track");
     EXPECT_EQ(nlohmann::json::parse(requests[1].body)["eventName"], "BeginGamePlay");
     EXPECT_EQ(important->count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// With no endpoint there is no sender: nothing is sent, the queue keeps its offline cap and no
+// check is ever due.
+TEST(TrackingManagerDelivery, WithoutASenderNothingLeavesTheMachine)
+{
+    tests::trellan::DeliveryRig rig;
+    auto environment = std::make_shared<FakeEnvironment>();
+    const auto settings = core::analytic::Settings::Default();
+    auto important = std::make_shared<trellan::analytics::sdk::impl::queue::LimitedQueue>(
+        std::make_shared<MemoryQueue>(), environment, settings);
+    TrackingManager manager(environment, important, std::make_shared<MemoryQueue>(), nullptr,
+                            std::make_shared<tests::trellan::SyncDispatcher>(), settings,
+                            std::make_shared<trellan::analytics::sdk::utils::FixedWallClock>(1709640429900), rig.clock);
+    EXPECT_EQ(manager.queueWorker(), nullptr);
+    EXPECT_TRUE(environment->isOffline());
+    for (int i = 0; i < 105; ++i) manager.pageView("HelpPage");
+    for (int second = 0; second < 120; ++second) {
+        manager.flushEvents();
+        rig.clock.advance(1000);
+        rig.pass();
+    }
+    EXPECT_EQ(important->count(), 100);
+    EXPECT_FALSE(rig.runtime.scheduler().hasRunningTimers());
+    EXPECT_EQ(rig.server.requestCount(), 0u);
 }
 
 }  // namespace
