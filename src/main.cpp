@@ -2,6 +2,8 @@
 #include "core/app/Application.h"
 #include "core/common/logger/ErrorLog.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Trace.h"
+#include "platform/base/TraceLog.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/WindowStage.h"
@@ -41,6 +43,10 @@ int main(int, char**)
         std::fflush(stderr);
     };
     platform::base::Paths::setDataDirectory(platform::base::Paths::basePath());
+    // The debug lines go to the storage folder's log; stdout stays quiet unless TAVVIX_TRACE=1.
+    const bool echo = platform::base::TraceLog::echoAsked();
+    const auto traceLog = platform::base::TraceLog::start(platform::base::Paths::appStorageDirectory(), echo);
+    if (!traceLog && !echo) platform::base::setTraceSink([](const std::string&) {});
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         Application::failStartup(Application::PHASE_WINDOW, std::string("cannot start SDL: ") + SDL_GetError());
