@@ -35,9 +35,10 @@ TraceLog::~TraceLog()
 
 void TraceLog::write(const std::string& line)
 {
-    if (_echo) {
+    if (_echo) {  // asked for to watch a run: each line shows at once
         std::fwrite(line.data(), 1, line.size(), stdout);
         std::fputc('\n', stdout);
+        std::fflush(stdout);
     }
     if (_capped) return;
     const long long size = static_cast<long long>(line.size()) + 1;
@@ -58,7 +59,6 @@ void TraceLog::write(const std::string& line)
 void TraceLog::flush()
 {
     std::fflush(_file);
-    if (_echo) std::fflush(stdout);
 }
 
 }  // namespace platform::base
