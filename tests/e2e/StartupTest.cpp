@@ -5,27 +5,34 @@
 #include "core/IApplicationContext.h"
 #include "core/app/Application.h"
 #include "core/app/ApplicationEvent.h"
+#include "core/app/ApplicationView.h"
 #include "core/app/IScreenResolutionResolver.h"
+#include "core/app/preloader/ApplicationPreloaderView.h"
 #include "core/assets/textureManager/ITextureManager.h"
 #include "core/eventbus/IVelEventBus.h"
 #include "core/modules/IModuleInfo.h"
 #include "core/sounds/soundManager/ISoundManager.h"
 #include "core/ui/components/textfield/VelTextField.h"
 #include "game/Game.h"
+#include "platform/display/GpuLayer.h"
 #include "platform/display/Sprite.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/runtime/Stage.h"
 #include "setting/GameConstants.h"
 #include "setting/StorageItemKey.h"
 #include "support/app/StartupRig.h"
 #include "ui/adrequester/IAdRequester.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 
 using core::app::Application;
+using core::app::preloader::ApplicationPreloaderView;
 using tests::app::StartupRig;
 namespace fs = std::filesystem;
 
@@ -267,4 +274,114 @@ TEST(StartupTest, AMissingSoundOrFallbacksFileDoesNotStopTheStart)
         EXPECT_TRUE(rig.failures.empty());
         EXPECT_TRUE(rig.application()->game());
     }
+}
+
+TEST(StartupTest, TheFullScreenHeightChoosesTheTextureFolderAndTheAtlases)
+{
+    struct Case {
+        int fullScreenHeight;
+        const char* folder;
+        bool secondAtlas;
+    };
+    for (const Case c : {Case{1536, "textures/2x/", true}, Case{1535, "textures/1x/", false}}) {
+        SCOPED_TRACE(c.fullScreenHeight);
+        StartupRig::Options options;
+        options.fullScreenHeight = c.fullScreenHeight;
+        StartupRig rig(options);
+        ASSERT_TRUE(rig.start());
+        ASSERT_TRUE(rig.failures.empty()) << rig.failures.front().second;
+        auto tm = Application::context()->getRealization<core::assets::textureManager::ITextureManager>();
+        const std::string folder = std::string("assetsPlatformSpecific/") + c.folder;
+        EXPECT_TRUE(tm->isTextureAtlas(folder + "gameAtlas0.png"));
+        EXPECT_EQ(tm->isTextureAtlas(folder + "gameAtlas1.png"), c.secondAtlas);
+    }
+}
+
+TEST(StartupTest, TheStoredMuteChoiceDecidesEffectsAndMusicAtStart)
+{
+    struct Case {
+        const char* what;
+        std::optional<platform::storage::StoreValue> stored;
+        bool muted;
+    };
+    const std::vector<Case> cases = {{"nothing stored", std::nullopt, false},
+                                     {"1", 1, true},
+                                     {"0", 0, false},
+                                     {"the text 1", "1", true},
+                                     {"another text", "yes", false},
+                                     {"a fraction", 1.5, false},
+                                     {"a list", platform::storage::StoreValue::array({1}), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartupRig::Options options;
+        if (c.stored) options.store[setting::StorageItemKey::SOUND_MUTE] = *c.stored;
+        StartupRig rig(options);
+        ASSERT_TRUE(rig.start());
+        ASSERT_TRUE(rig.failures.empty()) << rig.failures.front().second;
+        auto sm = Application::context()->getRealization<core::sounds::soundManager::ISoundManager>();
+        EXPECT_EQ(sm->isSoundTypeMuted(0), c.muted);
+        EXPECT_EQ(sm->isSoundTypeMuted(1), c.muted);
+        EXPECT_FALSE(sm->isSoundTypeMuted(2));
+    }
+}
+
+TEST(StartupTest, DeactivationPausesOnlyARunningGameOnceAndTheBusHearsIt)
+{
+    StartupRig rig;
+    rig.stage().setActive(false);  // before the game: nothing happens
+    ASSERT_TRUE(rig.start());
+    auto& game = *rig.application()->game();
+    // The window was in the background when the game came: the new game is paused at once.
+    EXPECT_TRUE(game.isPaused());
+    auto sm = Application::context()->getRealization<core::sounds::soundManager::ISoundManager>();
+    EXPECT_TRUE(sm->isSoundTypeMuted(1));
+
+    auto bus = Application::context()->getRealization<core::eventbus::IVelEventBus>();
+    std::vector<std::string> heard;
+    for (const auto& type : {core::app::ApplicationEvent::ACTIVATE_APP, core::app::ApplicationEvent::DEACTIVATE_APP})
+        bus->addEventListener(type, [&heard](platform::events::Event& event) { heard.push_back(event.type()); });
+
+    rig.stage().setActive(true);
+    EXPECT_FALSE(game.isPaused());
+    EXPECT_FALSE(sm->isSoundTypeMuted(1));
+    // One minimise sends both focus-lost and minimised: one pause.
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    rig.stage().handleEvent(event);
+    event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    rig.stage().handleEvent(event);
+    EXPECT_TRUE(game.isPaused());
+    EXPECT_EQ(heard, (std::vector<std::string>{"event.app.activateApp", "event.app.deactivateApp"}));
+
+    // No game play has begun: analytics hears no pause or resume with an empty id.
+    const auto* module = dynamic_cast<app::RecordingAnalyticModule*>(
+        Application::context()->getModule(app::RecordingAnalyticModule::MODULE_NAME).get());
+    ASSERT_NE(module, nullptr);
+    for (const auto& call : module->manager()->calls()) {
+        EXPECT_EQ(call.find("pauseGamePlay"), std::string::npos) << call;
+        EXPECT_EQ(call.find("resumeGamePlay"), std::string::npos) << call;
+    }
+    EXPECT_EQ(module->manager()->calls().front(), "beginSession");
+}
+
+TEST(StartupTest, TheProgressScreenIsDrawnAboveTheGpuLayerWhileLoading)
+{
+    StartupRig rig;
+    rig.starter().attachTo(rig.stage());
+    ASSERT_TRUE(rig.stepUntil([&] { return rig.traces.contains("--- Preloader action execution. Sound Manager"); }));
+    ASSERT_EQ(rig.stage().children().size(), 1u);
+    auto* view = dynamic_cast<core::app::ApplicationView*>(Application::view().get());
+    ASSERT_NE(view, nullptr);
+    rig.stepFrames(3);
+    auto& target = view->gpuLayer()->target();
+    ASSERT_TRUE(target.savePng(TAVVIX_BINARY_DIR "/startup-progress.png"));
+    // The logo's tiles are ivory, far from the night-blue background around them.
+    const int logoRow = int(1280 * ApplicationPreloaderView::LOGO_TOP) + 20;
+    int ivory = 0;
+    for (int x = 0; x < 720; ++x) ivory += ((target.pixel(x, logoRow) >> 16) & 0xFF) > 200;
+    EXPECT_GT(ivory, 100);
+    EXPECT_LT((target.pixel(4, 4) >> 16) & 0xFF, 80u);
+    ASSERT_TRUE(rig.stepUntil([&] { return rig.application()->game() || !rig.failures.empty(); }));
+    EXPECT_TRUE(rig.stage().children().empty());
 }

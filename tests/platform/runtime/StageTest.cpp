@@ -86,6 +86,15 @@ TEST_F(StageTest, WindowEventsResizeActivateAndDeactivate)
     EXPECT_TRUE(stage.active());
     EXPECT_EQ(events, (std::vector<std::string>{"resize", "deactivate", "activate"}));
 
+    // Hidden, or in the background, counts as inactive until both are over; one event a change.
+    events.clear();
+    stage.handleEvent(windowEvent(SDL_WINDOWEVENT_HIDDEN));
+    stage.handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    stage.handleEvent(windowEvent(SDL_WINDOWEVENT_SHOWN));
+    EXPECT_FALSE(stage.active());
+    stage.handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_EQ(events, (std::vector<std::string>{"deactivate", "activate"}));
+
     EXPECT_FALSE(stage.closeRequested());
     stage.handleEvent(windowEvent(SDL_WINDOWEVENT_CLOSE));
     EXPECT_TRUE(stage.closeRequested());

@@ -211,6 +211,10 @@ void NetTestServer::serve()
         if (fds[1].revents & POLLIN) {
             const int client = accept(_listener, nullptr, nullptr);
             if (client < 0) continue;
+            if (_hangingUp) {
+                close(client);
+                continue;
+            }
             std::lock_guard lock(_mutex);
             _connections.emplace_back([this, client] {
                 serveConnection(client);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <map>
@@ -65,6 +66,8 @@ public:
 
     // Down (connections refused) or up again on the same port.
     void setListening(bool listening);
+    // While set, every connection is closed as soon as it is accepted, before a byte is read.
+    void setHangingUp(bool hangingUp) { _hangingUp = hangingUp; }
 
     // A port on which nothing listens, for refused connections.
     static int closedPort();
@@ -85,6 +88,7 @@ private:
     int _port = 0;
     int _wake[2] = {-1, -1};
     bool _stopping = false;
+    std::atomic<bool> _hangingUp = false;
     std::optional<bool> _listenWanted;
     std::thread _thread;
     mutable std::mutex _mutex;

@@ -25,7 +25,8 @@ public:
     std::string baseFor(const ServerBehaviour& behaviour)
     {
         switch (behaviour.reach) {
-        case Reach::SCRIPTED: return server.url("/");
+        case Reach::SCRIPTED:
+        case Reach::HANGS_UP: return server.url("/");
         case Reach::DOWN: return "http://127.0.0.1:" + std::to_string(support::net::NetTestServer::closedPort()) + "/";
         case Reach::BAD_URL: return behaviour.baseAddress;
         case Reach::TLS_UNTRUSTED: return tlsServer().url("/");
@@ -33,10 +34,11 @@ public:
         return {};
     }
 
-    // The path answers with the behaviour's reply from now on.
+    // The path answers with the behaviour's reply from now on (a hanging-up server answers nothing).
     void arm(const ServerBehaviour& behaviour, const std::string& path)
     {
         if (behaviour.reach == Reach::SCRIPTED) server.route(path, behaviour.reply);
+        if (behaviour.reach == Reach::HANGS_UP) server.setHangingUp(true);
     }
 
     // One frame of the runtime (transfers, then due timers) with a short wait for the sockets.

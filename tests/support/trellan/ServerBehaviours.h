@@ -29,6 +29,7 @@ inline std::string outcomeWord(Outcome outcome)
 // Where a behaviour's requests go.
 enum class Reach {
     SCRIPTED,       // the plain server, answering with the reply below
+    HANGS_UP,       // the plain server, closing each connection as it accepts it
     DOWN,           // a port on which nothing listens
     BAD_URL,        // the base address below, which cannot be loaded
     TLS_UNTRUSTED,  // a TLS server whose certificate nobody trusts
@@ -55,6 +56,7 @@ inline std::vector<ServerBehaviour> serverBehaviours()
     const std::string headers200 = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n";
     std::vector<ServerBehaviour> rows = {
         {"S1 refused", Reach::DOWN, {}, Outcome::ERROR},
+        {"S2 closes without reading", Reach::HANGS_UP, {}, Outcome::ERROR},
         {"S2 closes after reading", Reach::SCRIPTED, Reply::closing(), Outcome::ERROR},
         {"S4 100 then 200", Reach::SCRIPTED,
          Reply::rawBytes("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}"),

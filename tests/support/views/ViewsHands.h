@@ -15,10 +15,13 @@ namespace support::views {
 
 // A finger on the real board and rack views: the world's views on a stage of their own, the
 // board at (15, 127) and the rack at (20, 820) as on the game screen, played with touches of
-// id 0. Before each action time passes until the rack's tiles have driven home.
+// id 0. Before each action time passes until the rack's tiles have driven home. Now and then a
+// placed tile is lifted and dropped on its cell again, or tapped home and placed once more.
 class ViewsHands : public gameplay::testing::GameplayHands {
 public:
     static constexpr int TILE = 50;
+    static constexpr int LIFT_EVERY = 7;
+    static constexpr int TAP_EVERY = 11;
 
     explicit ViewsHands(gameplay::testing::GameplayWorld& world)
         : _world(world),
@@ -39,9 +42,14 @@ public:
             if (auto* tile = _rack->tileAt(slot); tile && tile->symbol() == letter) {
                 const auto from = centreOf(*tile);
                 const auto to = _board->localToGlobal({(column + 0.5) * TILE, (row + 0.5) * TILE});
-                _touches.process(0, platform::display::TouchPhase::Began, from.x, from.y);
-                _touches.process(0, platform::display::TouchPhase::Moved, to.x, to.y);
-                _touches.process(0, platform::display::TouchPhase::Ended, to.x, to.y);
+                drag(from, to);
+                ++_placed;
+                if (_placed % LIFT_EVERY == 0) drag(to, to);
+                if (_placed % TAP_EVERY == 0) {
+                    drag(to, to);
+                    drag(to, to);  // the second press within the tap time sends it home
+                    place(letter, row, column);
+                }
                 return;
             }
         ADD_FAILURE() << "no " << letter << " in the rack";
@@ -71,6 +79,12 @@ private:
     {
         return tile.localToGlobal({tile.faceWidth() / 2, tile.faceHeight() / 2});
     }
+    void drag(const platform::base::Point& from, const platform::base::Point& to)
+    {
+        _touches.process(0, platform::display::TouchPhase::Began, from.x, from.y);
+        _touches.process(0, platform::display::TouchPhase::Moved, to.x, to.y);
+        _touches.process(0, platform::display::TouchPhase::Ended, to.x, to.y);
+    }
     void tap(const game::gameplay::bag::SymbolView& tile)
     {
         const auto at = centreOf(tile);
@@ -84,6 +98,7 @@ private:
     platform::display::TouchProcessor _touches{*_stage};
     std::shared_ptr<platform::display::DisplayObject> _board;
     std::shared_ptr<game::gameplay::bag::SymbolsBagView> _rack;
+    int _placed = 0;
 };
 
 }  // namespace support::views

@@ -18,7 +18,7 @@ struct Rgba {
 
 constexpr Rgba NIGHT_TOP{0x13, 0x29, 0x4b, 255};
 constexpr Rgba NIGHT_BOTTOM{0x1d, 0x3c, 0x6e, 255};
-constexpr Rgba MOTIF{0x26, 0x4a, 0x82, 255};
+constexpr Rgba MOTIF{0x1f, 0x3e, 0x6e, 255};
 constexpr Rgba IVORY{0xff, 0xf8, 0xe7, 255};
 constexpr Rgba LIP{0xd9, 0xc8, 0xa0, 255};
 constexpr Rgba INK{0x1d, 0x3c, 0x6e, 255};
@@ -112,9 +112,10 @@ BitmapData ApplicationPreloaderPictures::backgroundTile()
 
 BitmapData ApplicationPreloaderPictures::logo()
 {
-    constexpr int TILE = 136, GAP = 16, LIP_HEIGHT = 10, PADDING = 8;
+    // The clear band under the tiles is where the bar's back overlaps the logo.
+    constexpr int TILE = 136, GAP = 16, LIP_HEIGHT = 10, PADDING = 8, BAR_BAND = 56;
     const int count = int(std::string(NAME).size());
-    BitmapData data = blank(count * TILE + (count - 1) * GAP + 2 * PADDING, TILE + LIP_HEIGHT + 2 * PADDING);
+    BitmapData data = blank(count * TILE + (count - 1) * GAP + 2 * PADDING, TILE + LIP_HEIGHT + 2 * PADDING + BAR_BAND);
     const double radius = TILE * 0.14, cell = 16;
     for (int i = 0; i < count; ++i) {
         const double left = PADDING + i * (TILE + GAP);
@@ -127,7 +128,8 @@ BitmapData ApplicationPreloaderPictures::logo()
         for (int r = 0; r < GLYPH_ROWS; ++r)
             for (int c = 0; c < GLYPH_COLUMNS; ++c)
                 if (rows[r][c] == '#')
-                    fillRounded(data, glyphLeft + c * cell, glyphTop + r * cell, cell, cell, 3, INK, INK);
+                    fillRounded(data, glyphLeft + c * cell - 1, glyphTop + r * cell - 1, cell + 2, cell + 2, 2, INK,
+                                INK);
     }
     return data;
 }
