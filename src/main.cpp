@@ -7,12 +7,15 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/WindowStage.h"
+#include "platform/storage/FolderLock.h"
+#include "platform/storage/StorageError.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 
 namespace {
@@ -43,10 +46,24 @@ int main(int, char**)
         std::fflush(stderr);
     };
     platform::base::Paths::setDataDirectory(platform::base::Paths::basePath());
-    // The debug lines go to the storage folder's log; stdout stays quiet unless TAVVIX_TRACE=1.
+    // The debug lines go to the storage folder's log once the folder is ours; stdout stays quiet
+    // unless TAVVIX_TRACE=1.
     const bool echo = platform::base::TraceLog::echoAsked();
+    if (!echo) platform::base::setTraceSink([](const std::string&) {});
+
+    // One running copy per storage folder, held before anything is written there.
+    std::unique_ptr<platform::storage::FolderLock> folderLock;
+    try {
+        folderLock = platform::storage::FolderLock::take(platform::base::Paths::appStorageDirectory());
+        if (!folderLock) {
+            Application::failStartup(Application::PHASE_WINDOW,
+                                     "Tavvix is already running; close the other copy first");
+            return 1;
+        }
+    } catch (const platform::storage::StorageError& e) {
+        platform::base::trace("Warning ::", e.what());  // nothing can be saved there to protect
+    }
     const auto traceLog = platform::base::TraceLog::start(platform::base::Paths::appStorageDirectory(), echo);
-    if (!traceLog && !echo) platform::base::setTraceSink([](const std::string&) {});
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         Application::failStartup(Application::PHASE_WINDOW, std::string("cannot start SDL: ") + SDL_GetError());
