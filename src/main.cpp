@@ -2,15 +2,19 @@
 #include "core/app/Application.h"
 #include "core/common/logger/ErrorLog.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Trace.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/WindowStage.h"
+#include "platform/storage/FolderLock.h"
+#include "platform/storage/StorageError.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 
 namespace {
@@ -41,6 +45,19 @@ int main(int, char**)
         std::fflush(stderr);
     };
     platform::base::Paths::setDataDirectory(platform::base::Paths::basePath());
+
+    // One running copy per storage folder, held before anything is written there.
+    std::unique_ptr<platform::storage::FolderLock> folderLock;
+    try {
+        folderLock = platform::storage::FolderLock::take(platform::base::Paths::appStorageDirectory());
+        if (!folderLock) {
+            Application::failStartup(Application::PHASE_WINDOW,
+                                     "Tavvix is already running; close the other copy first");
+            return 1;
+        }
+    } catch (const platform::storage::StorageError& e) {
+        platform::base::trace("Warning ::", e.what());  // nothing can be saved there to protect
+    }
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         Application::failStartup(Application::PHASE_WINDOW, std::string("cannot start SDL: ") + SDL_GetError());

@@ -123,8 +123,8 @@ void Application::reportFailure(const std::string& phase, const std::string& mes
     platform::base::traceLine(line);
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
-    SDL_Window* window = windowOf(view().get());
-    if (!window || !dialogsAllowed()) return;
+    if (!dialogsAllowed()) return;
+    SDL_Window* window = windowOf(view().get());  // none yet for a failure before the window opens
     const std::string text = "The game could not start.\n\n" + message + "\n\nThe log is in " +
                              platform::base::Paths::appStorageDirectory() + ".";
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tavvix", text.c_str(), window);  // a failure leaves stderr

@@ -26,8 +26,8 @@ namespace core::app {
 //
 // Every failure of the start-up ends in failStartup(phase, message): the first call wins, the
 // start-up goes no further and the frame pump is asked to quit. The default handler writes
-// "FATAL ERROR start-up (<phase>): <message>" to the log and to stderr and shows an error box
-// when a window exists (not with TAVVIX_NO_DIALOGS=1); main then exits with status 1.
+// "FATAL ERROR start-up (<phase>): <message>" to the log and to stderr and shows an error box,
+// over the window when one exists (not with TAVVIX_NO_DIALOGS=1); main then exits with status 1.
 class Application : public IMainLoopTarget {
 public:
     static inline const std::string GAME_PARAM_APPCONTEXT = "game.parameter.appContext";

@@ -8,8 +8,8 @@ namespace platform::base {
 
 // While the frame pump runs, every callback it reaches (a listener, a tween or timer callback, a
 // hook) is fenced: an exception thrown by it becomes one "Error :: <type>: <message>" trace line
-// and the next callback runs, as the runtime did. Outside the pump (unit tests calling a class
-// directly) nothing is caught.
+// and the next callback runs, so one faulty listener cannot stop the game. Outside the pump (unit
+// tests calling a class directly) nothing is caught.
 class CallbackFence {
 public:
     static bool raised() { return _depth > 0; }

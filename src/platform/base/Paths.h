@@ -7,8 +7,8 @@ namespace platform::base {
 // Where the program lives and where it may keep its files.
 class Paths {
 public:
-    // The executable's path with percent escapes ("/opt/my%20games/tavvix"), as the runtime gave
-    // the location of the app's main file.
+    // The executable's path with percent escapes ("/opt/my%20games/tavvix"): the application's
+    // location in the form the framework reads it.
     static std::string applicationLocation();
     // The executable's folder with a trailing "/", unescaped.
     static std::string basePath();

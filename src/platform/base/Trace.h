@@ -12,7 +12,7 @@ using TraceSink = std::function<void(const std::string&)>;
 void traceLine(const std::string& line);
 TraceSink setTraceSink(TraceSink sink);  // returns the previous sink; an empty sink restores stdout
 
-// trace(a, b, c) writes the arguments joined by one blank, as the runtime's trace did.
+// trace(a, b, c) writes the arguments joined by one blank.
 template <typename... Args>
 void trace(const Args&... args)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/events/Event.h"
+
 #include <cstdint>
 #include <string>
 
@@ -20,6 +22,13 @@ struct ProgressData {
 struct ErrorData {
     std::string text;
     int errorID = 0;
+
+    // The text an error event carries, else the event's type.
+    static std::string textOf(const events::Event& event)
+    {
+        const auto* error = event.data<ErrorData>();
+        return error ? error->text : event.type();
+    }
 };
 
 }  // namespace platform::net

@@ -3,6 +3,9 @@
 #include "platform/base/CallbackFence.h"
 #include "platform/base/Error.h"
 
+#include <string>
+#include <string_view>
+
 namespace platform::runtime {
 
 namespace {
@@ -15,12 +18,36 @@ SDL_SystemCursor systemCursorOf(MouseCursor cursor)
     default: return SDL_SYSTEM_CURSOR_ARROW;
     }
 }
+
+// What the video system was pointed at, for the report that no window can be shown there.
+std::string displayTried()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = SDL_getenv(name); value && *value)
+            return std::string("no display answers at ") + name + "=" + value;
+    return "DISPLAY is not set";
+}
+
+// SDL falls back on its own to drivers that draw nowhere; unless one of them was asked for,
+// the player would get a game without a window and without a word.
+bool drawsNowhere()
+{
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((asked && *asked) || !driver) return false;
+    return std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
+}
+
 }  // namespace
 
 WindowStage::WindowStage(const std::string& title, int width, int height) : Stage(width, height)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw base::Error(std::string("Cannot start the video system: ") + SDL_GetError());
+    if (drawsNowhere()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw base::Error("cannot open a window: " + displayTried());
+    }
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE);
     if (!_window) {

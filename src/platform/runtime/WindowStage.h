@@ -8,7 +8,8 @@
 
 namespace platform::runtime {
 
-// The stage over a resizable SDL window. Throws base::Error when no window can be made.
+// The stage over a resizable SDL window. Throws base::Error when no window can be made, or when
+// SDL found no display and chose a driver that draws nowhere that nobody asked for.
 class WindowStage : public Stage {
 public:
     WindowStage(const std::string& title, int width, int height);

@@ -15,10 +15,10 @@
 #include "support/game/GameRulesWorld.h"
 #include "support/game/GameTestEnvironment.h"
 #include "support/gameplay/GameplayFakeAnalyticManager.h"
-#include "support/gameplay/GameplayFakeSoundManager.h"
 #include "support/gameplay/GameplayFakeStorage.h"
 #include "support/gameplay/GameplayHands.h"
 #include "support/gameplay/GameplayViewFactory.h"
+#include "support/sounds/FakeSoundManager.h"
 #include "support/ui/UiFakeContext.h"
 
 #include <pugixml.hpp>
@@ -130,7 +130,8 @@ public:
         auto otherContext = std::make_shared<support::ui::UiFakeContext>();
         otherContext->add<core::eventbus::IVelEventBus>(otherBus);
         otherContext->add<core::localization::ILocalizationManager>(texts);
-        otherContext->add<core::sounds::soundManager::ISoundManager>(std::make_shared<GameplayFakeSoundManager>());
+        otherContext->add<core::sounds::soundManager::ISoundManager>(
+            std::make_shared<support::sounds::FakeSoundManager>());
         otherContext->add<core::storage::IStorageManager>(otherStorage);
         otherContext->add<core::analytic::IAnalyticManager>(std::make_shared<GameplayFakeAnalyticManager>());
         otherContext->add<game::gameplay::controller::IGameplayViewFactory>(
@@ -165,7 +166,7 @@ public:
         std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
     std::shared_ptr<core::localization::LocalizationManager> texts =
         std::make_shared<core::localization::LocalizationManager>(nullptr, "base/");
-    std::shared_ptr<GameplayFakeSoundManager> sound = std::make_shared<GameplayFakeSoundManager>();
+    std::shared_ptr<support::sounds::FakeSoundManager> sound = std::make_shared<support::sounds::FakeSoundManager>();
     std::shared_ptr<GameplayFakeStorage> storage = std::make_shared<GameplayFakeStorage>();
     std::shared_ptr<GameplayFakeAnalyticManager> analytics = std::make_shared<GameplayFakeAnalyticManager>();
     std::shared_ptr<GameplayViewFactory> views = std::make_shared<GameplayViewFactory>(bus);

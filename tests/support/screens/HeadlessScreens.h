@@ -117,7 +117,7 @@ public:
     std::unique_ptr<platform::render::RenderTarget> target;
     platform::textures::GpuContext gpu;
     gameplay::testing::GameplayWorld world;
-    std::shared_ptr<gameplay::testing::GameplayFakeSoundManager>& sound = world.sound;
+    std::shared_ptr<support::sounds::FakeSoundManager>& sound = world.sound;
     std::shared_ptr<ScreenTextures> textures;
     std::shared_ptr<ScreenFiles> files;
     std::shared_ptr<ScreenFakeAdRequester> ads;

@@ -5,33 +5,20 @@
 #include "core/sounds/soundManager/SoundManagerEvent.h"
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
-namespace sounds_test {
+namespace support::sounds {
 
-// An ISoundManager that plays nothing and remembers what it was asked: every playSound call,
-// every stop, and the per-type mute flags and volumes, with the manager's events.
+// An ISoundManager that plays nothing and remembers what it was asked: every playSound call as
+// "id", or "id pan volume loops" when one of those is not the default, every stop, and the
+// per-type mute flags and volumes, with the manager's events.
 class FakeSoundManager : public core::sounds::soundManager::ISoundManager {
 public:
-    struct Play {
-        std::string name;
-        double pan;
-        double volume;
-        int numLoops;
-        double startPosition;
-    };
-
-    std::vector<Play> plays;
+    std::vector<std::string> played;
     std::vector<std::string> stops;
     int initializeCalls = 0;
-
-    std::vector<std::string> playedNames() const
-    {
-        std::vector<std::string> names;
-        for (const Play& play : plays) names.push_back(play.name);
-        return names;
-    }
 
     // Sends INITIALIZED at once, as a manager with nothing to load does.
     void initialize(pugi::xml_node = {}, BatchPtr = nullptr,
@@ -48,10 +35,16 @@ public:
     int getNumSounds(int = -1) const override { return 0; }
     std::shared_ptr<core::sounds::soundManager::ISoundClipChannel> playSound(const std::string& name, double pan = 0,
                                                                              double volume = -1, int numLoops = -2,
-                                                                             double startPosition = 0, Callback = {},
+                                                                             double = 0, Callback = {},
                                                                              Callback = {}) override
     {
-        plays.push_back({name, pan, volume, numLoops, startPosition});
+        std::string call = name;
+        if (pan != 0 || volume != -1 || numLoops != -2) {
+            char arguments[64];
+            std::snprintf(arguments, sizeof arguments, " %g %g %d", pan, volume, numLoops);
+            call += arguments;
+        }
+        played.push_back(std::move(call));
         return nullptr;
     }
     void stopSound(const std::string& name) override { stops.push_back(name); }
@@ -98,4 +91,4 @@ private:
     std::array<double, 3> _volume{1, 1, 1};
 };
 
-}  // namespace sounds_test
+}  // namespace support::sounds

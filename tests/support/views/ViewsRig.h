@@ -9,7 +9,7 @@
 #include "platform/display/TouchProcessor.h"
 #include "setting/EventBusConstants.h"
 #include "support/game/GameTestEnvironment.h"
-#include "support/gameplay/GameplayFakeSoundManager.h"
+#include "support/sounds/FakeSoundManager.h"
 #include "support/views/ViewsAssets.h"
 
 #include <cmath>
@@ -58,8 +58,7 @@ public:
     game::testing::GameTestEnvironment env;
     ViewsAssets assets;
     std::shared_ptr<ViewsFakeTextures> textures = assets.textures;
-    std::shared_ptr<gameplay::testing::GameplayFakeSoundManager> sound =
-        std::make_shared<gameplay::testing::GameplayFakeSoundManager>();
+    std::shared_ptr<support::sounds::FakeSoundManager> sound = std::make_shared<support::sounds::FakeSoundManager>();
     std::shared_ptr<core::eventbus::EventBusProxy> bus =
         std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
     std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(682, 1024);

@@ -89,8 +89,7 @@ void FileBinary::onLoaded(UrlLoader& loader)
 
 void FileBinary::onError(Event& event)
 {
-    const auto* error = event.data<ErrorData>();
-    failAttempt(error ? error->text : event.type());
+    failAttempt(ErrorData::textOf(event));
 }
 
 void FileBinary::failAttempt(const std::string& errorText)

@@ -59,8 +59,7 @@ void FileImage::onError(Event& event)
         load();
         return;
     }
-    const auto* error = event.data<ErrorData>();
-    const std::string text = error ? error->text : event.type();
+    const std::string text = ErrorData::textOf(event);
     core::common::logger::ErrorLog::add("error load file, path " + path());
     unload();
     dispatchEventWith(Event::ERROR, false, ErrorData{text});

@@ -81,8 +81,7 @@ void FileList::onFileComplete(Event&)
 
 void FileList::onFileError(Event& event)
 {
-    const auto* error = event.data<ErrorData>();
-    fail(error ? error->text : event.type());
+    fail(ErrorData::textOf(event));
 }
 
 void FileList::fail(const std::string& text)

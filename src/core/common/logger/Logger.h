@@ -25,7 +25,7 @@ public:
         platform::base::traceLine(line);
     }
 
-    // A value as the runtime prints it: true/false, integers plainly, numbers in their shortest
+    // A value in its trace form: true/false, integers plainly, numbers in their shortest
     // exact form (0.5, 12, 0.30000000000000004), null for nullptr.
     template <typename T>
     static std::string toText(const T& value)

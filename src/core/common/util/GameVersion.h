@@ -5,7 +5,7 @@
 
 namespace core::common::util {
 
-// The game's version numbers. The debug overlay of the original is not built: the game never shows it.
+// The game's version numbers. No debug overlay shows them: the game never displays them.
 class GameVersion {
 public:
     static constexpr std::array<int, 4> NUMBERS{0, 1, 2, 0};

@@ -236,18 +236,7 @@ bool SoundManager::checkMaxPlaybacks(const std::string& requested)
         auto entry = _soundParams.find(requested);
         params = entry != _soundParams.end() ? entry->second : found->second->params();
     }
-    if (!params || static_cast<long long>(channels.size()) < params->maxPlaybacks()) return true;
-    if (params->maxPlaybacksBehavior() == PlaybacksBehavior::NONE) return false;
-    auto victim = utils::Utils::stealChannel(channels, params->maxPlaybacksBehavior());
-    if (!victim) return true;
-    for (auto& [clipName, clip] : _soundList) {
-        const auto& own = clip->channels();
-        if (std::find(own.begin(), own.end(), victim) != own.end()) {
-            clip->removeChannel(victim, true);
-            break;
-        }
-    }
-    return true;
+    return SoundChannelPolicy::admit(channels, params.get(), _soundList);
 }
 
 std::vector<SoundManager::ClipPtr> SoundManager::clipsByName(const std::string& name, const std::string& action) const
@@ -305,27 +294,9 @@ void SoundManager::resumeAllSounds(int type)
 
 // ---------------------------------------------------------------- per type
 
-void SoundManager::muteSoundInternal(int type, bool muted)
-{
-    _typeMuted[static_cast<size_t>(type)] = muted;
-    SoundClipEvent event(SoundClipEvent::MUTE_CHANGED, false, SoundClipEvent::TypeChange{type});
-    dispatchEvent(event);
-}
-
-void SoundManager::setSoundTypeVolumeInternal(int type, double volume)
-{
-    _typeVolume[static_cast<size_t>(type)] = volume;
-    SoundClipEvent event(SoundClipEvent::VOLUME_CHANGED, false, SoundClipEvent::TypeChange{type});
-    dispatchEvent(event);
-}
-
 void SoundManager::muteSoundType(int type, bool muted)
 {
-    if (type == SoundDefines::TYPE_ALL) {
-        for (int each = 0; each < static_cast<int>(TYPES); ++each) muteSoundInternal(each, muted);
-    } else if (validType(type)) {
-        muteSoundInternal(type, muted);
-    }
+    _channelPolicy.mute(type, muted);
 }
 
 void SoundManager::toggleSoundType(int type)
@@ -335,31 +306,24 @@ void SoundManager::toggleSoundType(int type)
 
 bool SoundManager::isSoundTypeMuted(int type) const
 {
-    if (type == SoundDefines::TYPE_ALL)
-        return std::all_of(_typeMuted.begin(), _typeMuted.end(), [](bool muted) { return muted; });
-    return validType(type) && _typeMuted[static_cast<size_t>(type)];
+    return _channelPolicy.isMuted(type);
 }
 
 void SoundManager::setSoundTypeVolume(int type, double volume)
 {
-    if (type == SoundDefines::TYPE_ALL) {
-        for (int each = 0; each < static_cast<int>(TYPES); ++each) setSoundTypeVolumeInternal(each, volume);
-    } else if (validType(type) && _typeVolume[static_cast<size_t>(type)] != volume) {
-        setSoundTypeVolumeInternal(type, volume);
-    }
+    _channelPolicy.setVolume(type, volume);
 }
 
 double SoundManager::getSoundTypeVolume(int type) const
 {
-    return validType(type) ? _typeVolume[static_cast<size_t>(type)] : 1;
+    return _channelPolicy.volume(type);
 }
 
 void SoundManager::destroy()
 {
     while (!_soundList.empty()) removeSound(_soundList.begin()->first);
     _soundParams.clear();
-    _typeMuted = {};
-    _typeVolume = {1, 1, 1};
+    _channelPolicy.reset();
     _multiSoundsList.clear();
     _multiSoundsListQueue.clear();
     _multiSoundsParams.clear();
@@ -393,8 +357,7 @@ void SoundManager::initialize(pugi::xml_node gameSounds, BatchPtr externalBatchL
     _multiSoundsParams.clear();
     _multiSoundsListQueue.clear();
     _duplicatePaths.clear();
-    _typeMuted = {};
-    _typeVolume = {1, 1, 1};
+    _channelPolicy.reset();
     _internalLibrary = std::move(internalLibrary);
 
     pugi::xml_node root = gameSounds.type() == pugi::node_document

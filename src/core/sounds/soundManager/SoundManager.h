@@ -2,6 +2,7 @@
 
 #include "core/sounds/soundManager/ISoundManager.h"
 #include "core/sounds/soundManager/Queue.h"
+#include "core/sounds/soundManager/SoundChannelPolicy.h"
 #include "core/sounds/soundManager/utils/Utils.h"
 #include "utils/SimpleMap.h"
 
@@ -32,8 +33,8 @@ namespace core::sounds::soundManager {
 class SoundClip;
 
 // The game's only sound service: a registry of playable sounds filled from the sound settings,
-// variants chosen per family, a channel limit with a steal policy per sound, and mute and
-// volume per sound type announced to every clip.
+// variants chosen per family, and the loading of settings, batches, packs and on-demand files;
+// limits, stealing, mute and volume it leaves to its SoundChannelPolicy.
 class SoundManager : public ISoundManager {
 public:
     explicit SoundManager(IApplicationContext* context, platform::animation::Juggler* juggler = nullptr,
@@ -71,8 +72,6 @@ private:
     using PathMap = std::map<std::string, std::string>;
     using ClipPtr = std::shared_ptr<ISoundClip>;
 
-    static bool validType(int type) { return type >= 0 && type < static_cast<int>(TYPES); }
-
     // Registry
     bool registerClip(SoundPtr sound, const std::string& name, std::shared_ptr<SoundClipParams> params, double length);
     void addToMultiSoundsDictionary(const std::string& family, const std::string& key, ClipPtr clip);
@@ -83,8 +82,6 @@ private:
     std::vector<ClipPtr> clipsByName(const std::string& name, const std::string& action) const;
     std::vector<ClipPtr> clipsOfType(int type) const;
     bool checkMaxPlaybacks(const std::string& requested);
-    void muteSoundInternal(int type, bool muted);
-    void setSoundTypeVolumeInternal(int type, double volume);
     void forgetVariant(const std::string& name, const ClipPtr& clip);
 
     // Loading
@@ -117,7 +114,6 @@ private:
     void soundLoadCompleteHandler(platform::events::Event& event);
     void soundLoadErrorHandler(platform::events::Event& event);
 
-    static constexpr size_t TYPES = 3;
     static constexpr int INITIAL_PACK = 1;
     static constexpr int BUILT_IN_PACK = -1;
     static constexpr int OTHER_SOUNDS = -2;  // marks the batch of loadOtherSounds
@@ -128,8 +124,7 @@ private:
     std::optional<PathMap> _soundPaths = PathMap{};
     std::map<int, PathMap> _soundLoadPackPaths;
     int _currentPackLoading = 0;
-    std::array<bool, TYPES> _typeMuted{};
-    std::array<double, TYPES> _typeVolume{1, 1, 1};
+    SoundChannelPolicy _channelPolicy{*this};
     bool _initializing = false;
     IApplicationContext* _context;
     std::shared_ptr<assets::fileManager::IFileManager> _fileManager;

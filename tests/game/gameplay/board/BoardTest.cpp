@@ -6,8 +6,8 @@
 #include "platform/animation/Juggler.h"
 #include "setting/EventBusConstants.h"
 #include "support/game/GameRulesWorld.h"
-#include "support/gameplay/GameplayFakeSoundManager.h"
 #include "support/gameplay/GameplayRecordingBoardView.h"
+#include "support/sounds/FakeSoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +61,7 @@ struct BoardTest : ::testing::Test {
         std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
     std::shared_ptr<gameplay::testing::GameplayRecordingBoardView> view =
         std::make_shared<gameplay::testing::GameplayRecordingBoardView>();
-    std::shared_ptr<gameplay::testing::GameplayFakeSoundManager> sound =
-        std::make_shared<gameplay::testing::GameplayFakeSoundManager>();
+    std::shared_ptr<support::sounds::FakeSoundManager> sound = std::make_shared<support::sounds::FakeSoundManager>();
     std::unique_ptr<Board> made;
     Board& board = *(made = std::make_unique<Board>(view, sound, rules.utility, bus, rules.board, 50, 50));
     std::vector<std::string> heard;

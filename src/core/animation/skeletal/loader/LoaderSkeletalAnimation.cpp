@@ -4,7 +4,6 @@
 #include "core/assets/fileManager/FileInfo.h"
 #include "core/assets/fileManager/IFileManager.h"
 #include "core/assets/textureManager/ITextureManager.h"
-#include "platform/net/UrlLoaderEvents.h"
 #include "platform/storage/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
@@ -12,17 +11,9 @@
 
 namespace core::animation::skeletal::loader {
 
-using platform::events::Event;
-
 namespace {
 constexpr double FILES_SHARE = 0.4;
 constexpr double ATLAS_SHARE = 0.3;
-
-std::string failureText(Event& event)
-{
-    const auto* error = event.data<platform::net::ErrorData>();
-    return error ? error->text : event.type();
-}
 }  // namespace
 
 LoaderSkeletalAnimation::LoaderSkeletalAnimation(std::shared_ptr<assets::fileManager::IFileManager> files,
@@ -39,61 +30,51 @@ LoaderSkeletalAnimation::LoaderSkeletalAnimation(std::shared_ptr<assets::fileMan
       _manager(std::move(manager))
 {}
 
-LoaderSkeletalAnimation::~LoaderSkeletalAnimation()
-{
-    stopListeningToFiles();
-    stopListeningToAtlas();
-}
-
 void LoaderSkeletalAnimation::startLoading()
 {
     _finished = false;
     _filesLoaded = false;
     _progress = 0;
     _atlas.reset();
-    _fileList = _fileManager->createFilesFromFileInfoList(
-        {_fileManager->createFileInfo(_pathConfig), _fileManager->createFileInfo(_pathTextureConfig)}, false);
-    _fileList->addEventListener(Event::COMPLETE, this, &LoaderSkeletalAnimation::onFilesComplete);
-    _fileList->addEventListener(Event::ERROR, this, &LoaderSkeletalAnimation::onFilesError);
-    _fileList->load();
+    _fileList.reset();
+    using assets::fileManager::FileList;
+    using assets::resourceManager::IResource;
+    _files.start(
+        _fileManager->createFilesFromFileInfoList(
+            {_fileManager->createFileInfo(_pathConfig), _fileManager->createFileInfo(_pathTextureConfig)}, false),
+        [this](std::shared_ptr<FileList> list) { onFilesComplete(std::move(list)); },
+        [this](std::shared_ptr<FileList> list, const std::string& text) {
+            list->unload();
+            fail(text);
+        });
     if (_finished) return;
     const auto textures = texturesOrFail();
     if (!textures) return;
     // A plain texture under the atlas path would leave the library waiting for ever.
     if (textures->isTexture(_pathTextureAtlas))
         return fail("Error: a texture, not an atlas, is registered under " + _pathTextureAtlas);
-    _atlasResource = textures->createTextureAtlasFromUrl(_pathTextureAtlas, _pathTextureConfig);
-    _atlasResource->addEventListener(Event::COMPLETE, this, &LoaderSkeletalAnimation::onAtlasComplete);
-    _atlasResource->addEventListener(Event::ERROR, this, &LoaderSkeletalAnimation::onAtlasError);
-    _atlasResource->load();
+    _atlasResource.start(
+        textures->createTextureAtlasFromUrl(_pathTextureAtlas, _pathTextureConfig),
+        [this](std::shared_ptr<IResource> resource) {
+            resource.reset();
+            onAtlasComplete();
+        },
+        [this](std::shared_ptr<IResource> resource, const std::string& text) {
+            resource.reset();
+            fail(text);
+        });
 }
 
-void LoaderSkeletalAnimation::stopListeningToFiles()
+void LoaderSkeletalAnimation::onFilesComplete(std::shared_ptr<assets::fileManager::FileList> list)
 {
-    if (!_fileList) return;
-    _fileList->removeEventListener(Event::COMPLETE, this, &LoaderSkeletalAnimation::onFilesComplete);
-    _fileList->removeEventListener(Event::ERROR, this, &LoaderSkeletalAnimation::onFilesError);
-}
-
-void LoaderSkeletalAnimation::stopListeningToAtlas()
-{
-    if (!_atlasResource) return;
-    _atlasResource->removeEventListener(Event::COMPLETE, this, &LoaderSkeletalAnimation::onAtlasComplete);
-    _atlasResource->removeEventListener(Event::ERROR, this, &LoaderSkeletalAnimation::onAtlasError);
-}
-
-void LoaderSkeletalAnimation::onFilesComplete(Event&)
-{
-    stopListeningToFiles();
+    _fileList = std::move(list);
     _filesLoaded = true;
     _progress += FILES_SHARE;
     if (_atlas) startCreateAnimation();
 }
 
-void LoaderSkeletalAnimation::onAtlasComplete(Event&)
+void LoaderSkeletalAnimation::onAtlasComplete()
 {
-    stopListeningToAtlas();
-    _atlasResource.reset();
     const auto textures = texturesOrFail();
     if (!textures) return;
     _atlas = textures->getTextureAtlas(_pathTextureAtlas);
@@ -133,16 +114,6 @@ void LoaderSkeletalAnimation::startCreateAnimation()
     loadComplete();
 }
 
-void LoaderSkeletalAnimation::onFilesError(Event& event)
-{
-    fail(failureText(event));
-}
-
-void LoaderSkeletalAnimation::onAtlasError(Event& event)
-{
-    fail(failureText(event));
-}
-
 std::shared_ptr<assets::textureManager::ITextureManager> LoaderSkeletalAnimation::texturesOrFail()
 {
     auto textures = _textureManager.lock();
@@ -152,9 +123,8 @@ std::shared_ptr<assets::textureManager::ITextureManager> LoaderSkeletalAnimation
 
 void LoaderSkeletalAnimation::fail(const std::string& text)
 {
-    stopListeningToFiles();
-    stopListeningToAtlas();
-    _atlasResource.reset();
+    _atlasResource.release();
+    if (const auto loading = _files.release()) loading->unload();
     if (_fileList) {
         _fileList->unload();
         _fileList.reset();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/assets/fileManager/FileList.h"
+#include "core/assets/resourceManager/IResource.h"
+#include "core/assets/resourceManager/loader/AwaitedLoad.h"
 #include "core/assets/resourceManager/loader/Loader.h"
 
 #include <memory>
@@ -27,7 +29,6 @@ public:
                             std::string libraryId, std::string pathTextureAtlas, std::string pathTextureConfig,
                             std::string pathConfig, std::weak_ptr<assets::textureManager::ITextureManager> textures,
                             std::weak_ptr<ISkeletalAnimationManager> manager);
-    ~LoaderSkeletalAnimation() override;
 
     const std::string& pathTextureAtlas() const { return _pathTextureAtlas; }
     const std::string& pathTextureConfig() const { return _pathTextureConfig; }
@@ -37,12 +38,8 @@ protected:
     void startLoading() override;
 
 private:
-    void stopListeningToFiles();
-    void stopListeningToAtlas();
-    void onFilesComplete(platform::events::Event& event);
-    void onFilesError(platform::events::Event& event);
-    void onAtlasComplete(platform::events::Event& event);
-    void onAtlasError(platform::events::Event& event);
+    void onFilesComplete(std::shared_ptr<assets::fileManager::FileList> list);
+    void onAtlasComplete();
     void startCreateAnimation();
     void fail(const std::string& text);
     // The texture manager, or null after failing the load when it is gone.
@@ -51,8 +48,9 @@ private:
     std::string _pathTextureAtlas;
     std::string _pathTextureConfig;
     std::string _pathConfig;
-    std::shared_ptr<assets::fileManager::FileList> _fileList;
-    std::shared_ptr<assets::resourceManager::IResource> _atlasResource;
+    assets::resourceManager::loader::AwaitedLoad<assets::fileManager::FileList> _files;
+    std::shared_ptr<assets::fileManager::FileList> _fileList;  // once loaded
+    assets::resourceManager::loader::AwaitedLoad<assets::resourceManager::IResource> _atlasResource;
     std::shared_ptr<platform::textures::TextureAtlas> _atlas;
     std::weak_ptr<assets::textureManager::ITextureManager> _textureManager;
     std::weak_ptr<ISkeletalAnimationManager> _manager;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/assets/resourceManager/loader/AwaitedLoad.h"
 #include "core/assets/resourceManager/loader/ILoader.h"
 
 #include <memory>
@@ -34,6 +35,18 @@ protected:
 
     void loadComplete();
     void loadError(const std::string& text = {});
+
+    // Waits for a file or file list of this load: arrived(it) once loaded; one that fails is
+    // unloaded and ends the load in "errorLoad" with its error text.
+    template <typename Source, typename Arrived>
+    void await(AwaitedLoad<Source>& load, std::shared_ptr<Source> source, Arrived arrived)
+    {
+        load.start(std::move(source), std::move(arrived),
+                   [this](std::shared_ptr<Source> failed, const std::string& text) {
+                       failed->unload();
+                       loadError(text);
+                   });
+    }
 
     std::shared_ptr<fileManager::IFileManager> _fileManager;
     std::string _resourceId;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/assets/fileManager/IFile.h"
+#include "core/assets/resourceManager/loader/AwaitedLoad.h"
 #include "core/assets/resourceManager/loader/Loader.h"
 
 #include <any>
@@ -14,7 +15,6 @@ class LoaderFile : public Loader {
 public:
     LoaderFile(std::shared_ptr<fileManager::IFileManager> files, std::string resourceId, std::string path, int kind,
                bool registered, bool useVersion);
-    ~LoaderFile() override;
 
     const std::any& content() const { return _content; }
 
@@ -22,14 +22,10 @@ protected:
     void startLoading() override;
 
 private:
-    void stopListening();
-    void onFileComplete(platform::events::Event& event);
-    void onFileError(platform::events::Event& event);
-
     int _kind;
     bool _registered;
     bool _useVersion;
-    std::shared_ptr<fileManager::IFile> _file;
+    AwaitedLoad<fileManager::IFile> _file;
     std::any _content;
 };
 

@@ -4,12 +4,10 @@
 #include "core/assets/fileManager/IFileManager.h"
 #include "core/assets/textureManager/TextureManager.h"
 #include "core/assets/textureManager/util/TextureSource.h"
-#include "platform/net/UrlLoaderEvents.h"
 
 namespace core::assets::textureManager::loader {
 
 using fileManager::FileInfo;
-using platform::events::Event;
 
 LoaderTextureAtlasFile::LoaderTextureAtlasFile(std::shared_ptr<fileManager::IFileManager> files, std::string resourceId,
                                                std::string imagePath, std::string xmlPath,
@@ -17,11 +15,6 @@ LoaderTextureAtlasFile::LoaderTextureAtlasFile(std::shared_ptr<fileManager::IFil
     : TextureLoader(std::move(files), std::move(resourceId), std::move(imagePath), std::move(textureManager)),
       _xmlPath(std::move(xmlPath))
 {}
-
-LoaderTextureAtlasFile::~LoaderTextureAtlasFile()
-{
-    stopListening();
-}
 
 void LoaderTextureAtlasFile::startLoading()
 {
@@ -33,26 +26,11 @@ void LoaderTextureAtlasFile::startLoading()
 
 void LoaderTextureAtlasFile::requestFiles(std::vector<std::shared_ptr<fileManager::IFileInfo>> infos)
 {
-    stopListening();
-    _list = _fileManager->createFilesFromFileInfoList(std::move(infos), false);
-    _list->addEventListener(Event::COMPLETE, this, &LoaderTextureAtlasFile::onListComplete);
-    _list->addEventListener(Event::ERROR, this, &LoaderTextureAtlasFile::onListError);
-    _list->load();
-}
-
-void LoaderTextureAtlasFile::stopListening()
-{
-    if (!_list) return;
-    _list->removeEventListener(Event::COMPLETE, this, &LoaderTextureAtlasFile::onListComplete);
-    _list->removeEventListener(Event::ERROR, this, &LoaderTextureAtlasFile::onListError);
-}
-
-void LoaderTextureAtlasFile::onListComplete(Event&)
-{
-    stopListening();
-    _progress = 0.4;
-    const auto list = std::move(_list);
-    filesArrived(*list);
+    await(_list, _fileManager->createFilesFromFileInfoList(std::move(infos), false),
+          [this](std::shared_ptr<fileManager::FileList> loaded) {
+              _progress = 0.4;
+              filesArrived(*loaded);
+          });
 }
 
 void LoaderTextureAtlasFile::filesArrived(const fileManager::FileList& list)
@@ -66,15 +44,6 @@ void LoaderTextureAtlasFile::filesArrived(const fileManager::FileList& list)
     auto data = image ? util::TextureSource::fromFile(*image, _path) : std::nullopt;
     if (!data || !xmlText) return loadError("Error: the atlas files hold no image or no text. Path: " + _path);
     manager->createTexture(_path, true, std::move(*data), *xmlText, TextureManager::PRIORITY_LOW, completionStep());
-}
-
-void LoaderTextureAtlasFile::onListError(Event& event)
-{
-    stopListening();
-    const auto list = std::move(_list);
-    list->unload();
-    const auto* error = event.data<platform::net::ErrorData>();
-    loadError(error ? error->text : event.type());
 }
 
 }  // namespace core::assets::textureManager::loader

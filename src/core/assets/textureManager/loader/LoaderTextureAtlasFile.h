@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/assets/fileManager/FileList.h"
+#include "core/assets/resourceManager/loader/AwaitedLoad.h"
 #include "core/assets/textureManager/loader/TextureLoader.h"
 
 #include <memory>
@@ -11,10 +12,11 @@ namespace core::assets::textureManager::loader {
 // when the atlas is registered already. Unloading leaves the atlas registered.
 class LoaderTextureAtlasFile : public TextureLoader {
 public:
+    static inline const std::string FACTORY_ID = "LoaderFactoryTextureAtlas";
+
     LoaderTextureAtlasFile(std::shared_ptr<fileManager::IFileManager> files, std::string resourceId,
                            std::string imagePath, std::string xmlPath,
                            std::weak_ptr<ITextureManagerInternal> textureManager);
-    ~LoaderTextureAtlasFile() override;
 
 protected:
     void startLoading() override;
@@ -26,11 +28,7 @@ protected:
     std::string _xmlPath;
 
 private:
-    void stopListening();
-    void onListComplete(platform::events::Event& event);
-    void onListError(platform::events::Event& event);
-
-    std::shared_ptr<fileManager::FileList> _list;
+    resourceManager::loader::AwaitedLoad<fileManager::FileList> _list;
 };
 
 }  // namespace core::assets::textureManager::loader

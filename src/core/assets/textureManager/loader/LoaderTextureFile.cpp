@@ -4,11 +4,8 @@
 #include "core/assets/fileManager/IFileManager.h"
 #include "core/assets/textureManager/TextureManager.h"
 #include "core/assets/textureManager/util/TextureSource.h"
-#include "platform/net/UrlLoaderEvents.h"
 
 namespace core::assets::textureManager::loader {
-
-using platform::events::Event;
 
 LoaderTextureFile::LoaderTextureFile(std::shared_ptr<fileManager::IFileManager> files, std::string resourceId,
                                      std::string path, std::weak_ptr<ITextureManagerInternal> textureManager,
@@ -16,11 +13,6 @@ LoaderTextureFile::LoaderTextureFile(std::shared_ptr<fileManager::IFileManager> 
     : TextureLoader(std::move(files), std::move(resourceId), std::move(path), std::move(textureManager)),
       _useVersion(useVersion)
 {}
-
-LoaderTextureFile::~LoaderTextureFile()
-{
-    stopListening();
-}
 
 void LoaderTextureFile::startLoading()
 {
@@ -32,31 +24,14 @@ void LoaderTextureFile::startLoading()
 
 void LoaderTextureFile::requestFile(int kind)
 {
-    stopListening();
-    _file =
+    _file.release();
+    auto file =
         _fileManager->createFileFromFileInfo(std::make_shared<fileManager::FileInfo>(_path, kind, _useVersion), true);
-    if (_file->hasFailed()) {
-        _file.reset();
-        return loadError("Error: the file had failed to load. Path: " + _path);
-    }
-    _file->addEventListener(Event::COMPLETE, this, &LoaderTextureFile::onFileComplete);
-    _file->addEventListener(Event::ERROR, this, &LoaderTextureFile::onFileError);
-    _file->load();
-}
-
-void LoaderTextureFile::stopListening()
-{
-    if (!_file) return;
-    _file->removeEventListener(Event::COMPLETE, this, &LoaderTextureFile::onFileComplete);
-    _file->removeEventListener(Event::ERROR, this, &LoaderTextureFile::onFileError);
-}
-
-void LoaderTextureFile::onFileComplete(Event&)
-{
-    stopListening();
-    _progress = 0.4;
-    const auto file = std::move(_file);
-    fileArrived(*file);
+    if (file->hasFailed()) return loadError("Error: the file had failed to load. Path: " + _path);
+    await(_file, std::move(file), [this](std::shared_ptr<fileManager::IFile> loaded) {
+        _progress = 0.4;
+        fileArrived(*loaded);
+    });
 }
 
 void LoaderTextureFile::fileArrived(const fileManager::IFile& file)
@@ -70,19 +45,9 @@ void LoaderTextureFile::fileArrived(const fileManager::IFile& file)
                            completionStep());
 }
 
-void LoaderTextureFile::onFileError(Event& event)
-{
-    stopListening();
-    const auto file = std::move(_file);
-    file->unload();
-    const auto* error = event.data<platform::net::ErrorData>();
-    loadError(error ? error->text : event.type());
-}
-
 bool LoaderTextureFile::release()
 {
-    stopListening();
-    _file.reset();
+    _file.release();
     if (const auto manager = _textureManager.lock(); manager && manager->isTexture(_path, true))
         manager->removeTexture(_path, true);
     _progress = 0;

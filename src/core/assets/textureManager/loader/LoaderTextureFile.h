@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/assets/fileManager/IFile.h"
+#include "core/assets/resourceManager/loader/AwaitedLoad.h"
 #include "core/assets/textureManager/loader/TextureLoader.h"
 
 #include <memory>
@@ -13,7 +14,6 @@ class LoaderTextureFile : public TextureLoader {
 public:
     LoaderTextureFile(std::shared_ptr<fileManager::IFileManager> files, std::string resourceId, std::string path,
                       std::weak_ptr<ITextureManagerInternal> textureManager, bool useVersion = true);
-    ~LoaderTextureFile() override;
 
 protected:
     void startLoading() override;
@@ -26,11 +26,7 @@ protected:
     bool _useVersion;
 
 private:
-    void stopListening();
-    void onFileComplete(platform::events::Event& event);
-    void onFileError(platform::events::Event& event);
-
-    std::shared_ptr<fileManager::IFile> _file;
+    resourceManager::loader::AwaitedLoad<fileManager::IFile> _file;
 };
 
 }  // namespace core::assets::textureManager::loader

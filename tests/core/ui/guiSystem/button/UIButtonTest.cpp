@@ -21,7 +21,7 @@ using platform::display::TouchPhase;
 namespace {
 
 // Buttons at (100, 100) on a 600 x 400 stage, touched through the touch processor.
-class ButtonTest : public ::testing::Test {
+class UIButtonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -56,7 +56,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ButtonTest, RefusesAMissingUpLook)
+TEST_F(UIButtonTest, RefusesAMissingUpLook)
 {
     for (const auto& make :
          std::vector<std::function<void()>>{[] { VelButton b(nullptr); }, [] { UIButton b("b", nullptr, nullptr); },
@@ -70,7 +70,7 @@ TEST_F(ButtonTest, RefusesAMissingUpLook)
     }
 }
 
-TEST_F(ButtonTest, HoverShowsTheOverLookCentredAndLeavingReturnsToUp)
+TEST_F(UIButtonTest, HoverShowsTheOverLookCentredAndLeavingReturnsToUp)
 {
     auto b = place(std::make_shared<VelButton>(up, "", over, down));
     hover(150, 120);
@@ -85,7 +85,7 @@ TEST_F(ButtonTest, HoverShowsTheOverLookCentredAndLeavingReturnsToUp)
     EXPECT_EQ(triggered, 0);
 }
 
-TEST_F(ButtonTest, WithoutADownTexturePressingShiftsTheContentsAndReleaseTriggers)
+TEST_F(UIButtonTest, WithoutADownTexturePressingShiftsTheContentsAndReleaseTriggers)
 {
     auto b = place(std::make_shared<UIButton>("play", nullptr, up));
     VelButton* inner = b->button();
@@ -100,7 +100,7 @@ TEST_F(ButtonTest, WithoutADownTexturePressingShiftsTheContentsAndReleaseTrigger
     EXPECT_EQ(inner->state(), VelButton::UP_STATE);
 }
 
-TEST_F(ButtonTest, ADownTextureSwapsWithoutMoving)
+TEST_F(UIButtonTest, ADownTextureSwapsWithoutMoving)
 {
     auto b = place(std::make_shared<UIButton>("b", nullptr, up, down));
     press(150, 120);
@@ -108,7 +108,7 @@ TEST_F(ButtonTest, ADownTextureSwapsWithoutMoving)
     EXPECT_DOUBLE_EQ(b->button()->contents()->x(), 0);
 }
 
-TEST_F(ButtonTest, AHoverTextureWithoutADownOneHoversWithItAndPressesShifted)
+TEST_F(UIButtonTest, AHoverTextureWithoutADownOneHoversWithItAndPressesShifted)
 {
     auto b = place(std::make_shared<UIButton>("b", nullptr, up, nullptr, std::nullopt, nullptr, over));
     hover(150, 120);
@@ -118,7 +118,7 @@ TEST_F(ButtonTest, AHoverTextureWithoutADownOneHoversWithItAndPressesShifted)
     EXPECT_DOUBLE_EQ(b->button()->contents()->x(), 5);
 }
 
-TEST_F(ButtonTest, APressDraggedBeyondFiftyUnitsIsDropped)
+TEST_F(UIButtonTest, APressDraggedBeyondFiftyUnitsIsDropped)
 {
     struct Case {
         double releaseX;
@@ -136,7 +136,7 @@ TEST_F(ButtonTest, APressDraggedBeyondFiftyUnitsIsDropped)
     }
 }
 
-TEST_F(ButtonTest, DisabledButtonsFadeTheirContentsAndIgnoreTouches)
+TEST_F(UIButtonTest, DisabledButtonsFadeTheirContentsAndIgnoreTouches)
 {
     auto b = place(std::make_shared<UIButton>("b", nullptr, up));
     auto label = std::make_shared<platform::display::Quad>(10, 10);
@@ -153,7 +153,7 @@ TEST_F(ButtonTest, DisabledButtonsFadeTheirContentsAndIgnoreTouches)
     EXPECT_FALSE(handCursor());
 }
 
-TEST_F(ButtonTest, ALayoutFormatsTextIsNotShownButLaterTextUsesItsFont)
+TEST_F(UIButtonTest, ALayoutFormatsTextIsNotShownButLaterTextUsesItsFont)
 {
     auto b = std::make_shared<UIButton>("b", nullptr, up, nullptr, UITextFormat(100, 40, "Play", "Sans", 20, 0x123456));
     EXPECT_EQ(b->text(), "");
@@ -166,7 +166,7 @@ TEST_F(ButtonTest, ALayoutFormatsTextIsNotShownButLaterTextUsesItsFont)
     EXPECT_EQ(b->button()->contents()->numChildren(), 2);
 }
 
-TEST_F(ButtonTest, SettingTheUpTextureShowsItAtOnceButTheOverOneWaitsForHover)
+TEST_F(UIButtonTest, SettingTheUpTextureShowsItAtOnceButTheOverOneWaitsForHover)
 {
     auto b = place(std::make_shared<VelButton>(up));
     auto other = textures.add("other", 100, 40);
@@ -178,7 +178,7 @@ TEST_F(ButtonTest, SettingTheUpTextureShowsItAtOnceButTheOverOneWaitsForHover)
     EXPECT_EQ(b->background()->texture(), over);
 }
 
-TEST_F(ButtonTest, CustomButtonShrinksWhilePressedAndTriggersOnAReleaseOutsideTheMargin)
+TEST_F(UIButtonTest, CustomButtonShrinksWhilePressedAndTriggersOnAReleaseOutsideTheMargin)
 {
     auto look = std::make_shared<platform::display::Sprite>();
     look->addChild(std::make_shared<platform::display::Quad>(100, 40));
@@ -198,7 +198,7 @@ TEST_F(ButtonTest, CustomButtonShrinksWhilePressedAndTriggersOnAReleaseOutsideTh
     EXPECT_EQ(triggered, 1);
 }
 
-TEST_F(ButtonTest, OnlyTheFirstFingerPressesAndTriggersAScreensButton)
+TEST_F(UIButtonTest, OnlyTheFirstFingerPressesAndTriggersAScreensButton)
 {
     auto look = std::make_shared<platform::display::Sprite>();
     look->addChild(std::make_shared<platform::display::Quad>(100, 40));
@@ -217,7 +217,7 @@ TEST_F(ButtonTest, OnlyTheFirstFingerPressesAndTriggersAScreensButton)
     }
 }
 
-TEST_F(ButtonTest, LabelsAreMadeOnceAndSitInTheContentsOnlyWhileTheyHaveText)
+TEST_F(UIButtonTest, LabelsAreMadeOnceAndSitInTheContentsOnlyWhileTheyHaveText)
 {
     auto look = std::make_shared<platform::display::Sprite>();
     look->addChild(std::make_shared<platform::display::Quad>(100, 40));

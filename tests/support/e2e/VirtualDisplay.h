@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+namespace tests::e2e {
+
+// A private X server (Xvfb) on a display number it picks itself, stopped at the end.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // ":N", or empty when Xvfb did not start.
+    const std::string& name() const { return _name; }
+
+private:
+    pid_t _pid = -1;
+    std::string _name;
+};
+
+}  // namespace tests::e2e
