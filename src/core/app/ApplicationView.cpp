@@ -124,11 +124,6 @@ void ApplicationView::dispose()
         _disposedGpuLayer = std::move(_gpuLayer);
     }
     _gpuRootView.reset();
-    // The stage may go before the view does: the destructor must not reach it then.
-    if (_nativeStage) {
-        _nativeStage->removeEventListener(Event::RESIZE, this, &ApplicationView::onResize);
-        _nativeStage = nullptr;
-    }
 }
 
 }  // namespace core::app
