@@ -1,5 +1,10 @@
-// Renders 2,000 atlas images headless at 682x1024 through the scene graph, and the same quads
-// through plain SDL_RenderGeometry calls, and prints the median frame times of both.
+// Frames of 2,000 atlas images drawn headless, through the scene graph and through the least code
+// that draws the same frame, as median frame times of both:
+// - render_2000: at the screen's 682x1024, against vertices prepared once (mostly pixel filling);
+// - render_2000_overhead: on a 64x64 target, so that filling pixels costs little, with images
+//   moved, scaled, turned and faded as a busy screen's are, against a loop that computes every
+//   quad's transform and vertices each frame from plain arrays of the same values: the scene
+//   graph's own cost.
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageRenderer.h"
@@ -11,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -24,6 +30,8 @@ constexpr int HEIGHT = 1024;
 constexpr int IMAGES = 2000;
 constexpr int REGIONS = 16;  // 4x4 cells of 32 pixels
 constexpr int FRAMES = 31;
+constexpr int SMALL = 64;    // the overhead target's side
+constexpr double CELL = 32;  // an atlas region's side
 
 textures::BitmapData atlasBitmap()
 {
@@ -57,6 +65,86 @@ double timeFrame(Draw draw)
     const auto begin = std::chrono::steady_clock::now();
     draw();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// The plain values of one image, as the raw side keeps them.
+struct Placed {
+    double x, y, scale, rotation, alpha;
+    base::Rectangle uv;
+};
+
+template <typename Next>
+void overhead(Next& next)
+{
+    auto target = render::RenderTarget::headless(SMALL, SMALL);
+    textures::GpuContext context(target->renderer());
+    textures::TextureAtlas small(textures::Texture::fromBitmapData(atlasBitmap(), false), atlasXml());
+    auto stage = std::make_shared<display::Stage>(SMALL, SMALL);
+    display::StageRenderer renderer(*target);
+    std::vector<std::shared_ptr<display::Image>> images;
+    std::vector<Placed> placed;
+    for (int i = 0; i < IMAGES; ++i) {
+        auto image = std::make_shared<display::Image>(small.getTexture("cell_" + std::to_string(100 + i % REGIONS)));
+        stage->addChild(image);
+        images.push_back(image);
+        placed.push_back({double(next(SMALL)), double(next(SMALL)), 0.5 + next(100) / 100.0, next(628) / 100.0,
+                          0.5 + next(50) / 100.0, image->texture()->uvRect()});
+    }
+    // Each frame moves every image a little, as tweens and drags do.
+    auto move = [&](int frame) {
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            Placed& p = placed[i];
+            p.x = double((int(i) * 7 + frame) % SMALL);
+            p.rotation += 0.01;
+        }
+    };
+    auto sceneFrame = [&](int frame) {
+        move(frame);
+        for (std::size_t i = 0; i < images.size(); ++i) {
+            const Placed& p = placed[i];
+            images[i]->setPosition(p.x, p.y);
+            images[i]->setScale(p.scale);
+            images[i]->setRotation(p.rotation);
+            images[i]->setAlpha(p.alpha);
+        }
+        renderer.renderFrame(*stage);
+        target->pixel(0, 0);
+    };
+    SDL_Texture* native = small.texture()->native();
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    auto rawFrame = [&](int frame) {
+        move(frame);
+        vertices.clear();
+        indices.clear();
+        for (const Placed& p : placed) {
+            const double c = std::cos(p.rotation) * p.scale, s = std::sin(p.rotation) * p.scale;
+            const SDL_Color tint{255, 255, 255, Uint8(std::lround(p.alpha * 255))};
+            const int first = int(vertices.size());
+            for (int corner = 0; corner < 4; ++corner) {
+                const double x = corner % 2 ? CELL : 0, y = corner / 2 ? CELL : 0;
+                vertices.push_back(
+                    {{float(p.x + c * x - s * y), float(p.y + s * x + c * y)},
+                     tint,
+                     {float(corner % 2 ? p.uv.right() : p.uv.left()), float(corner / 2 ? p.uv.bottom() : p.uv.top())}});
+            }
+            for (int i : {0, 1, 2, 2, 1, 3}) indices.push_back(first + i);
+        }
+        target->clear(0);
+        SDL_RenderGeometry(target->renderer(), native, vertices.data(), int(vertices.size()), indices.data(),
+                           int(indices.size()));
+        target->present();
+        target->pixel(0, 0);
+    };
+    sceneFrame(0);
+    rawFrame(0);
+    std::vector<double> scene, raw;
+    for (int frame = 1; frame <= FRAMES; ++frame) {
+        scene.push_back(timeFrame([&] { sceneFrame(frame); }));
+        raw.push_back(timeFrame([&] { rawFrame(frame); }));
+    }
+    const double sceneMs = median(scene), rawMs = median(raw);
+    std::printf("render_2000_overhead scene_ms=%.3f raw_ms=%.3f ratio=%.3f\n", sceneMs, rawMs, sceneMs / rawMs);
 }
 
 }  // namespace
@@ -121,5 +209,6 @@ int main()
     }
     const double sceneMs = median(scene), rawMs = median(raw);
     std::printf("render_2000 scene_ms=%.3f raw_ms=%.3f ratio=%.3f\n", sceneMs, rawMs, sceneMs / rawMs);
+    overhead(next);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "core/common/logger/ErrorLog.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Trace.h"
+#include "platform/base/TraceLog.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/WindowStage.h"
@@ -45,6 +46,10 @@ int main(int, char**)
         std::fflush(stderr);
     };
     platform::base::Paths::setDataDirectory(platform::base::Paths::basePath());
+    // The debug lines go to the storage folder's log once the folder is ours; stdout stays quiet
+    // unless TAVVIX_TRACE=1.
+    const bool echo = platform::base::TraceLog::echoAsked();
+    if (!echo) platform::base::setTraceSink([](const std::string&) {});
 
     // One running copy per storage folder, held before anything is written there.
     std::unique_ptr<platform::storage::FolderLock> folderLock;
@@ -58,6 +63,7 @@ int main(int, char**)
     } catch (const platform::storage::StorageError& e) {
         platform::base::trace("Warning ::", e.what());  // nothing can be saved there to protect
     }
+    const auto traceLog = platform::base::TraceLog::start(platform::base::Paths::appStorageDirectory(), echo);
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         Application::failStartup(Application::PHASE_WINDOW, std::string("cannot start SDL: ") + SDL_GetError());

@@ -49,15 +49,8 @@ bool EventBusProxy::dispatchEvent(Event& event, const Topic& topic)
 EventBusProxy::HolderList* EventBusProxy::findList(std::string_view type, const Topic& topic) const
 {
     auto topicText = platform::eventbus::topicKey(topic);
-    if (_lastFound.list && _lastFound.type == type && _lastFound.topic == topicText) return _lastFound.list;
-    auto byType = _busEventListeners->find(type);
-    if (byType == _busEventListeners->end()) return nullptr;
-    auto byTopic = byType->second.find(topicText);
-    if (byTopic == byType->second.end()) return nullptr;
-    _lastFound.type.assign(type);
-    _lastFound.topic.assign(topicText);
-    _lastFound.list = &byTopic->second;
-    return _lastFound.list;
+    const auto found = _listByKey.find(ListKeyView{type, topicText});
+    return found == _listByKey.end() ? nullptr : found->second;
 }
 
 void EventBusProxy::addBusEventListenerWithKey(const std::string& type, const ListenerKey& key, BusCallback callback,
@@ -66,7 +59,10 @@ void EventBusProxy::addBusEventListenerWithKey(const std::string& type, const Li
     auto& byTopic = (*_busEventListeners)[type];
     auto topicText = platform::eventbus::topicKey(topic);
     auto found = byTopic.find(topicText);
-    if (found == byTopic.end()) found = byTopic.emplace(std::string(topicText), HolderList()).first;
+    if (found == byTopic.end()) {
+        found = byTopic.emplace(std::string(topicText), HolderList()).first;
+        _listByKey.emplace(ListKey{type, std::string(topicText)}, &found->second);
+    }
     auto& list = found->second;
     // A holder marked removed does not count: removing and adding again puts it at the end.
     if (std::any_of(list.begin(), list.end(),
@@ -94,7 +90,7 @@ void EventBusProxy::removeAllBusEventListeners()
         _listenersToRemove.clear();  // they all lie in the registry being dropped
     }
     _busEventListeners = std::make_unique<Registry>();
-    _lastFound.list = nullptr;
+    _listByKey.clear();
 }
 
 void EventBusProxy::dispatchBusEvent(Event& event, const Topic& topic)

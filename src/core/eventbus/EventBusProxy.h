@@ -66,14 +66,38 @@ private:
     int _recursionsCounter = 0;
     // Registries dropped by removeAllBusEventListeners while a loop may still be on them.
     std::vector<std::unique_ptr<Registry>> _retiredRegistries;
-    // The list found last: a run of one event type skips both hash lookups. Lists never move,
-    // so only dropping the registry makes it stale.
-    struct LastFound {
+    // Every list by its type and topic at once, so that a dispatch hashes once, as a flat map
+    // would; the registry stays the owner. Lists never move, so only dropping the registry
+    // makes an entry stale.
+    struct ListKey {
         std::string type;
         std::string topic;
-        HolderList* list = nullptr;
     };
-    mutable LastFound _lastFound;
+    struct ListKeyView {
+        std::string_view type;
+        std::string_view topic;
+    };
+    struct ListKeyHash {
+        using is_transparent = void;
+        size_t operator()(ListKeyView key) const
+        {
+            const size_t type = std::hash<std::string_view>{}(key.type);
+            return type ^
+                   (std::hash<std::string_view>{}(key.topic) + 0x9e3779b97f4a7c15ull + (type << 6) + (type >> 2));
+        }
+        size_t operator()(const ListKey& key) const { return (*this)(ListKeyView{key.type, key.topic}); }
+    };
+    struct ListKeyEqual {
+        using is_transparent = void;
+        static ListKeyView view(const ListKey& key) { return {key.type, key.topic}; }
+        static ListKeyView view(ListKeyView key) { return key; }
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const
+        {
+            return view(a).type == view(b).type && view(a).topic == view(b).topic;
+        }
+    };
+    std::unordered_map<ListKey, HolderList*, ListKeyHash, ListKeyEqual> _listByKey;
 };
 
 }  // namespace core::eventbus

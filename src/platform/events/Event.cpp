@@ -17,4 +17,10 @@ void Event::reset(const std::string& type, bool bubbles, std::any data)
     _stopsPropagation = _stopsImmediatePropagation = false;
 }
 
+void Event::release()
+{
+    _data.reset();
+    _target = _currentTarget = nullptr;
+}
+
 }  // namespace platform::events

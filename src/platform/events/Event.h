@@ -48,6 +48,8 @@ public:
     // Re-arms a pooled event for its next use; the type's buffer is reused, so a busy pool
     // does not allocate.
     void reset(const std::string& type, bool bubbles = false, std::any data = {});
+    // Lets go of the data and the targets at once; the type stays until the next reset.
+    void release();
 
 private:
     friend class EventDispatcher;

@@ -26,7 +26,7 @@ void EventPool::giveBack(std::unique_ptr<Event> event)
     const Event& given = *event;
     if (typeid(given) != typeid(Event))  // subclasses carry state the pool would not reset
         return;
-    event->reset({});
+    event->release();
     _free.push_back(std::move(event));
 }
 

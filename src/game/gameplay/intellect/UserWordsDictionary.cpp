@@ -8,21 +8,24 @@
 namespace game::gameplay::intellect {
 
 UserWordsDictionary::UserWordsDictionary(const std::string& userWords, IRandom& random)
-    : _random(random), _userWords(WordLines::split(userWords, "\n"))
+    : _random(random), _text(userWords), _userWords(WordLines::split(_text, "\n"))
 {
     WordLines::check(_userWords, "user_words.txt", "\r");
     std::size_t size = 16;
     while (size < _userWords.size() * 2) size *= 2;
     _userWordByWord.assign(size, 0);
     for (std::size_t i = 0; i < _userWords.size(); ++i) {
-        const std::string& line = _userWords[i];
+        const std::string_view line = _userWords[i];
         if (!WordLines::isUsable(line)) continue;
-        if (!contains(line))
-            for (std::size_t at = hashOf(line);; ++at)
-                if (std::uint32_t& slot = _userWordByWord[at & (size - 1)]; slot == 0) {
-                    slot = static_cast<std::uint32_t>(i + 1);
-                    break;
-                }
+        // one probe finds the line already there (a repeated line) or the free slot it takes
+        for (std::size_t at = hashOf(line);; ++at) {
+            std::uint32_t& slot = _userWordByWord[at & (size - 1)];
+            if (slot == 0) {
+                slot = static_cast<std::uint32_t>(i + 1);
+                break;
+            }
+            if (_userWords[slot - 1] == line) break;
+        }
         if (line.size() == WordLines::MIN_WORD_LENGTH) _shortestWordsIndexes.push_back(static_cast<int>(i));
     }
     _searchResult.reserve(SEARCH_RESULT_LENGTH);
@@ -61,7 +64,7 @@ std::optional<std::string> UserWordsDictionary::getRandomShortestWord()
         return std::nullopt;
     }
     const int position = _random.nextIndex(static_cast<int>(_shortestWordsIndexes.size()));
-    return _userWords[_shortestWordsIndexes[position]];
+    return std::string(_userWords[_shortestWordsIndexes[position]]);
 }
 
 void UserWordsDictionary::parseWordsBymask()
@@ -101,7 +104,7 @@ int UserWordsDictionary::findEntry(int parent, char letter) const
 
 void UserWordsDictionary::indexLine(int line)
 {
-    const std::string& word = _userWords[line];
+    const std::string_view word = _userWords[line];
     const std::size_t depth = std::min<std::size_t>(word.size(), SEARCH_SHORT_MASK_LENGTH);
     int parent = -1;
     for (std::size_t i = 0; i < depth; ++i) {
@@ -138,14 +141,14 @@ const std::vector<std::string>* UserWordsDictionary::getWordsByMask(std::string_
     const IndexEntry& found = _parsedTrees[entry];
     if (lower.size() <= SEARCH_SHORT_MASK_LENGTH) {
         for (int i = found.from; i <= found.to && static_cast<int>(_searchResult.size()) < SEARCH_RESULT_LENGTH; ++i)
-            _searchResult.push_back(_userWords[i]);
+            _searchResult.emplace_back(_userWords[i]);
         return &_searchResult;
     }
 
     const int end = std::min(found.from + LONG_MASK_SCAN_LENGTH, static_cast<int>(_userWords.size()));
     for (int i = found.from; i < end && static_cast<int>(_searchResult.size()) < SEARCH_RESULT_LENGTH; ++i) {
         if (_userWords[i].starts_with(lower))
-            _searchResult.push_back(_userWords[i]);
+            _searchResult.emplace_back(_userWords[i]);
         else if (!_searchResult.empty())
             break;
     }

@@ -30,7 +30,7 @@ public:
     const std::vector<std::string>* getWordsByMask(std::string_view mask);
 
     bool isParsed() const { return _parsed; }
-    const std::vector<std::string>& lines() const { return _userWords; }
+    const std::vector<std::string_view>& lines() const { return _userWords; }
 
 private:
     // A prefix of up to four letters: the first and last line that begin with it.
@@ -50,7 +50,8 @@ private:
     void stopParseTimer();
 
     IRandom& _random;
-    std::vector<std::string> _userWords;
+    std::string _text;                         // the whole file, kept once
+    std::vector<std::string_view> _userWords;  // its lines
     // The usable lines as an open-addressed set of line numbers + 1 (0 = free): the opponent's
     // search asks it for every cross word, and this is several times faster than a node set.
     std::vector<std::uint32_t> _userWordByWord;

@@ -6,22 +6,24 @@
 
 namespace game::gameplay::intellect {
 
-std::vector<std::string> WordLines::split(const std::string& text, std::string_view separator)
+std::vector<std::string_view> WordLines::split(std::string_view text, std::string_view separator)
 {
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
+    lines.reserve(text.size() / AVERAGE_LINE_BYTES);
     std::size_t from = 0;
-    for (std::size_t at; (at = text.find(separator, from)) != std::string::npos; from = at + separator.size())
-        lines.emplace_back(text, from, at - from);
-    lines.emplace_back(text, from);
+    for (std::size_t at; (at = text.find(separator, from)) != std::string_view::npos; from = at + separator.size())
+        lines.push_back(text.substr(from, at - from));
+    lines.push_back(text.substr(from));
     return lines;
 }
 
-void WordLines::check(const std::vector<std::string>& lines, const std::string& fileName, std::string_view foreignBreak)
+void WordLines::check(const std::vector<std::string_view>& lines, const std::string& fileName,
+                      std::string_view foreignBreak)
 {
     // A file may end with a line break, which leaves one empty last line.
     const auto end = !lines.empty() && lines.back().empty() ? lines.end() - 1 : lines.end();
     const auto broken = std::find_if(
-        lines.begin(), end, [&](const std::string& line) { return line.find(foreignBreak) != std::string::npos; });
+        lines.begin(), end, [&](std::string_view line) { return line.find(foreignBreak) != std::string_view::npos; });
     if (broken != end)
         platform::base::trace("Warning :: word list", fileName, "has lines with a wrong line break at line",
                               broken - lines.begin() + 1);

@@ -9,7 +9,9 @@ namespace game::gameplay::intellect {
 
 WordsDictionary::WordsDictionary(const std::string& userWords, const std::string& opponentWords,
                                  const std::unordered_map<std::string, int>& symbolsCost, IRandom& random)
-    : _opponentWords(WordLines::split(opponentWords, "\r\n")), _userDictionary(userWords, random)
+    : _opponentText(opponentWords),
+      _opponentWords(WordLines::split(_opponentText, "\r\n")),
+      _userDictionary(userWords, random)
 {
     _symbolsCost = symbolsCost;
     _symbolCostByChar.fill(0);
@@ -67,7 +69,8 @@ void WordsDictionary::onParseTick(platform::events::Event&)
     _timer->stop();
     _timer->removeEventListener(platform::runtime::Timer::TIMER, this, &WordsDictionary::onParseTick);
     _timer.reset();
-    std::vector<std::string>().swap(_opponentWords);
+    std::vector<std::string_view>().swap(_opponentWords);
+    std::string().swap(_opponentText);
     // Started before the event, since a listener may let go of the dictionary.
     _userDictionary.parseWordsBymask();
     dispatchEventWith(EVENT_TYPE_PARSED);
@@ -78,7 +81,7 @@ void WordsDictionary::internalParse()
     const int count = static_cast<int>(_opponentWords.size());
     const int end = std::min(_fromWordIndex + NUM_WORDS_PARSE_PER_FRAME, count);
     for (int i = _fromWordIndex; i < end; ++i) {
-        const std::string& line = _opponentWords[i];
+        const std::string_view line = _opponentWords[i];
         if (!WordLines::isUsable(line)) continue;
         auto& tree = _treeByRootSymbol[static_cast<unsigned char>(line[0])];
         if (!tree) tree = std::make_unique<WordsTree>(line[0]);

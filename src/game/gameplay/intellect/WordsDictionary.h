@@ -49,7 +49,8 @@ private:
     static inline std::array<int, 256> _symbolCostByChar{};
 
     std::array<std::unique_ptr<WordsTree>, 256> _treeByRootSymbol;
-    std::vector<std::string> _opponentWords;
+    std::string _opponentText;                     // the whole file, until the trees are built
+    std::vector<std::string_view> _opponentWords;  // its lines
     int _fromWordIndex = 0;
     bool _parsed = false;
     std::unique_ptr<platform::runtime::Timer> _timer;

@@ -21,12 +21,12 @@ constexpr int N = 13;
 // stretch of each line, counted as often as the search is meant to list it.
 class BruteForceSearch {
 public:
-    BruteForceSearch(const std::vector<std::string>& playerWords, const std::vector<std::string>& opponentWords,
-                     const setting::config::GameSettings& settings)
+    BruteForceSearch(const std::vector<std::string_view>& playerWords,
+                     const std::vector<std::string_view>& opponentWords, const setting::config::GameSettings& settings)
         : _playerWords(playerWords.begin(), playerWords.end()), _points(settings.bag().symbolsCost())
     {
         for (const auto& word : opponentWords)
-            if (word.size() >= 2 && word.size() <= 13) _byLength[word.size()].push_back(word);
+            if (word.size() >= 2 && word.size() <= 13) _byLength[word.size()].emplace_back(word);
         const auto& scheme = *settings.getMultiplierSchemeById("0");
         for (int r = 0; r < N; ++r)
             for (int c = 0; c < N; ++c) _letterFactor[r][c] = _wordFactor[r][c] = 1;

@@ -311,11 +311,7 @@ TEST_F(GamePanelTest, TakingBackTheLastChosenTileTurnsSubmitOff)
     ASSERT_TRUE(screens.playTwoLetterWord(6, 6));
     ASSERT_TRUE(screens.settle());
     screens.advance(500);
-    // A chosen tile can be tapped only where the layout draws the strip under the rack.
-    auto* strip = screens.element(PanelNames::PANEL_GAME, "bag_exchange_container");
-    auto* bag = screens.element(PanelNames::PANEL_GAME, "bag_container");
-    if (strip->parent() == bag->parent() && strip->parent()->getChildIndex(strip) > bag->parent()->getChildIndex(bag))
-        GTEST_SKIP() << "the layout draws the exchange strip over the rack";
+    // a chosen tile lies over the exchange strip, so a tap reaches it
     ASSERT_TRUE(screens.tapButton(PanelNames::PANEL_GAME, "btn_exchange"));
     screens.advance(500);
     screens.tapSlot(2);
