@@ -37,10 +37,9 @@ std::string LoadTextureAction::resolutionFolder(const std::string& scaleFactorPa
 
 void LoadTextureAction::execute(std::shared_ptr<core::IApplicationContext> context)
 {
-    _context = std::move(context);
-    _tm = _context->getRealization<core::assets::textureManager::ITextureManager>();
-    auto rm = _context->getRealization<core::assets::resourceManager::IResourceManager>();
-    _fm = _context->getRealization<core::assets::fileManager::IFileManager>();
+    _tm = context->getRealization<core::assets::textureManager::ITextureManager>();
+    auto rm = context->getRealization<core::assets::resourceManager::IResourceManager>();
+    _fm = context->getRealization<core::assets::fileManager::IFileManager>();
     const auto& view = core::app::Application::view();
     if (!_tm || !rm || !_fm || !view) {
         handleExecutionFailed("no texture, resource or file manager, or no view");
@@ -73,6 +72,7 @@ void LoadTextureAction::onComplete(Event&)
     Logger::log("LoadTextureAction : textures were loaded succesfully");
     stopListening();
     const std::string missing = registerFonts();
+    release();
     if (!missing.empty()) {
         Logger::log("There is no file for font :" + missing);
         handleExecutionFailed("There is no file for font :" + missing);
@@ -90,7 +90,15 @@ void LoadTextureAction::onError(Event&)
     for (const auto& [atlas, image] : _atlases)
         if (std::find(errors.begin(), errors.end(), atlas) != errors.end() || errors.empty())
             failed += (failed.empty() ? "" : ", ") + image;
+    release();
     handleExecutionFailed("cannot load the atlas " + failed);
+}
+
+void LoadTextureAction::release()
+{
+    _atlases.clear();
+    _tm.reset();
+    _fm.reset();
 }
 
 // A failed file stays registered with no content, so "there" means loaded with text.

@@ -56,10 +56,11 @@ private:
     void onComplete(platform::events::Event& event);
     void onError(platform::events::Event& event);
     void stopListening();
+    // The services are let go once the action has ended: the context owns the actions' owner.
+    void release();
     // The path of the first font that could not be registered, empty when all were.
     std::string registerFonts();
 
-    std::shared_ptr<core::IApplicationContext> _context;
     std::shared_ptr<core::assets::textureManager::ITextureManager> _tm;
     std::shared_ptr<core::assets::fileManager::IFileManager> _fm;
     std::shared_ptr<core::assets::resourceManager::BatchResourceLoader> _batchLoader;

@@ -108,8 +108,11 @@ void ApplicationView::fillBackWith(TexturePtr tileTexture, TexturePtr effectText
     _gpuRootView->addChildAt(back, 0);
 }
 
+// The stage may go before the view's last owner does: a disposed view keeps no hold on it.
 void ApplicationView::dispose()
 {
+    if (_nativeStage) _nativeStage->removeEventListener(Event::RESIZE, this, &ApplicationView::onResize);
+    _nativeStage = nullptr;
     if (_gpuLayer) {
         try {
             _gpuLayer->dispose();

@@ -91,6 +91,12 @@ private:
 
 }  // namespace
 
+platform::runtime::ManualClock& StartupRig::processClock()
+{
+    static platform::runtime::ManualClock clock;
+    return clock;
+}
+
 void StartupRig::copyTree(const fs::path& to)
 {
     fs::create_directories(to);
@@ -149,6 +155,7 @@ StartupRig::~StartupRig()
 {
     if (auto* app = _starter->application()) app->destroy();
     _starter.reset();
+    configurator.reset();
     platform::animation::Juggler::main().purge();
     for (const auto& font : ::app::LoadTextureAction::FONTS)
         core::ui::components::textfield::VelTextField::unregisterBitmapFont(font);

@@ -72,7 +72,11 @@ private:
 
     tests::storage::TempFolder _folder;
     std::filesystem::path _tree;
-    platform::runtime::ManualClock _clock;
+    // One clock for every rig of the process: the audio engine lives as long as the process and
+    // keeps the clock it first met.
+    static platform::runtime::ManualClock& processClock();
+
+    platform::runtime::ManualClock& _clock = processClock();
     std::unique_ptr<platform::runtime::Stage> _stage;
     std::unique_ptr<platform::runtime::Runtime> _runtime;
     std::shared_ptr<platform::storage::ILocalStore> _store;

@@ -45,6 +45,7 @@ void SoundManagerInitializationAction::onInitialized(platform::events::Event&)
 {
     Logger::log("--- Preloader action execution. Sound Manager initialization completed");
     stopListening();
+    _sm.reset();  // the context owns the actions' owner
     handleExecutionCompleted();
 }
 
