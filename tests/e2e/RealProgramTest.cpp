@@ -1,4 +1,3 @@
-#include "platform/storage/FolderLock.h"
 #include "platform/storage/LocalStore.h"
 #include "setting/StorageItemKey.h"
 #include "support/e2e/GameProcess.h"
@@ -9,8 +8,6 @@
 
 #include <fstream>
 #include <map>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using tests::e2e::GameProcess;
 using tests::e2e::VirtualDisplay;
@@ -48,7 +45,7 @@ TEST(RealProgramTest, ASecondCopyExitsAndLeavesTheFirstCopysFilesAlone)
 {
     VirtualDisplay display;
     ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-    TempFolder storage, outputs;
+    TempFolder storage, firstOutputs, secondOutputs;
     const std::string saved = R"({"user":{"score":12}})";
     {
         platform::storage::LocalStore earlier(STORE, "/", storage.path());
@@ -57,34 +54,23 @@ TEST(RealProgramTest, ASecondCopyExitsAndLeavesTheFirstCopysFilesAlone)
     }
     std::ofstream(storage.path() / "tavvix.log") << "the first copy's log\n";
 
-    // The first copy, as far as the folder can tell: a process that holds its lock until told.
-    int ready[2], release[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t first = ::fork();
-    if (first == 0) {
-        ::close(release[1]);  // so that the test's close is the end of the pipe
-        const auto lock = platform::storage::FolderLock::take(storage.path());
-        const char held = lock ? '1' : '0';
-        char done;
-        if (::write(ready[1], &held, 1) != 1 || ::read(release[0], &done, 1) < 0) _exit(2);
-        _exit(0);
-    }
-    ::close(release[0]);
-    char held = '0';
-    ASSERT_EQ(::read(ready[0], &held, 1), 1);
-    ASSERT_EQ(held, '1');
+    auto environment = gameEnvironment(display.name(), storage.path());
+    environment["TAVVIX_TRACE"] = "1";
+    GameProcess first(environment, firstOutputs.path());
+    ASSERT_TRUE(first.waitForOutput("--- Game is starting now ---", PATIENCE)) << first.stderrText();
     const auto before = filesIn(storage.path());
 
-    GameProcess second(gameEnvironment(display.name(), storage.path()), outputs.path());
+    GameProcess second(gameEnvironment(display.name(), storage.path()), secondOutputs.path());
     EXPECT_EQ(second.waitForExit(PATIENCE), 1);
     EXPECT_NE(second.stderrText().find("already running"), std::string::npos) << second.stderrText();
-    EXPECT_EQ(filesIn(storage.path()), before);
+    const auto after = filesIn(storage.path());
+    for (const auto& [file, bytes] : before) {
+        ASSERT_TRUE(after.contains(file)) << file;
+        EXPECT_EQ(after.at(file).substr(0, bytes.size()), bytes) << file;  // the first copy's log may grow
+    }
 
-    ::close(release[1]);
-    ::waitpid(first, nullptr, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
+    EXPECT_EQ(first.terminate(PATIENCE), 0) << first.stderrText();
+    EXPECT_EQ(platform::storage::LocalStore(STORE, "/", storage.path()).get(setting::StorageItemKey::PROGRESS), saved);
 }
 
 TEST(RealProgramTest, WithNoDisplayTheProgramSaysItCannotOpenAWindow)

@@ -71,12 +71,12 @@ bool GameProcess::running()
     return false;
 }
 
-bool GameProcess::waitForOutput(std::chrono::milliseconds timeout)
+bool GameProcess::waitForOutput(const std::string& text, std::chrono::milliseconds timeout)
 {
     const auto end = std::chrono::steady_clock::now() + timeout;
-    std::error_code ignored;
     while (std::chrono::steady_clock::now() < end) {
-        if (std::filesystem::file_size(_stdout, ignored) > 0) return true;
+        std::ifstream out(_stdout, std::ios::binary);
+        if (std::string(std::istreambuf_iterator<char>(out), {}).find(text) != std::string::npos) return true;
         if (!running()) return false;
         std::this_thread::sleep_for(POLL_STEP);
     }

@@ -20,9 +20,9 @@ public:
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
-    // True once the program wrote to stdout (with TAVVIX_TRACE=1, its first trace line); false
-    // when it ended first or the time ran out.
-    bool waitForOutput(std::chrono::milliseconds timeout);
+    // True once the program's stdout holds the text (with TAVVIX_TRACE=1 its trace lines go
+    // there); false when it ended first or the time ran out.
+    bool waitForOutput(const std::string& text, std::chrono::milliseconds timeout);
     // The exit status; -1 when it had to be killed at the end of the time, or died of a signal.
     int waitForExit(std::chrono::milliseconds timeout);
     // Asks it to quit as a window manager or a desktop would (SIGTERM) and waits.
