@@ -1,6 +1,5 @@
 #include "app/BaseApplicationConfigurator.h"
 
-#include "app/RecordingAnalyticModule.h"
 #include "core/animation/AnimationModule.h"
 #include "core/assets/AssetsModule.h"
 #include "core/crypto/EncryptionModule.h"
@@ -13,6 +12,7 @@
 #include "core/storage/StorageModule.h"
 #include "core/ui/guiSystem/GuiModule.h"
 #include "game/Game.h"
+#include "trellan/AnalyticModule.h"
 #include "ui/guimanager/GUIManager.h"
 
 namespace app {
@@ -28,7 +28,7 @@ std::shared_ptr<core::modules::IModule> BaseApplicationConfigurator::createStora
 
 std::shared_ptr<core::modules::IModule> BaseApplicationConfigurator::createAnalyticModule()
 {
-    return std::make_shared<RecordingAnalyticModule>();
+    return std::make_shared<trellan::AnalyticModule>();
 }
 
 void BaseApplicationConfigurator::initialize()

@@ -1,6 +1,7 @@
 #include "support/app/StartupRig.h"
 
 #include "app/LoadTextureAction.h"
+#include "app/RecordingAnalyticModule.h"
 #include "core/IApplicationContext.h"
 #include "core/app/Application.h"
 #include "core/common/logger/ErrorLog.h"
@@ -56,6 +57,11 @@ protected:
     {
         return std::make_shared<core::storage::StorageModule>(
             [store = _store](const std::string&, const std::string&) { return store; });
+    }
+    // Start-up tests hear analytics through the recording module; nothing reaches a client.
+    std::shared_ptr<core::modules::IModule> createAnalyticModule() override
+    {
+        return std::make_shared<::app::RecordingAnalyticModule>();
     }
 
 private:

@@ -1,0 +1,195 @@
+#include "trellan/AnalyticManager.h"
+
+#include "core/analytic/GAEvent.h"
+#include "core/analytic/GAInfo.h"
+#include "platform/runtime/Scheduler.h"
+#include "support/storage/TempFolder.h"
+#include "trellan/analytics/sdk/Events.h"
+#include "trellan/exceptions/AnalyticsException.h"
+#include "trellan/factories/TrackingFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using core::analytic::GAEvent;
+using core::analytic::GAInfo;
+using core::analytic::SessionInfo;
+using core::analytic::TAInfo;
+using trellan::AnalyticManager;
+using trellan::analytics::sdk::Events;
+using trellan::analytics::sdk::api::IEventSender;
+using trellan::analytics::sdk::impl::model::EventMessage;
+using trellan::analytics::sdk::impl::model::EventMessageBatch;
+using trellan::analytics::sdk::impl::model::Payload;
+
+// Takes every message as delivered and keeps it.
+class KeepingSender : public IEventSender {
+public:
+    void send(const EventMessage& message, Callback callback) override
+    {
+        messages.push_back(message);
+        if (callback) callback("complete");
+    }
+    void sendBatch(const EventMessageBatch& batch, Callback callback) override
+    {
+        for (const auto& message : batch.eventMessages) messages.push_back(message);
+        if (callback) callback("complete");
+    }
+    void sendPing(Callback callback) override
+    {
+        if (callback) callback("complete");
+    }
+
+    const EventMessage* find(const std::string& name) const
+    {
+        for (const auto& message : messages)
+            if (message.eventName == name) return &message;
+        return nullptr;
+    }
+
+    std::vector<EventMessage> messages;
+};
+
+class KeepingFactory : public trellan::factories::TrackingFactory {
+public:
+    KeepingFactory(const SessionInfo& sessionInfo, const std::filesystem::path& storage,
+                   std::shared_ptr<KeepingSender> sender)
+        : TrackingFactory("http://127.0.0.1:9/", nullptr, sessionInfo, false, nullptr, std::nullopt, nullptr, storage),
+          _sender(std::move(sender))
+    {}
+
+protected:
+    std::shared_ptr<IEventSender> makeSender(const std::string&) const override { return _sender; }
+
+private:
+    std::shared_ptr<KeepingSender> _sender;
+};
+
+class KeepingManager : public AnalyticManager {
+public:
+    KeepingManager(const std::filesystem::path& storage, std::shared_ptr<KeepingSender> sender)
+        : AnalyticManager(storage), _sender(std::move(sender))
+    {}
+
+protected:
+    std::shared_ptr<trellan::analytics::sdk::api::ITrackingFactory>
+    createFactory(const TAInfo&, const SessionInfo& sessionInfo, bool) override
+    {
+        return std::make_shared<KeepingFactory>(sessionInfo, storageFolder(), _sender);
+    }
+
+private:
+    std::shared_ptr<KeepingSender> _sender;
+};
+
+class AnalyticManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::runtime::Scheduler::setCurrent(&scheduler); }
+    void TearDown() override
+    {
+        Events::forget();
+        platform::runtime::Scheduler::setCurrent(nullptr);
+    }
+    void start(std::optional<SessionInfo> sessionInfo, std::shared_ptr<GAInfo> gaInfo = nullptr)
+    {
+        auto settings = core::analytic::Settings::Default();
+        settings.setUsePersistentStorage(false);
+        manager.initialize(TAInfo(std::move(sessionInfo), "http://127.0.0.1:9/", std::nullopt, settings), gaInfo);
+    }
+    void run(int64_t ms)
+    {
+        for (int64_t done = 0; done < ms; done += 100) {
+            clock.advance(100);
+            scheduler.fireDueTimers();
+        }
+    }
+    static bool has(const EventMessage* message, const std::string& key)
+    {
+        return message && message->payload.find(key) != nullptr;
+    }
+
+    platform::runtime::ManualClock clock;
+    platform::runtime::Scheduler scheduler{clock};
+    tests::storage::TempFolder storage;
+    std::shared_ptr<KeepingSender> sender = std::make_shared<KeepingSender>();
+    KeepingManager manager{storage.path(), sender};
+    const SessionInfo session{"v 0.1.2.0", "app", "host", "session"};
+    const std::shared_ptr<GAEvent> gaEvent = std::make_shared<GAEvent>("cat", "act");
+};
+
+TEST_F(AnalyticManagerTest, WithoutAWebRecordWebCallsQueueNothingAndMarksAreIgnored)
+{
+    start(session);
+    EXPECT_EQ(manager.sendGAEvent(gaEvent), nullptr);
+    EXPECT_EQ(manager.sendGAPageView("Page"), nullptr);
+    manager.beginSession(std::map<std::string, std::string>{{"Mine", "1"}}, gaEvent);
+    manager.pageView("IntroSelectDifficultyPage", "intro");
+    run(2000);
+
+    std::vector<std::string> names;
+    for (const auto& message : sender->messages) names.push_back(message.eventName.value_or(""));
+    EXPECT_EQ(names, (std::vector<std::string>{"EnvironmentChanged", "BeginSession", "PageView"}));
+    EXPECT_TRUE(has(sender->find("BeginSession"), "Mine"));
+    EXPECT_FALSE(has(sender->find("BeginSession"), AnalyticManager::GA_EVENT_KEY));
+    EXPECT_FALSE(has(sender->find("PageView"), AnalyticManager::GA_PAGE_URL_KEY));
+}
+
+TEST_F(AnalyticManagerTest, WithAWebRecordEventsAreMarked)
+{
+    start(session, std::make_shared<GAInfo>("example.test", "UA-1"));
+    manager.pageView("HelpPage", "help");
+    manager.beginSession(std::nullopt, gaEvent);
+    EXPECT_NE(manager.sendGAPageView("Options"), nullptr);
+    run(2000);
+
+    const auto* page = sender->find("PageView");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Payload::textOf(*page->payload.find(AnalyticManager::GA_PAGE_URL_KEY)), "help");
+    EXPECT_FALSE(has(page, AnalyticManager::GA_EVENT_KEY));
+    const auto* begin = sender->find("BeginSession");
+    ASSERT_TRUE(has(begin, AnalyticManager::GA_EVENT_KEY));
+    EXPECT_EQ(Payload::textOf(*begin->payload.find(AnalyticManager::GA_EVENT_KEY)), gaEvent->toJson());
+}
+
+TEST_F(AnalyticManagerTest, WithoutSessionInfoCheckedCallsThrowAndTheRestStillReachTheClient)
+{
+    start(std::nullopt);
+    EXPECT_TRUE(manager.onlyGoogleAnalytic());
+    const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+        {[&] { manager.beginSession(); }, AnalyticManager::NO_IDS},
+        {[&] { manager.beginSession(std::nullopt, gaEvent); }, AnalyticManager::NO_IDS + AnalyticManager::USE_GA_CALLS},
+        {[&] { manager.pageView("HelpPage", "help"); }, AnalyticManager::NO_IDS + AnalyticManager::USE_GA_CALLS},
+        {[&] { manager.endGamePlay("g", "0", 1, core::analytic::EndState::Quit); }, AnalyticManager::NO_IDS},
+    };
+    for (const auto& [call, text] : cases) {
+        try {
+            call();
+            ADD_FAILURE() << "no throw for " << text;
+        } catch (const trellan::exceptions::AnalyticsException& e) {
+            EXPECT_EQ(e.what(), text);
+        }
+    }
+    EXPECT_NE(manager.activity(), nullptr);
+    EXPECT_NE(manager.increaseCounter("Words"), nullptr);
+    run(2000);
+    EXPECT_EQ(sender->find("BeginSession"), nullptr);
+}
+
+TEST_F(AnalyticManagerTest, IncreaseCounterGivesTheGamePlayIdFirst)
+{
+    start(session);
+    manager.beginGamePlay("game-1", "0", false);
+    manager.increaseCounter("Words", 3);
+    manager.increaseCounter("Words", 2, "game-1");
+    manager.endGamePlay("game-1", "0", 10, core::analytic::EndState::Succeeded);
+    run(2000);
+
+    const auto* end = sender->find("EndGamePlay");
+    ASSERT_TRUE(has(end, "Words"));
+    EXPECT_EQ(Payload::textOf(*end->payload.find("Words")), "5");
+}
+
+}  // namespace
