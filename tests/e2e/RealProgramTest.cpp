@@ -33,8 +33,13 @@ std::map<fs::path, std::string> filesIn(const fs::path& folder)
 
 GameProcess::Environment gameEnvironment(const std::string& display, const fs::path& storage)
 {
-    GameProcess::Environment environment = {
-        {"SDL_AUDIODRIVER", "dummy"}, {"TAVVIX_NO_DIALOGS", "1"}, {"TAVVIX_STORAGE_DIR", storage.string()}};
+    // The sanitizer build's leak check stays off for the whole program: the system libraries SDL
+    // loads and unloads leave blocks whose module is gone at exit, so no suppression can name them.
+    // Our own code is leak-checked by the tests that run it in process.
+    GameProcess::Environment environment = {{"SDL_AUDIODRIVER", "dummy"},
+                                            {"TAVVIX_NO_DIALOGS", "1"},
+                                            {"TAVVIX_STORAGE_DIR", storage.string()},
+                                            {"ASAN_OPTIONS", "detect_leaks=0"}};
     if (!display.empty()) environment["DISPLAY"] = display;
     return environment;
 }

@@ -12,6 +12,10 @@ work=$(mktemp -d); pid=0
 trap '[ "$pid" -gt 0 ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 unset SDL_VIDEODRIVER
 export TAVVIX_STORAGE_DIR=$work/storage TAVVIX_NO_DIALOGS=1 TAVVIX_TRACE=1
+# No leak check of the whole program in the sanitizer build: the system libraries SDL loads and
+# unloads leave blocks whose module is gone at exit, which no suppression can name; our own code is
+# leak-checked by the tests that run it in process.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 fail() { echo "FAIL: $*"; echo "--- stdout"; tail -20 "$work/stdout"; echo "--- stderr"; tail -20 "$work/stderr"; exit 1; }
 

@@ -32,7 +32,8 @@ GameProcess::GameProcess(const Environment& environment, const std::filesystem::
     std::vector<std::string> entries;
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
-        if (!chosenByTheTest(text.substr(0, text.find('=')))) entries.push_back(text);
+        const std::string name = text.substr(0, text.find('='));
+        if (!chosenByTheTest(name) && !environment.contains(name)) entries.push_back(text);  // the test's own wins
     }
     for (const auto& [name, value] : environment) entries.push_back(name + "=" + value);
     std::vector<char*> envp;
