@@ -84,8 +84,11 @@ in-intro3)
 fatal)
     cp -r "$game_dir" "$work/game"
     rm "$work/game/assetsPlatformSpecific/data/locale/en-US/localization.xml"
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$work/game/tavvix" >"$work/stdout" 2>"$work/stderr"; status=$?
-    [ "$status" -eq 1 ] || fail "exit status $status, not 1"
+    # the program's own status: xvfb-run answers 5 when its cleanup trips, whatever the program did
+    xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '"$0"; echo $? >"$1"' "$work/game/tavvix" "$work/status" \
+        >"$work/stdout" 2>"$work/stderr"
+    status=$(cat "$work/status" 2>/dev/null || echo none)
+    [ "$status" = 1 ] || fail "exit status $status, not 1"
     grep -q "FATAL ERROR start-up (modules): .*en-US/localization.xml" "$work/stderr" || fail "no fatal line"
     ;;
 *) echo "unknown case $case_"; exit 2 ;;
