@@ -12,7 +12,7 @@
 using core::storage::StorageManagerLocalStore;
 using core::storage::StorageValue;
 using platform::storage::LocalStore;
-using tests::runtime::TraceLines;
+using support::base::TraceLines;
 using tests::storage::FakeLocalStore;
 using tests::storage::TempFolder;
 

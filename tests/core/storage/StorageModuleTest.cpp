@@ -33,7 +33,7 @@ Started start(const std::filesystem::path& folder, std::shared_ptr<core::modules
 TEST(StorageModule, PublishesTheStoreNamedByItsParameters)
 {
     tests::storage::TempFolder folder;
-    tests::runtime::TraceLines quiet;
+    support::base::TraceLines quiet;
     auto params = std::make_shared<core::modules::ModuleParameters>();
     params->set(StorageModule::PARAM_STORE_NAME, "velmora.tavvix");
     {
@@ -60,7 +60,7 @@ TEST(StorageModule, PublishesTheStoreNamedByItsParameters)
 TEST(StorageModule, WithoutAStoreNameItKeepsValuesInMemory)
 {
     tests::storage::TempFolder folder;
-    tests::runtime::TraceLines log;
+    support::base::TraceLines log;
     auto started = start(folder.path(), std::make_shared<core::modules::ModuleParameters>());
     auto storage = started.context->getRealization<IStorageManager>();
     ASSERT_NE(storage, nullptr);

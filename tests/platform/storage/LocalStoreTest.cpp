@@ -16,7 +16,7 @@ using platform::storage::FlushStatus;
 using platform::storage::LocalStore;
 using platform::storage::StorageError;
 using platform::storage::StoreValue;
-using tests::runtime::TraceLines;
+using support::base::TraceLines;
 using tests::storage::TempFolder;
 
 namespace {

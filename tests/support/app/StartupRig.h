@@ -59,7 +59,7 @@ public:
     ::app::AndroidApplicationStarter& starter() { return *_starter; }
     platform::storage::ILocalStore& store() { return *_store; }
 
-    tests::runtime::TraceLines traces;
+    support::base::TraceLines traces;
     std::vector<Failure> failures;
     std::vector<std::string> errorLog;
     std::vector<std::string> configuratorActions;                     // action ids handed to the configurator

@@ -30,7 +30,7 @@ public:
 
     platform::runtime::ManualClock clock;
     platform::runtime::Scheduler scheduler{clock};
-    tests::runtime::TraceLines capture;
+    support::base::TraceLines capture;
     std::vector<std::string>& traces = capture.lines;
 };
 

@@ -81,7 +81,7 @@ protected:
     platform::runtime::ManualClock clock;
     platform::runtime::Scheduler scheduler{clock};
     tests::storage::TempFolder storage;
-    tests::runtime::TraceLines traces;
+    support::base::TraceLines traces;
     std::shared_ptr<RecordingSender> sender = std::make_shared<RecordingSender>();
 };
 

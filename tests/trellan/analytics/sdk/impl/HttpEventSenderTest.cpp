@@ -88,7 +88,7 @@ TEST(HttpEventSender, EachServerBehaviourEndsInItsOneOutcome)
 TEST(HttpEventSender, PostsMessagesAndBatchesAndGetsThePingEachOnItsPath)
 {
     DeliveryRig rig;
-    tests::runtime::TraceLines traces;
+    support::base::TraceLines traces;
     for (const auto* path : {"/api/event/track", "/api/event/batch", "/api/event/ping"})
         rig.server.route(path, {200, ""});
     HttpEventSender sender(rig.server.url("/"));
@@ -173,7 +173,7 @@ EventMessage marked(const std::string& id, bool onlyGA)
 TEST(HttpEventSender, TheGamesSenderHandsWebAnalyticsKeysToItsTrackerOnly)
 {
     DeliveryRig rig;
-    tests::runtime::TraceLines traces;
+    support::base::TraceLines traces;
     rig.server.route("/api/event/track", {200, ""});
     rig.server.route("/api/event/batch", {200, ""});
     std::vector<std::string> outcomes;

@@ -198,7 +198,7 @@ bool fails(const ServerBehaviour& behaviour)
 class QueueWorkerMatrix : public ::testing::TestWithParam<ServerBehaviour> {
 protected:
     DeliveryRig rig;
-    tests::runtime::TraceLines traces;
+    support::base::TraceLines traces;
 };
 
 TEST_P(QueueWorkerMatrix, ASingleMessage)
@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(ServerBehaviours, QueueWorkerMatrix, ::testing::ValuesI
 class QueueWorkerTest : public ::testing::Test {
 protected:
     DeliveryRig rig;
-    tests::runtime::TraceLines traces;
+    support::base::TraceLines traces;
     Client client{rig, rig.server.url("/")};
 
     // The ids the service was sent, request by request from the from-th, up to the to-th.

@@ -20,7 +20,7 @@ using trellan::analytics::sdk::impl::validation::SilentValidationQueue;
 TEST(LimitedQueueTest, OfflineCapOfAHundredApplysOnArrivalOnly)
 {
     tests::storage::TempFolder storage;
-    tests::runtime::TraceLines traces;  // the identity files' first-run lines
+    support::base::TraceLines traces;  // the identity files' first-run lines
     auto environment = std::make_shared<DeviceEnvironment>(core::analytic::SessionInfo("v", "a", "h"), nullptr,
                                                            std::nullopt, storage.path());
     struct Case {
@@ -50,7 +50,7 @@ TEST(LimitedQueueTest, TheCapComesBeforeValidationAndLiftsOnceOnline)
     environment->setIsOffline(true);
     for (int i = 0; i < 100; ++i) limited.enqueue(tests::trellan::message("Queued"));
 
-    tests::runtime::TraceLines traces;
+    support::base::TraceLines traces;
     auto invalid = tests::trellan::message("");
     limited.enqueue(invalid);
     EXPECT_TRUE(traces.lines.empty());  // dropped by the cap, never validated

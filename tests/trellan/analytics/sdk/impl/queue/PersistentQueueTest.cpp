@@ -44,7 +44,7 @@ protected:
     }
 
     tests::storage::TempFolder storage;
-    tests::runtime::TraceLines traces;
+    support::base::TraceLines traces;
 };
 
 TEST_F(PersistentQueueTest, ARestartBringsBackWhatWasNotDequeuedOldestFirst)

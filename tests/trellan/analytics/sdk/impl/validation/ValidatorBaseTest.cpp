@@ -96,7 +96,7 @@ TEST(ValidatorBaseTest, SilentDropsWithATraceLine)
         SilentValidationQueue silent(queue, Settings::Default());
         auto message = tests::trellan::message("Event");
         c.change(*message);
-        tests::runtime::TraceLines traces;
+        support::base::TraceLines traces;
         silent.enqueue(message);
         if (*c.error == '\0') {
             EXPECT_EQ(queue->count(), 1) << c.what;
