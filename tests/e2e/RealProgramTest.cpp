@@ -9,8 +9,8 @@
 #include <fstream>
 #include <map>
 
-using tests::e2e::GameProcess;
-using tests::e2e::VirtualDisplay;
+using support::e2e::GameProcess;
+using support::e2e::VirtualDisplay;
 using tests::storage::TempFolder;
 namespace fs = std::filesystem;
 
