@@ -13,7 +13,7 @@
 #include <pugixml.hpp>
 
 using namespace core::sounds::soundManager;
-using sounds_test::FakePlatform;
+using support::sounds::FakePlatform;
 
 namespace {
 
