@@ -11,7 +11,7 @@
 
 using support::e2e::GameProcess;
 using support::e2e::VirtualDisplay;
-using tests::storage::TempFolder;
+using support::storage::TempFolder;
 namespace fs = std::filesystem;
 
 namespace {

@@ -13,8 +13,8 @@ using core::storage::StorageManagerLocalStore;
 using core::storage::StorageValue;
 using platform::storage::LocalStore;
 using support::base::TraceLines;
-using tests::storage::FakeLocalStore;
-using tests::storage::TempFolder;
+using support::storage::FakeLocalStore;
+using support::storage::TempFolder;
 
 namespace {
 

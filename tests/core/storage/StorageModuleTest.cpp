@@ -32,7 +32,7 @@ Started start(const std::filesystem::path& folder, std::shared_ptr<core::modules
 
 TEST(StorageModule, PublishesTheStoreNamedByItsParameters)
 {
-    tests::storage::TempFolder folder;
+    support::storage::TempFolder folder;
     support::base::TraceLines quiet;
     auto params = std::make_shared<core::modules::ModuleParameters>();
     params->set(StorageModule::PARAM_STORE_NAME, "velmora.tavvix");
@@ -59,7 +59,7 @@ TEST(StorageModule, PublishesTheStoreNamedByItsParameters)
 
 TEST(StorageModule, WithoutAStoreNameItKeepsValuesInMemory)
 {
-    tests::storage::TempFolder folder;
+    support::storage::TempFolder folder;
     support::base::TraceLines log;
     auto started = start(folder.path(), std::make_shared<core::modules::ModuleParameters>());
     auto storage = started.context->getRealization<IStorageManager>();

@@ -17,7 +17,7 @@ using platform::storage::LocalStore;
 using platform::storage::StorageError;
 using platform::storage::StoreValue;
 using support::base::TraceLines;
-using tests::storage::TempFolder;
+using support::storage::TempFolder;
 
 namespace {
 

@@ -70,7 +70,7 @@ private:
     static void copyTree(const std::filesystem::path& to);
     static void writeStandIns(const std::filesystem::path& tree);
 
-    tests::storage::TempFolder _folder;
+    support::storage::TempFolder _folder;
     std::filesystem::path _tree;
     // One clock for every rig of the process: the audio engine lives as long as the process and
     // keeps the clock it first met.

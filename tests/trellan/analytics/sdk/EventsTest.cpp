@@ -80,7 +80,7 @@ protected:
 
     platform::runtime::ManualClock clock;
     platform::runtime::Scheduler scheduler{clock};
-    tests::storage::TempFolder storage;
+    support::storage::TempFolder storage;
     support::base::TraceLines traces;
     std::shared_ptr<RecordingSender> sender = std::make_shared<RecordingSender>();
 };

@@ -90,7 +90,7 @@ TEST_F(BackgroundWorkerTest, ErrorsStayInTheActionOutsideDebugModeAndReachTheCal
 
 TEST_F(BackgroundWorkerTest, SilentModeCancelsWithoutRunning)
 {
-    tests::storage::TempFolder storage;
+    support::storage::TempFolder storage;
     support::base::TraceLines traces;
     auto environment = std::make_shared<trellan::analytics::sdk::impl::environment::DeviceEnvironment>(
         core::analytic::SessionInfo("v", "a", "h"), nullptr, std::nullopt, storage.path());

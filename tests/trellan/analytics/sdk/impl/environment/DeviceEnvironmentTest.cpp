@@ -40,7 +40,7 @@ protected:
         std::ofstream(file(name)) << bytes;
     }
 
-    tests::storage::TempFolder storage;
+    support::storage::TempFolder storage;
 };
 
 TEST_F(DeviceEnvironmentTest, FirstRunMakesBothIdsAndTheSecondReadsThemBack)

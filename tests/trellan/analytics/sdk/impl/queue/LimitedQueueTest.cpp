@@ -19,7 +19,7 @@ using trellan::analytics::sdk::impl::validation::SilentValidationQueue;
 
 TEST(LimitedQueueTest, OfflineCapOfAHundredApplysOnArrivalOnly)
 {
-    tests::storage::TempFolder storage;
+    support::storage::TempFolder storage;
     support::base::TraceLines traces;  // the identity files' first-run lines
     auto environment = std::make_shared<DeviceEnvironment>(core::analytic::SessionInfo("v", "a", "h"), nullptr,
                                                            std::nullopt, storage.path());
@@ -41,7 +41,7 @@ TEST(LimitedQueueTest, OfflineCapOfAHundredApplysOnArrivalOnly)
 
 TEST(LimitedQueueTest, TheCapComesBeforeValidationAndLiftsOnceOnline)
 {
-    tests::storage::TempFolder storage;
+    support::storage::TempFolder storage;
     auto environment = std::make_shared<DeviceEnvironment>(core::analytic::SessionInfo("v", "a", "h"), nullptr,
                                                            std::nullopt, storage.path());
     auto memory = std::make_shared<MemoryQueue>();

@@ -43,7 +43,7 @@ protected:
         return count;
     }
 
-    tests::storage::TempFolder storage;
+    support::storage::TempFolder storage;
     support::base::TraceLines traces;
 };
 
