@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-namespace tests::trellan {
+namespace support::trellan {
 
 // A tracking manager on a manual clock whose timers this rig fires; operations run at once and
 // messages stay in the important queue.
@@ -54,4 +54,4 @@ struct ComponentRig {
     std::shared_ptr<::trellan::analytics::sdk::impl::TrackingManager> manager;
 };
 
-}  // namespace tests::trellan
+}  // namespace support::trellan

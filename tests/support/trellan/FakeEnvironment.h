@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace tests::trellan {
+namespace support::trellan {
 
 // An environment with fixed ids and plain fields, and the game-play contexts kept as the
 // device's are: setting one makes it current, clearing the current one leaves none current and
@@ -82,4 +82,4 @@ private:
     int _stepNumber = 0;
 };
 
-}  // namespace tests::trellan
+}  // namespace support::trellan

@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-namespace tests::trellan {
+namespace support::trellan {
 
 // Runs each piece of work at once, inside invoke(): the action it returns has already ended,
 // Completed or with the Exception the work threw.
@@ -20,4 +20,4 @@ public:
     }
 };
 
-}  // namespace tests::trellan
+}  // namespace support::trellan

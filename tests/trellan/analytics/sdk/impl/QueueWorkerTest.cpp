@@ -30,11 +30,11 @@ namespace {
 
 using core::analytic::Settings;
 using support::net::NetTestServer;
-using tests::trellan::DeliveryRig;
-using tests::trellan::FakeEnvironment;
-using tests::trellan::Outcome;
-using tests::trellan::Reach;
-using tests::trellan::ServerBehaviour;
+using support::trellan::DeliveryRig;
+using support::trellan::FakeEnvironment;
+using support::trellan::Outcome;
+using support::trellan::Reach;
+using support::trellan::ServerBehaviour;
 using trellan::analytics::sdk::impl::HttpClient;
 using trellan::analytics::sdk::impl::QueueWorker;
 using trellan::analytics::sdk::impl::model::EventMessage;
@@ -311,7 +311,7 @@ TEST_P(QueueWorkerMatrix, ACheck)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ServerBehaviours, QueueWorkerMatrix, ::testing::ValuesIn(tests::trellan::serverBehaviours()),
+INSTANTIATE_TEST_SUITE_P(ServerBehaviours, QueueWorkerMatrix, ::testing::ValuesIn(support::trellan::serverBehaviours()),
                          [](const auto& info) {
                              std::string name;
                              for (char c : info.param.name)

@@ -31,10 +31,10 @@ TEST(LimitedQueueTest, OfflineCapOfAHundredApplysOnArrivalOnly)
     for (const Case c : {Case{true, 99, 100}, Case{true, 100, 100}, Case{true, 101, 101}, Case{false, 99, 100},
                          Case{false, 100, 101}, Case{false, 101, 102}}) {
         auto memory = std::make_shared<MemoryQueue>();
-        for (int i = 0; i < c.queued; ++i) memory->enqueue(tests::trellan::message("Queued"));
+        for (int i = 0; i < c.queued; ++i) memory->enqueue(support::trellan::message("Queued"));
         LimitedQueue limited(memory, environment, Settings::Default());
         environment->setIsOffline(c.offline);
-        limited.enqueue(tests::trellan::message("Arriving"));
+        limited.enqueue(support::trellan::message("Arriving"));
         EXPECT_EQ(limited.count(), c.after) << c.offline << " " << c.queued;
     }
 }
@@ -48,16 +48,16 @@ TEST(LimitedQueueTest, TheCapComesBeforeValidationAndLiftsOnceOnline)
     LimitedQueue limited(std::make_shared<SilentValidationQueue>(memory, Settings::Default()), environment,
                          Settings::Default());
     environment->setIsOffline(true);
-    for (int i = 0; i < 100; ++i) limited.enqueue(tests::trellan::message("Queued"));
+    for (int i = 0; i < 100; ++i) limited.enqueue(support::trellan::message("Queued"));
 
     support::base::TraceLines traces;
-    auto invalid = tests::trellan::message("");
+    auto invalid = support::trellan::message("");
     limited.enqueue(invalid);
     EXPECT_TRUE(traces.lines.empty());  // dropped by the cap, never validated
     EXPECT_EQ(memory->count(), 100);
 
     environment->setIsOffline(false);
-    limited.enqueue(tests::trellan::message("Online"));
+    limited.enqueue(support::trellan::message("Online"));
     EXPECT_EQ(memory->count(), 101);
     EXPECT_EQ(memory->take(100)->eventName, "Online");
 }

@@ -14,8 +14,8 @@
 
 namespace {
 
-using tests::trellan::message;
-using tests::trellan::names;
+using support::trellan::message;
+using support::trellan::names;
 using trellan::analytics::sdk::impl::filesystem::DeviceFileSystem;
 using trellan::analytics::sdk::impl::filesystem::ObjectSerializer;
 using trellan::analytics::sdk::impl::queue::PersistentQueue;

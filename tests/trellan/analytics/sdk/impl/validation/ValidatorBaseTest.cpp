@@ -72,7 +72,7 @@ TEST(ValidatorBaseTest, BreakingRefusesWithTheFirstFailedCheck)
     for (const auto& c : CASES) {
         auto queue = std::make_shared<MemoryQueue>();
         BreakingValidationQueue breaking(queue, Settings::Default());
-        auto message = tests::trellan::message("Event");
+        auto message = support::trellan::message("Event");
         c.change(*message);
         if (*c.error == '\0') {
             EXPECT_NO_THROW(breaking.enqueue(message)) << c.what;
@@ -94,7 +94,7 @@ TEST(ValidatorBaseTest, SilentDropsWithATraceLine)
     for (const auto& c : CASES) {
         auto queue = std::make_shared<MemoryQueue>();
         SilentValidationQueue silent(queue, Settings::Default());
-        auto message = tests::trellan::message("Event");
+        auto message = support::trellan::message("Event");
         c.change(*message);
         support::base::TraceLines traces;
         silent.enqueue(message);
