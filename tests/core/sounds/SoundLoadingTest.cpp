@@ -50,7 +50,8 @@ struct Loading : ::testing::Test {
     support::net::TempDir dir;
     core::ApplicationContext context;
     support::sounds::FakePlatform platform;
-    std::shared_ptr<support::sounds::FakeSoundFactory> factory = std::make_shared<support::sounds::FakeSoundFactory>(platform);
+    std::shared_ptr<support::sounds::FakeSoundFactory> factory =
+        std::make_shared<support::sounds::FakeSoundFactory>(platform);
     std::unique_ptr<SoundManager> manager;
     int initialized = 0;
     std::vector<std::string> lines, errors;
