@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace game::testing {
+namespace support::game {
 
 // Manual time for the game's timers and the trace lines written meanwhile.
 class GameTestEnvironment {
@@ -34,4 +34,4 @@ public:
     std::vector<std::string>& traces = capture.lines;
 };
 
-}  // namespace game::testing
+}  // namespace support::game

@@ -55,7 +55,7 @@ public:
     std::vector<std::string> newEvents() { return take(events, _eventsRead); }
     std::vector<std::string> newSounds() { return take(sound->played, _soundsRead); }
 
-    ::game::testing::GameTestEnvironment env;
+    support::game::GameTestEnvironment env;
     ViewsAssets assets;
     std::shared_ptr<ViewsFakeTextures> textures = assets.textures;
     std::shared_ptr<support::sounds::FakeSoundManager> sound = std::make_shared<support::sounds::FakeSoundManager>();
