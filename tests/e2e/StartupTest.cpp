@@ -11,6 +11,8 @@
 #include "core/assets/textureManager/ITextureManager.h"
 #include "core/eventbus/IVelEventBus.h"
 #include "core/modules/IModuleInfo.h"
+#include "core/panels/Panel.h"
+#include "core/panels/panelManager/PanelManager.h"
 #include "core/sounds/soundManager/ISoundManager.h"
 #include "core/ui/components/textfield/VelTextField.h"
 #include "game/Game.h"
@@ -22,6 +24,8 @@
 #include "setting/StorageItemKey.h"
 #include "support/app/StartupRig.h"
 #include "ui/adrequester/IAdRequester.h"
+#include "ui/guimanager/ScreenClasses.h"
+#include "ui/guimanager/event/IntroPanelData.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -30,6 +34,7 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
 
 using core::app::Application;
 using core::app::preloader::ApplicationPreloaderView;
@@ -71,6 +76,41 @@ std::vector<double> progressValues(const std::vector<std::string>& lines)
     for (const auto& line : lines)
         if (line.rfind(prefix, 0) == 0) values.push_back(std::stod(line.substr(prefix.size())));
     return values;
+}
+
+// 0, the batch values (rising, up to 0.45), then each action's share, then the final 1.
+void expectProgressSequence(const std::vector<double>& values)
+{
+    ASSERT_GE(values.size(), 6u);
+    EXPECT_EQ(values.front(), 0);
+    const std::vector<double> tail(values.end() - 5, values.end());
+    const std::vector<double> shares = {1 - 0.55, 1 - 0.55 + 0.05, 0.75, 1, 1};
+    for (size_t i = 0; i < shares.size(); ++i) EXPECT_NEAR(tail[i], shares[i], 1e-9) << i;
+    for (size_t i = 1; i + 5 < values.size(); ++i) {
+        EXPECT_GT(values[i], values[i - 1]);
+        EXPECT_LE(values[i], 0.45 + 1e-9);
+    }
+}
+
+const app::RecordingAnalyticModule& analytics()
+{
+    const auto* module = dynamic_cast<app::RecordingAnalyticModule*>(
+        Application::context()->getModule(app::RecordingAnalyticModule::MODULE_NAME).get());
+    if (!module) throw std::runtime_error("the recording analytics module is not there");
+    return *module;
+}
+
+// A start with one value stored beforehand (or none); null, and a failed expectation, when the
+// game did not start.
+std::unique_ptr<StartupRig> startedWith(const std::string& key,
+                                        const std::optional<platform::storage::StoreValue>& value)
+{
+    StartupRig::Options options;
+    if (value) options.store[key] = *value;
+    auto rig = std::make_unique<StartupRig>(options);
+    const bool started = rig->start() && rig->failures.empty();
+    EXPECT_TRUE(started) << (rig->failures.empty() ? "neither started nor failed" : rig->failures.front().second);
+    return started ? std::move(rig) : nullptr;
 }
 
 std::set<std::string> keysOf(const core::modules::ModuleParameters& params)
@@ -118,17 +158,16 @@ TEST(StartupTest, TheWholeChainRunsInOrderAndStartsTheGame)
             EXPECT_NE(line.find("locale/en-EN/localization.xml"), std::string::npos) << line;
     EXPECT_TRUE(rig.errorLog.empty()) << rig.errorLog.front();
 
-    // 0, the batch values (rising, up to 0.45), then each action's share, then the final 1.
-    const auto values = progressValues(rig.traces.lines);
-    ASSERT_GE(values.size(), 6u);
-    EXPECT_EQ(values.front(), 0);
-    const std::vector<double> tail(values.end() - 5, values.end());
-    const std::vector<double> shares = {1 - 0.55, 1 - 0.55 + 0.05, 0.75, 1, 1};
-    for (size_t i = 0; i < shares.size(); ++i) EXPECT_NEAR(tail[i], shares[i], 1e-9) << i;
-    for (size_t i = 1; i + 5 < values.size(); ++i) {
-        EXPECT_GT(values[i], values[i - 1]);
-        EXPECT_LE(values[i], 0.45 + 1e-9);
+    // The traced values and the "progress" events tell the same story, each event out of 1.
+    const auto traced = progressValues(rig.traces.lines);
+    expectProgressSequence(traced);
+    std::vector<double> sent;
+    for (const auto& progress : rig.progressEvents) {
+        sent.push_back(progress.loaded);
+        EXPECT_EQ(progress.total, 1);
     }
+    expectProgressSequence(sent);
+    EXPECT_EQ(sent.size(), traced.size());
 
     const auto context = Application::context();
     const auto params = context->getInitParameters();
@@ -181,6 +220,75 @@ TEST(StartupTest, TheWholeChainRunsInOrderAndStartsTheGame)
     for (const auto& font : app::LoadTextureAction::FONTS)
         EXPECT_TRUE(core::ui::components::textfield::VelTextField::getBitmapFont(font)) << font;
     EXPECT_TRUE(rig.stage().children().empty()) << "the progress view is gone";
+
+    // The root holds the background fill, then the six layers in order; the game screen and the
+    // intro above it are the only screens open, both in the screens' layer.
+    using core::panels::panelManager::PanelManager;
+    const auto panels =
+        std::dynamic_pointer_cast<PanelManager>(context->getRealization<core::panels::panelManager::IPanelManager>());
+    ASSERT_TRUE(panels);
+    const auto root = Application::view()->gpuRootView();
+    ASSERT_EQ(root->numChildren(), 7);
+    for (int layer = PanelManager::BACKGROUND; layer <= PanelManager::TOP; ++layer)
+        EXPECT_EQ(root->getChildAt(layer), panels->layerSprite(layer)) << layer;
+    std::vector<std::string> open;
+    for (const auto& [name, screenClass] : ui::guimanager::ScreenClasses::all())
+        if (!panels->getPanel(name).empty()) open.push_back(name);
+    EXPECT_EQ(open, (std::vector<std::string>{"panel.game", "panel.intro"}));
+    const auto* screens = panels->layerSprite(PanelManager::PANEL);
+    ASSERT_EQ(screens->numChildren(), 2);
+    EXPECT_EQ(screens->getChildAt(0),
+              dynamic_cast<platform::display::DisplayObject*>(panels->getPanel("panel.game").front().get()));
+    EXPECT_EQ(screens->getChildAt(1),
+              dynamic_cast<platform::display::DisplayObject*>(panels->getPanel("panel.intro").front().get()));
+
+    // The controller began the session once and the music plays centred, at half volume, for ever;
+    // no game play has begun before a difficulty is chosen.
+    const auto& calls = analytics().manager()->calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "beginSession"), 1);
+    for (const auto& call : calls) EXPECT_EQ(call.rfind("beginGamePlay", 0), std::string::npos) << call;
+    const auto music =
+        context->getRealization<core::sounds::soundManager::ISoundManager>()->getSound("backgroundMusic");
+    ASSERT_TRUE(music);
+    ASSERT_EQ(music->numChannels(), 1);
+    const auto& channel = *music->channels().front();
+    EXPECT_EQ(channel.volume(), 0.5);
+    EXPECT_EQ(channel.numLoops(), -1);
+    ASSERT_TRUE(channel.channel());
+    EXPECT_EQ(channel.channel()->soundTransform().pan, 0);
+}
+
+TEST(StartupTest, TheIntroOffersToResumeOnlyAStoredGameThatCanBeRead)
+{
+    std::ifstream golden(TAVVIX_SOURCE_DIR "/tests/game/gameplay/controller/saved_game_golden.json", std::ios::binary);
+    std::stringstream saved;
+    saved << golden.rdbuf();
+    ASSERT_FALSE(saved.str().empty());
+    struct Case {
+        const char* what;
+        std::optional<platform::storage::StoreValue> stored;
+        bool showRestore;
+        std::string page;
+    };
+    const std::vector<Case> cases = {{"nothing stored", std::nullopt, false, "IntroSelectDifficultyPage"},
+                                     {"a saved game", saved.str(), true, "IntroContinuePrevSessionPage"},
+                                     {"text that is not JSON", "{\"user\":", false, "IntroSelectDifficultyPage"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto rig = startedWith(setting::StorageItemKey::PROGRESS, c.stored);
+        ASSERT_TRUE(rig);
+        const auto intro =
+            Application::context()->getRealization<core::panels::panelManager::IPanelManager>()->getPanel(
+                "panel.intro");
+        ASSERT_EQ(intro.size(), 1u);
+        const auto* data = std::any_cast<ui::guimanager::event::IntroPanelData>(&intro.front()->data());
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->showRestore, c.showRestore);
+        std::vector<std::string> pages;
+        for (const auto& call : analytics().manager()->calls())
+            if (call.rfind("pageView ", 0) == 0) pages.push_back(call.substr(9));
+        EXPECT_EQ(pages, std::vector<std::string>{c.page});
+    }
 }
 
 namespace {
@@ -313,11 +421,8 @@ TEST(StartupTest, TheStoredMuteChoiceDecidesEffectsAndMusicAtStart)
                                      {"a list", platform::storage::StoreValue::array({1}), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        StartupRig::Options options;
-        if (c.stored) options.store[setting::StorageItemKey::SOUND_MUTE] = *c.stored;
-        StartupRig rig(options);
-        ASSERT_TRUE(rig.start());
-        ASSERT_TRUE(rig.failures.empty()) << rig.failures.front().second;
+        const auto rig = startedWith(setting::StorageItemKey::SOUND_MUTE, c.stored);
+        ASSERT_TRUE(rig);
         auto sm = Application::context()->getRealization<core::sounds::soundManager::ISoundManager>();
         EXPECT_EQ(sm->isSoundTypeMuted(0), c.muted);
         EXPECT_EQ(sm->isSoundTypeMuted(1), c.muted);
@@ -355,14 +460,11 @@ TEST(StartupTest, DeactivationPausesOnlyARunningGameOnceAndTheBusHearsIt)
     EXPECT_EQ(heard, (std::vector<std::string>{"event.app.activateApp", "event.app.deactivateApp"}));
 
     // No game play has begun: analytics hears no pause or resume with an empty id.
-    const auto* module = dynamic_cast<app::RecordingAnalyticModule*>(
-        Application::context()->getModule(app::RecordingAnalyticModule::MODULE_NAME).get());
-    ASSERT_NE(module, nullptr);
-    for (const auto& call : module->manager()->calls()) {
+    for (const auto& call : analytics().manager()->calls()) {
         EXPECT_EQ(call.find("pauseGamePlay"), std::string::npos) << call;
         EXPECT_EQ(call.find("resumeGamePlay"), std::string::npos) << call;
     }
-    EXPECT_EQ(module->manager()->calls().front(), "beginSession");
+    EXPECT_EQ(analytics().manager()->calls().front(), "beginSession");
 }
 
 TEST(StartupTest, TheProgressScreenIsDrawnAboveTheGpuLayerWhileLoading)

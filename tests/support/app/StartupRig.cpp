@@ -46,6 +46,17 @@ public:
         addRealization(views);
     }
 
+    std::shared_ptr<core::app::preloader::IApplicationPreloadManager>
+    getPreloadManager(std::shared_ptr<core::IApplicationContext> context) override
+    {
+        using Manager = core::app::preloader::IApplicationPreloadManager;
+        auto manager = AndroidApplicationConfigurator::getPreloadManager(std::move(context));
+        manager->addEventListener(Manager::PROGRESS, [this](platform::events::Event& event) {
+            if (const auto* progress = event.data<Manager::ProgressData>()) _rig.progressEvents.push_back(*progress);
+        });
+        return manager;
+    }
+
     std::shared_ptr<core::game::IGame> createGame(const core::modules::ModuleParameters& params) override
     {
         _rig.gameParameters = std::make_shared<core::modules::ModuleParameters>(params);

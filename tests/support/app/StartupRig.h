@@ -2,6 +2,7 @@
 
 #include "app/AndroidApplicationConfigurator.h"
 #include "app/AndroidApplicationStarter.h"
+#include "core/app/preloader/IApplicationPreloadManager.h"
 #include "core/modules/ModuleParameters.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
@@ -65,6 +66,8 @@ public:
     std::vector<std::string> configuratorActions;                     // action ids handed to the configurator
     std::shared_ptr<core::modules::ModuleParameters> gameParameters;  // as createGame was given them
     std::shared_ptr<::app::AndroidApplicationConfigurator> configurator;
+    // Every "progress" event the preloader sent, in order.
+    std::vector<core::app::preloader::IApplicationPreloadManager::ProgressData> progressEvents;
 
 private:
     static void copyTree(const std::filesystem::path& to);

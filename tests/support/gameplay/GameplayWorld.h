@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RecordingAnalyticManager.h"
 #include "core/eventbus/EventBusProxy.h"
 #include "core/localization/LocalizationManager.h"
 #include "game/Random.h"
@@ -14,7 +15,6 @@
 #include "support/game/GameFiles.h"
 #include "support/game/GameRulesWorld.h"
 #include "support/game/GameTestEnvironment.h"
-#include "support/gameplay/GameplayFakeAnalyticManager.h"
 #include "support/gameplay/GameplayFakeStorage.h"
 #include "support/gameplay/GameplayHands.h"
 #include "support/gameplay/GameplayViewFactory.h"
@@ -133,7 +133,7 @@ public:
         otherContext->add<core::sounds::soundManager::ISoundManager>(
             std::make_shared<support::sounds::FakeSoundManager>());
         otherContext->add<core::storage::IStorageManager>(otherStorage);
-        otherContext->add<core::analytic::IAnalyticManager>(std::make_shared<GameplayFakeAnalyticManager>());
+        otherContext->add<core::analytic::IAnalyticManager>(std::make_shared<::app::RecordingAnalyticManager>());
         otherContext->add<game::gameplay::controller::IGameplayViewFactory>(
             std::make_shared<GameplayViewFactory>(otherBus));
         otherStorage->saveData(setting::StorageItemKey::PROGRESS, text);
@@ -168,7 +168,7 @@ public:
         std::make_shared<core::localization::LocalizationManager>(nullptr, "base/");
     std::shared_ptr<support::sounds::FakeSoundManager> sound = std::make_shared<support::sounds::FakeSoundManager>();
     std::shared_ptr<GameplayFakeStorage> storage = std::make_shared<GameplayFakeStorage>();
-    std::shared_ptr<GameplayFakeAnalyticManager> analytics = std::make_shared<GameplayFakeAnalyticManager>();
+    std::shared_ptr<::app::RecordingAnalyticManager> analytics = std::make_shared<::app::RecordingAnalyticManager>();
     std::shared_ptr<GameplayViewFactory> views = std::make_shared<GameplayViewFactory>(bus);
     std::shared_ptr<support::ui::UiFakeContext> context = std::make_shared<support::ui::UiFakeContext>();
     std::unique_ptr<Controller> controller;

@@ -262,7 +262,7 @@ std::vector<std::shared_ptr<core::panels::IPanel>> HeadlessScreens::open(const s
 std::vector<std::string> HeadlessScreens::analyticsLines(const std::string& start) const
 {
     std::vector<std::string> lines;
-    for (const auto& line : world.analytics->calls)
+    for (const auto& line : world.analytics->calls())
         if (line.starts_with(start)) lines.push_back(line);
     return lines;
 }
