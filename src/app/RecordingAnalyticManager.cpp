@@ -2,9 +2,35 @@
 
 namespace app {
 
+namespace {
+
+std::string scoreText(double score)
+{
+    return std::to_string(int(score));
+}
+
+}  // namespace
+
 void RecordingAnalyticManager::initialize(const core::analytic::TAInfo&, std::shared_ptr<core::analytic::GAInfo>)
 {
     _initialized = true;
+}
+
+RecordingAnalyticManager::Action RecordingAnalyticManager::sendGAEvent(GAEventPtr, bool)
+{
+    return note("sendGAEvent");
+}
+
+RecordingAnalyticManager::Action RecordingAnalyticManager::sendGAPageView(const std::string& pageName, bool)
+{
+    return note("sendGAPageView " + pageName);
+}
+
+RecordingAnalyticManager::Action RecordingAnalyticManager::userIdentity(const std::string& identity,
+                                                                        const std::string& identityProvider, Payload,
+                                                                        GAEventPtr)
+{
+    return note("userIdentity " + identity + " " + identityProvider);
 }
 
 RecordingAnalyticManager::Action RecordingAnalyticManager::beginSession(Payload, GAEventPtr)
@@ -28,7 +54,7 @@ RecordingAnalyticManager::Action RecordingAnalyticManager::pauseGamePlay(const s
                                                                          const std::string& level, double score,
                                                                          Payload, GAEventPtr)
 {
-    return note("pauseGamePlay " + gamePlayId + " " + level + " " + std::to_string(int(score)));
+    return note("pauseGamePlay " + gamePlayId + " " + level + " " + scoreText(score));
 }
 
 RecordingAnalyticManager::Action
@@ -43,7 +69,7 @@ RecordingAnalyticManager::Action RecordingAnalyticManager::endGamePlay(const std
                                                                        core::analytic::EndState endState, Payload,
                                                                        GAEventPtr)
 {
-    return note("endGamePlay " + gamePlayId + " " + level + " " + std::to_string(int(score)) + " " +
+    return note("endGamePlay " + gamePlayId + " " + level + " " + scoreText(score) + " " +
                 core::analytic::toString(endState));
 }
 
@@ -51,6 +77,100 @@ RecordingAnalyticManager::Action RecordingAnalyticManager::pageView(const std::s
                                                                     std::optional<std::string>, int, Payload)
 {
     return note("pageView " + pageName);
+}
+
+RecordingAnalyticManager::Action RecordingAnalyticManager::purchase(std::optional<core::analytic::TransactionInfo>,
+                                                                    std::optional<core::analytic::ItemInfo>,
+                                                                    std::optional<core::analytic::PriceInfo>,
+                                                                    std::optional<std::string>, Payload, GAEventPtr)
+{
+    return note("purchase");
+}
+
+RecordingAnalyticManager::Action RecordingAnalyticManager::purchaseVirtual(
+    std::optional<core::analytic::TransactionInfo>, std::optional<core::analytic::ItemInfo>,
+    std::optional<core::analytic::ItemInfo>, std::optional<std::string>, Payload, GAEventPtr)
+{
+    return note("purchaseVirtual");
+}
+
+RecordingAnalyticManager::Action RecordingAnalyticManager::adImpression(const std::string& adProvider,
+                                                                        const std::string& adDimensions,
+                                                                        const std::string& ad, Payload, GAEventPtr)
+{
+    return note("adImpression " + adProvider + " " + adDimensions + " " + ad);
+}
+
+RecordingAnalyticManager::Action RecordingAnalyticManager::adClick(const std::string& adProvider,
+                                                                   const std::string& adDimensions,
+                                                                   const std::string& ad, Payload, GAEventPtr)
+{
+    return note("adClick " + adProvider + " " + adDimensions + " " + ad);
+}
+
+RecordingAnalyticManager::Action RecordingAnalyticManager::customEvent(const std::string& eventName, bool important,
+                                                                       Payload, GAEventPtr)
+{
+    return note("customEvent " + eventName + (important ? " important" : ""));
+}
+
+RecordingAnalyticManager::Action
+RecordingAnalyticManager::inventoryUpdate(std::optional<core::analytic::ItemInfo>,
+                                          std::optional<core::analytic::InventoryTransactionInfo>, Payload, GAEventPtr)
+{
+    return note("inventoryUpdate");
+}
+
+RecordingAnalyticManager::Action RecordingAnalyticManager::userGender(std::optional<core::analytic::Gender> gender,
+                                                                      Payload, GAEventPtr)
+{
+    return note("userGender " + (gender ? core::analytic::toString(*gender) : "none"));
+}
+
+RecordingAnalyticManager::Action RecordingAnalyticManager::userDateOfBirth(std::optional<int64_t> dateOfBirth, Payload,
+                                                                           GAEventPtr)
+{
+    return note("userDateOfBirth " + (dateOfBirth ? std::to_string(*dateOfBirth) : "none"));
+}
+
+RecordingAnalyticManager::Action RecordingAnalyticManager::userLocation(std::optional<std::string> location, Payload,
+                                                                        GAEventPtr)
+{
+    return note("userLocation " + location.value_or("none"));
+}
+
+RecordingAnalyticManager::Action RecordingAnalyticManager::userLocationByGPS(double latitude, double longitude,
+                                                                             double accuracy, Payload, GAEventPtr)
+{
+    return note("userLocationByGPS " + std::to_string(latitude) + " " + std::to_string(longitude) + " " +
+                std::to_string(accuracy));
+}
+
+RecordingAnalyticManager::Action RecordingAnalyticManager::ping(Payload, GAEventPtr)
+{
+    return note("ping");
+}
+
+RecordingAnalyticManager::Action RecordingAnalyticManager::error(const std::string& message, std::exception_ptr,
+                                                                 Payload, GAEventPtr)
+{
+    return note("error " + message);
+}
+
+RecordingAnalyticManager::Action RecordingAnalyticManager::awardEarned(const std::string& award, Payload, GAEventPtr)
+{
+    return note("awardEarned " + award);
+}
+
+RecordingAnalyticManager::Action RecordingAnalyticManager::activity()
+{
+    return note("activity");
+}
+
+RecordingAnalyticManager::Action RecordingAnalyticManager::increaseCounter(const std::string& name, int value,
+                                                                           std::optional<std::string> gamePlayId)
+{
+    return note("increaseCounter " + name + " " + std::to_string(value) + (gamePlayId ? " " + *gamePlayId : ""));
 }
 
 RecordingAnalyticManager::Action RecordingAnalyticManager::note(std::string call)

@@ -1,15 +1,9 @@
 #pragma once
 
-#include "core/analytic/Gender.h"
 #include "core/analytic/IAnalyticManager.h"
-#include "core/analytic/InventoryTransactionInfo.h"
-#include "core/analytic/ItemInfo.h"
-#include "core/analytic/PriceInfo.h"
-#include "core/analytic/TransactionInfo.h"
 #include "trellan/analytics/sdk/api/ITrackingFactory.h"
 #include "trellan/analytics/sdk/impl/model/Payload.h"
 
-#include <exception>
 #include <filesystem>
 
 namespace trellan::analytics::ga {
@@ -39,10 +33,10 @@ public:
     void initialize(const core::analytic::TAInfo& taInfo,
                     std::shared_ptr<core::analytic::GAInfo> gaInfo = nullptr) override;
 
-    Action sendGAEvent(GAEventPtr gaEvent, bool important = true);
-    Action sendGAPageView(const std::string& pageName, bool important = true);
+    Action sendGAEvent(GAEventPtr gaEvent, bool important = true) override;
+    Action sendGAPageView(const std::string& pageName, bool important = true) override;
     Action userIdentity(const std::string& identity, const std::string& identityProvider,
-                        Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr);
+                        Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr) override;
     Action beginSession(Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr) override;
     Action endSession(Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr) override;
     Action beginGamePlay(const std::string& gamePlayId, const std::string& level, bool isReplay,
@@ -64,37 +58,36 @@ public:
                     std::optional<core::analytic::ItemInfo> purchaseItem,
                     std::optional<core::analytic::PriceInfo> priceInfo,
                     std::optional<std::string> location = std::nullopt, Payload payload = std::nullopt,
-                    GAEventPtr gaEvent = nullptr);
+                    GAEventPtr gaEvent = nullptr) override;
     Action purchaseVirtual(std::optional<core::analytic::TransactionInfo> transaction,
                            std::optional<core::analytic::ItemInfo> purchaseItem,
                            std::optional<core::analytic::ItemInfo> paymentItem,
                            std::optional<std::string> location = std::nullopt, Payload payload = std::nullopt,
-                           GAEventPtr gaEvent = nullptr);
+                           GAEventPtr gaEvent = nullptr) override;
     Action adImpression(const std::string& adProvider, const std::string& adDimensions, const std::string& ad,
-                        Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr);
+                        Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr) override;
     Action adClick(const std::string& adProvider, const std::string& adDimensions, const std::string& ad,
-                   Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr);
+                   Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr) override;
     Action customEvent(const std::string& eventName, bool important = true, Payload payload = std::nullopt,
-                       GAEventPtr gaEvent = nullptr);
+                       GAEventPtr gaEvent = nullptr) override;
     Action inventoryUpdate(std::optional<core::analytic::ItemInfo> item,
                            std::optional<core::analytic::InventoryTransactionInfo> transaction = std::nullopt,
-                           Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr);
+                           Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr) override;
     Action userGender(std::optional<core::analytic::Gender> gender, Payload payload = std::nullopt,
-                      GAEventPtr gaEvent = nullptr);
-    // The date is an instant in ms since 1970.
+                      GAEventPtr gaEvent = nullptr) override;
     Action userDateOfBirth(std::optional<int64_t> dateOfBirth, Payload payload = std::nullopt,
-                           GAEventPtr gaEvent = nullptr);
+                           GAEventPtr gaEvent = nullptr) override;
     Action userLocation(std::optional<std::string> location, Payload payload = std::nullopt,
-                        GAEventPtr gaEvent = nullptr);
+                        GAEventPtr gaEvent = nullptr) override;
     Action userLocationByGPS(double latitude, double longitude, double accuracy, Payload payload = std::nullopt,
-                             GAEventPtr gaEvent = nullptr);
-    Action ping(Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr);
+                             GAEventPtr gaEvent = nullptr) override;
+    Action ping(Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr) override;
     Action error(const std::string& message, std::exception_ptr exception, Payload payload = std::nullopt,
-                 GAEventPtr gaEvent = nullptr);
-    Action awardEarned(const std::string& award, Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr);
-    Action activity();
+                 GAEventPtr gaEvent = nullptr) override;
+    Action awardEarned(const std::string& award, Payload payload = std::nullopt, GAEventPtr gaEvent = nullptr) override;
+    Action activity() override;
     Action increaseCounter(const std::string& name, int value = 1,
-                           std::optional<std::string> gamePlayId = std::nullopt);
+                           std::optional<std::string> gamePlayId = std::nullopt) override;
 
     bool onlyInternalAnalytic() const { return _onlyInternalAnalytic; }
     bool onlyGoogleAnalytic() const { return _onlyGoogleAnalytic; }

@@ -89,7 +89,7 @@ TEST_F(ScreenFlowTest, ASavedGameIsOfferedAfterARebuildAndResumedAsItWas)
     const int opponentScore = screens.controller().opponentScore();
     const int fund = screens.controller().fundLength();
     const auto rack = screens.controller().bag().symbols();
-    screens.world.analytics->calls.clear();
+    screens.world.analytics->clearCalls();
 
     screens.rebuild();
     EXPECT_EQ(screens.state(), ShowGameStartGUIManagerState::NAME);
@@ -117,7 +117,7 @@ TEST_F(ScreenFlowTest, DecliningTheSavedGameShowsTheChoiceInTheSameScreenAndStar
     const std::string saved = *screens.world.stored();
     screens.rebuild();
     const auto intro = screens.open(PanelNames::PANEL_INTRO).front();
-    screens.world.analytics->calls.clear();
+    screens.world.analytics->clearCalls();
     ASSERT_TRUE(screens.tapButton(PanelNames::PANEL_INTRO, "no"));
     EXPECT_EQ(screens.open(PanelNames::PANEL_INTRO).front(), intro);
     EXPECT_EQ(screens.state(), ShowGameStartGUIManagerState::NAME);

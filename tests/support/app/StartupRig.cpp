@@ -146,7 +146,7 @@ StartupRig::StartupRig(Options options) : _tree(_folder.path() / "game")
     if (options.editTree) options.editTree(_tree);
     platform::base::Paths::setDataDirectory(_tree.string());
 
-    auto store = std::make_shared<tests::storage::FakeLocalStore>();
+    auto store = std::make_shared<support::storage::FakeLocalStore>();
     for (const auto& [key, value] : options.store) store->set(key, value);
     _store = store;
 

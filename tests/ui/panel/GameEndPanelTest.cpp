@@ -72,7 +72,7 @@ TEST_F(GameEndPanelTest, TheReasonScoresLogosAndMedalFollowTheResult)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.result.reason) + " " + std::to_string(c.result.userScore));
-        screens.world.analytics->calls.clear();
+        screens.world.analytics->clearCalls();
         const auto screen = end(c.result);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->reasonText()->text(), c.reason);

@@ -175,12 +175,12 @@ TEST_F(OptionsPanelTest, RestartNoGoesOnAndYesReportsTheQuitThenRestartsWithoutR
     toConfirmation();
     const std::string gamePlay = setting::GameConstants::CURRENT_GAMEPLAY_ID;
     const std::string score = std::to_string(screens.controller().userScore());
-    screens.world.analytics->calls.clear();
+    screens.world.analytics->clearCalls();
     ASSERT_TRUE(screens.tapButton(PanelNames::PANEL_ARE_YOU_SURE_QUIT, "yes"));
     EXPECT_EQ(sent.back(), GuiEvent::GUI_ARE_YOU_SURE_CONFIRM_QIUT);
-    ASSERT_GE(screens.world.analytics->calls.size(), 2u);
-    EXPECT_EQ(screens.world.analytics->calls[0], "endGamePlay " + gamePlay + " 0 " + score + " Quit");
-    EXPECT_EQ(screens.world.analytics->calls[1], "endSession");
+    ASSERT_GE(screens.world.analytics->calls().size(), 2u);
+    EXPECT_EQ(screens.world.analytics->calls()[0], "endGamePlay " + gamePlay + " 0 " + score + " Quit");
+    EXPECT_EQ(screens.world.analytics->calls()[1], "endSession");
     screens.advance(300);
     EXPECT_EQ(screens.state(), ShowGameStartGUIManagerState::NAME);
     // The old game is still stored, yet the intro offers the difficulty choice alone.

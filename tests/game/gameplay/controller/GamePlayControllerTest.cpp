@@ -82,7 +82,7 @@ TEST(GamePlayControllerTest, TheFirstDealLeaves94TilesAndTheOpponentsDraw88AndTh
     for (const auto& tile : controller.opponent()->symbols()) EXPECT_NE(tile, "*");
     EXPECT_EQ(world.log, (std::vector<std::string>{"difficulty 2"}));
     EXPECT_EQ(setting::GameConstants::CURRENT_GAMEPLAY_ID.size(), 36u);
-    EXPECT_EQ(world.analytics->calls,
+    EXPECT_EQ(world.analytics->calls(),
               (std::vector<std::string>{"beginSession",
                                         "beginGamePlay " + setting::GameConstants::CURRENT_GAMEPLAY_ID + " 0 new"}));
     ASSERT_EQ(world.storage->writesOf(setting::StorageItemKey::PROGRESS), 1);
@@ -260,9 +260,9 @@ TEST(GamePlayControllerTest, EveryEndReasonComesAtItsPointOfTheTurnFlow)
         EXPECT_FALSE(world->stored()) << c.name;
         EXPECT_EQ(world->sound->played.back(), "gameOver") << c.name;
         const std::string state = end.userScore > std::max(end.opponentScore, 0) ? "Succeeded" : "Failed";
-        EXPECT_EQ(world->analytics->calls.back(), "endSession") << c.name;
-        EXPECT_EQ(world->analytics->calls[world->analytics->calls.size() - 2],
-                  "endGamePlay " + lastBeganPlay(world->analytics->calls) + " 0 " + std::to_string(end.userScore) +
+        EXPECT_EQ(world->analytics->calls().back(), "endSession") << c.name;
+        EXPECT_EQ(world->analytics->calls()[world->analytics->calls().size() - 2],
+                  "endGamePlay " + lastBeganPlay(world->analytics->calls()) + " 0 " + std::to_string(end.userScore) +
                       " " + state)
             << c.name;
         EXPECT_EQ(setting::GameConstants::CURRENT_GAMEPLAY_ID, "") << "an ended play is not current";
@@ -313,8 +313,8 @@ TEST(GamePlayControllerTest, ATieIsReportedAsFailed)
     world->controller->submitWord();
     world->answer(true);
     ASSERT_EQ(world->ends.size(), 1u);
-    EXPECT_EQ(world->analytics->calls[world->analytics->calls.size() - 2],
-              "endGamePlay " + lastBeganPlay(world->analytics->calls) + " 0 10 Failed");
+    EXPECT_EQ(world->analytics->calls()[world->analytics->calls().size() - 2],
+              "endGamePlay " + lastBeganPlay(world->analytics->calls()) + " 0 10 Failed");
 }
 
 TEST(GamePlayControllerTest, AnExchangeThatCannotTakePlaceGivesTheTurnBack)
