@@ -149,7 +149,7 @@ StartupRig::StartupRig(Options options) : _tree(_folder.path() / "game"), _realA
     platform::base::Paths::setDataDirectory(_tree.string());
     if (_realAnalytics) platform::base::Paths::setAppStorageDirectory((_folder.path() / "storage").string());
 
-    auto store = std::make_shared<tests::storage::FakeLocalStore>();
+    auto store = std::make_shared<support::storage::FakeLocalStore>();
     for (const auto& [key, value] : options.store) store->set(key, value);
     _store = store;
 

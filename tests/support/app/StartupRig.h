@@ -65,7 +65,7 @@ public:
     platform::storage::ILocalStore& store() { return *_store; }
     bool realAnalytics() const { return _realAnalytics; }
 
-    tests::runtime::TraceLines traces;
+    support::base::TraceLines traces;
     std::vector<Failure> failures;
     std::vector<std::string> errorLog;
     std::vector<std::string> configuratorActions;                     // action ids handed to the configurator
@@ -78,7 +78,7 @@ private:
     static void copyTree(const std::filesystem::path& to);
     static void writeStandIns(const std::filesystem::path& tree);
 
-    tests::storage::TempFolder _folder;
+    support::storage::TempFolder _folder;
     std::filesystem::path _tree;
     bool _realAnalytics;
     // One clock for every rig of the process: the audio engine lives as long as the process and

@@ -4,7 +4,18 @@
 
 namespace game::gameplay::intellect {
 
-SlotGroup::Shape::Shape(std::span<const WordMaskRule* const> slots)
+SlotGroup::Rack::Rack(const std::vector<std::string>& symbols)
+{
+    for (const std::string& letter : symbols) {
+        if (size == MAX_SLOT) break;
+        letters[size] = letter.size() == 1 ? letter[0] : '\0';  // a longer text never matches a node
+        for (int j = 0; j < size; ++j)
+            if (letters[j] == letters[size]) sameBefore[size] |= 1u << j;
+        ++size;
+    }
+}
+
+SlotGroup::Shape::Shape(std::span<const WordMaskRule* const> slots, const Rack& rack) : rack(rack)
 {
     const WordMaskRule* longest = slots.front();
     for (const WordMaskRule* slot : slots)
@@ -18,16 +29,9 @@ SlotGroup::Shape::Shape(std::span<const WordMaskRule* const> slots)
         if (endsHere[p]) next = p;
         nextEnd[p] = next;
     }
-    for (const std::string& letter : slots.front()->unpermanent()) {
-        if (rackSize == MAX_SLOT) break;
-        rack[rackSize] = letter.size() == 1 ? letter[0] : '\0';  // a longer text never matches a node
-        for (int j = 0; j < rackSize; ++j)
-            if (rack[j] == rack[rackSize]) sameBefore[rackSize] |= 1u << j;
-        ++rackSize;
-    }
 }
 
-SlotGroup::SlotGroup(std::vector<const WordMaskRule*> slots) : _slots(std::move(slots))
+SlotGroup::SlotGroup(std::span<const WordMaskRule* const> slots, const Rack& rack) : _slots(slots), _rack(&rack)
 {
     for (const WordMaskRule* slot : _slots) {
         const int last = slot->permanent().empty() ? -1 : slot->permanent().back().index;

@@ -18,23 +18,32 @@ class SlotGroup {
 public:
     static constexpr int MAX_SLOT = 16;  // longer than any board line; also the most rack letters tracked
 
+    // The rack as a walk reads it; every slot of a search has the same one.
+    struct Rack {
+        explicit Rack(const std::vector<std::string>& symbols);
+
+        std::array<char, MAX_SLOT> letters{};              // '\0' for a text that is no single letter
+        std::array<std::uint32_t, MAX_SLOT> sameBefore{};  // bit j: rack letter j < i is the same as i
+        int size = 0;
+    };
+
     // What one walk over some slots of a group reads at each position of the longest of them.
     struct Shape {
-        explicit Shape(std::span<const WordMaskRule* const> slots);
+        Shape(std::span<const WordMaskRule* const> slots, const Rack& rack);
 
         int length = 0;
         std::array<const std::string*, MAX_SLOT> fixed{};  // the board letter at each position, or null
         std::array<int, MAX_SLOT + 1> endsHere{};          // slots of each length
         std::array<int, MAX_SLOT + 1> nextEnd{};           // the shortest slot length from here on
-        std::array<char, MAX_SLOT> rack{};                 // '\0' for a text that is no single letter
-        std::array<std::uint32_t, MAX_SLOT> sameBefore{};  // bit j: rack letter j < i is the same as i
-        int rackSize = 0;
+        const Rack& rack;
     };
 
-    explicit SlotGroup(std::vector<const WordMaskRule*> slots);
+    // slots: kept elsewhere, as is the rack of them all; both must outlive the group.
+    SlotGroup(std::span<const WordMaskRule* const> slots, const Rack& rack);
 
     std::span<const WordMaskRule* const> slots() const { return _slots; }
     const WordMaskRule& first() const { return *_slots.front(); }
+    const Rack& rack() const { return *_rack; }
     // The index of the last board letter in any of the slots, -1 when none has one.
     int maxLastFixed() const { return _maxLastFixed; }
     // Every slot is well formed and small enough to walk, so only a tree's depth can drop one.
@@ -46,12 +55,13 @@ public:
     // Worked out at the first walk: most groups are refused at their first cell by every tree.
     const Shape& shape() const
     {
-        if (!_shape) _shape.emplace(_slots);
+        if (!_shape) _shape.emplace(_slots, *_rack);
         return *_shape;
     }
 
 private:
-    std::vector<const WordMaskRule*> _slots;
+    std::span<const WordMaskRule* const> _slots;
+    const Rack* _rack;
     int _maxLastFixed = -1;
     bool _plain = true;
     bool _startsOnBoardLetter = false;

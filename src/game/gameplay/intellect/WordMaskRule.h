@@ -2,7 +2,7 @@
 
 #include "game/gameplay/intellect/WordSymbol.h"
 
-#include <memory_resource>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,26 +12,32 @@ namespace game::gameplay::intellect {
 // board inside it (fixed, by index) and the rack letters that may fill the rest.
 class WordMaskRule {
 public:
-    // permanentCount: how many fixed letters will be added, when known, to size the list once.
-    // memory: where the list lives; a search keeps all its slots in one arena.
-    WordMaskRule(int row, int column, bool isHorizontal, int length, std::size_t permanentCount = 0,
-                 std::pmr::memory_resource* memory = std::pmr::get_default_resource())
-        : _row(row), _column(column), _isHorizontal(isHorizontal), _length(length), _permanent(memory)
-    {
-        _permanent.reserve(permanentCount);
-    }
+    WordMaskRule(int row, int column, bool isHorizontal, int length)
+        : _row(row), _column(column), _isHorizontal(isHorizontal), _length(length)
+    {}
 
     void addPermanentSymbolTo(const std::string& value, int indexInMask)
     {
         _permanent.push_back({value, indexInMask});
         if (indexInMask == 0) _isStartedFromPermanent = true;
     }
+    // The board letters as a list kept elsewhere, which must outlive the slot: the slots that
+    // start in one cell share the letters of the longest of them, each its first ones.
+    void sharePermanentSymbols(std::span<const WordSymbol> symbols)
+    {
+        _shared = symbols.data();
+        _sharedCount = symbols.size();
+        if (!symbols.empty() && symbols.front().index == 0) _isStartedFromPermanent = true;
+    }
     // The rack itself, not a copy; it must not change while the slot is searched.
     void addUnPermanentSymbols(const std::vector<std::string>& symbols) { _unpermanent = &symbols; }
 
-    const std::pmr::vector<WordSymbol>& permanent() const { return _permanent; }
+    std::span<const WordSymbol> permanent() const
+    {
+        return _shared ? std::span<const WordSymbol>(_shared, _sharedCount) : std::span<const WordSymbol>(_permanent);
+    }
     const std::vector<std::string>& unpermanent() const { return _unpermanent ? *_unpermanent : NONE; }
-    bool isHasPermanent() const { return !_permanent.empty(); }
+    bool isHasPermanent() const { return !permanent().empty(); }
     bool isStartedFromPermanent() const { return _isStartedFromPermanent; }
     int length() const { return _length; }
     int row() const { return _row; }
@@ -50,7 +56,9 @@ private:
     int _column;
     bool _isHorizontal;
     int _length;
-    std::pmr::vector<WordSymbol> _permanent;
+    std::vector<WordSymbol> _permanent;
+    const WordSymbol* _shared = nullptr;  // when set, the letters are these instead
+    std::size_t _sharedCount = 0;
     const std::vector<std::string>* _unpermanent = nullptr;
     bool _isStartedFromPermanent = false;
 };

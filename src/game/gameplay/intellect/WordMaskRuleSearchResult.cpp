@@ -5,7 +5,9 @@
 namespace game::gameplay::intellect {
 
 WordMaskRuleSearchResult::WordMaskRuleSearchResult()
-    : _memory(std::make_unique<std::pmr::monotonic_buffer_resource>(ARENA_BYTES)), _allRules(_memory.get())
+    : _memory(std::make_unique<std::pmr::monotonic_buffer_resource>(ARENA_BYTES)),
+      _allRules(_memory.get()),
+      _symbolLists(_memory.get())
 {}
 
 void WordMaskRuleSearchResult::addRule(WordMaskRule rule)
@@ -17,7 +19,13 @@ void WordMaskRuleSearchResult::addRule(WordMaskRule rule)
     }
     _startWithPermanentRules.push_back(&kept);
     const std::string& first = kept.permanent().front().value;
-    // a handful of distinct letters: a scan is cheaper than hashing each slot's letter
+    if (first.size() == 1) {
+        bool& seen = _startsWithLetter[static_cast<unsigned char>(first[0])];
+        if (!seen) _permanentSymbolsRulesStartWith.push_back(first);
+        seen = true;
+        return;
+    }
+    // a handful of distinct texts: a scan is cheaper than hashing each slot's text
     if (std::find(_permanentSymbolsRulesStartWith.begin(), _permanentSymbolsRulesStartWith.end(), first) ==
         _permanentSymbolsRulesStartWith.end())
         _permanentSymbolsRulesStartWith.push_back(first);

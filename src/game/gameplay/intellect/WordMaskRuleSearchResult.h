@@ -2,6 +2,7 @@
 
 #include "game/gameplay/intellect/IWordMaskRuleSearchResult.h"
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <memory_resource>
@@ -18,8 +19,9 @@ public:
     WordMaskRuleSearchResult(WordMaskRuleSearchResult&&) = default;  // the slots stay where they are
     WordMaskRuleSearchResult& operator=(WordMaskRuleSearchResult&&) = delete;
 
-    // Where the slots made for this result keep their letters.
-    std::pmr::memory_resource* memory() const { return _memory.get(); }
+    // An empty list of board letters that stays where it is as long as the result, for the
+    // slots made for this result to share.
+    std::pmr::vector<WordSymbol>& newSymbolList() { return _symbolLists.emplace_back(); }
 
     void addRule(WordMaskRule rule) override;
     const std::vector<const WordMaskRule*>& startWithPermanentRules() const override
@@ -40,9 +42,11 @@ private:
     // that it goes last.
     std::unique_ptr<std::pmr::monotonic_buffer_resource> _memory;
     std::pmr::deque<WordMaskRule> _allRules;  // a deque keeps the slots in place as it grows
+    std::pmr::deque<std::pmr::vector<WordSymbol>> _symbolLists;
     std::vector<const WordMaskRule*> _startWithPermanentRules;
     std::vector<const WordMaskRule*> _ordinaryRules;
     std::vector<std::string> _permanentSymbolsRulesStartWith;
+    std::array<bool, 256> _startsWithLetter{};  // the one-character texts among those
 };
 
 }  // namespace game::gameplay::intellect

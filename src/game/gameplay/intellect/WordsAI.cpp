@@ -18,21 +18,32 @@ WordsAI::WordsAI(const IWordsDictionary& wordsDictionary, const setting::config:
 {}
 
 std::vector<SlotGroup> WordsAI::bySameStart(const std::vector<const WordMaskRule*>& rules,
-                                            const board::BoardData& boardData)
+                                            const board::BoardData& boardData, const SlotGroup::Rack& rack,
+                                            std::vector<const WordMaskRule*>& storage)
 {
-    std::vector<std::vector<const WordMaskRule*>> slots;
+    // Numbered in order of their first slot, then their slots laid out one group after another.
     std::vector<int> groupOf(static_cast<std::size_t>(boardData.rows() * boardData.columns() * 2), -1);
-    for (const WordMaskRule* rule : rules) {
-        int& group = groupOf[(rule->row() * boardData.columns() + rule->column()) * 2 + (rule->isHorizontal() ? 1 : 0)];
+    std::vector<int> groupOfRule(rules.size());
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const WordMaskRule& rule = *rules[i];
+        int& group = groupOf[(rule.row() * boardData.columns() + rule.column()) * 2 + (rule.isHorizontal() ? 1 : 0)];
         if (group < 0) {
-            group = static_cast<int>(slots.size());
-            slots.emplace_back();
+            group = static_cast<int>(ends.size());
+            ends.push_back(0);
         }
-        slots[group].push_back(rule);
+        ++ends[group];
+        groupOfRule[i] = group;
     }
+    for (std::size_t g = 1; g < ends.size(); ++g) ends[g] += ends[g - 1];
+    storage.resize(rules.size());
+    for (std::size_t i = rules.size(); i-- > 0;) storage[--ends[groupOfRule[i]]] = rules[i];
     std::vector<SlotGroup> groups;
-    groups.reserve(slots.size());
-    for (auto& group : slots) groups.emplace_back(std::move(group));
+    groups.reserve(ends.size());
+    for (std::size_t g = 0; g < ends.size(); ++g) {
+        const std::size_t end = g + 1 < ends.size() ? ends[g + 1] : rules.size();
+        groups.emplace_back(std::span<const WordMaskRule* const>(storage.data() + ends[g], end - ends[g]), rack);
+    }
     return groups;
 }
 
@@ -60,8 +71,11 @@ std::vector<FoundWord> WordsAI::find(const board::BoardData& boardData, const st
     std::vector<FoundWord> found;
     found.reserve(FOUND_RESERVE);
     CrossCheckTable crossChecks(_wordsOnBoardValidator);
-    const auto ordinary = bySameStart(slots.ordinaryRules(), boardData);
-    const auto startingWithPermanent = bySameStart(slots.startWithPermanentRules(), boardData);
+    const SlotGroup::Rack rack(symbolsInBag);
+    std::vector<const WordMaskRule*> ordinarySlots, startingWithPermanentSlots;
+    const auto ordinary = bySameStart(slots.ordinaryRules(), boardData, rack, ordinarySlots);
+    const auto startingWithPermanent =
+        bySameStart(slots.startWithPermanentRules(), boardData, rack, startingWithPermanentSlots);
     const auto append = [&](const WordsTree& tree, const std::vector<SlotGroup>& groups) {
         for (const SlotGroup& group : groups) tree.getWordsByRules(group, crossChecks, found);
     };

@@ -36,8 +36,10 @@ public:
 
 private:
     // Slots that begin in the same cell share their cells, so one walk of a tree serves them all.
+    // The groups point into storage, which must outlive them.
     static std::vector<SlotGroup> bySameStart(const std::vector<const WordMaskRule*>& rules,
-                                              const board::BoardData& boardData);
+                                              const board::BoardData& boardData, const SlotGroup::Rack& rack,
+                                              std::vector<const WordMaskRule*>& storage);
 
     const IWordsDictionary& _wordsDictionary;
     const IBoardUtility& _wordsOnBoardValidator;

@@ -31,9 +31,15 @@ void WordsMaskRuleSearcher::searchLine(const board::BoardData& boardData, const 
     };
     // The line's cells and where its empty cells are: the empty cells in order, and for each
     // position the first of them at or after it. On the stack for any board line.
-    std::array<int, 3 * MAX_LINE + 1> onStack{};
+    std::array<int, 3 * MAX_LINE + 1> onStack;
     std::vector<int> onHeap;
     int* table = cells <= MAX_LINE ? onStack.data() : (onHeap.resize(3 * cells + 1), onHeap.data());
+    // The board letters of the first (longest) slot made at each start; the shorter slots made
+    // there later take the first of them.
+    std::array<const WordSymbol*, MAX_LINE> lettersOnStack{};
+    std::vector<const WordSymbol*> lettersOnHeap;
+    const WordSymbol** lettersFrom =
+        cells <= MAX_LINE ? lettersOnStack.data() : (lettersOnHeap.resize(cells), lettersOnHeap.data());
     int* occupied = table;
     int* emptyAt = table + cells;
     int* firstEmptyFrom = table + 2 * cells;
@@ -62,11 +68,16 @@ void WordsMaskRuleSearcher::searchLine(const board::BoardData& boardData, const 
             const int fixed = length - (enough ? k : empties - first);
             if (fixed == 0 || length <= k || length <= fixed) continue;
 
-            WordMaskRule rule(isHorizontal ? line : s, isHorizontal ? s : line, isHorizontal, length, fixed,
-                              result.memory());
+            if (!lettersFrom[s]) {
+                std::pmr::vector<WordSymbol>& letters = result.newSymbolList();
+                letters.reserve(static_cast<std::size_t>(fixed));
+                for (int at = s; at < s + length; ++at)
+                    if (letterAt(at)) letters.push_back({cellAt(at).symbol(), at - s});
+                lettersFrom[s] = letters.data();
+            }
+            WordMaskRule rule(isHorizontal ? line : s, isHorizontal ? s : line, isHorizontal, length);
             rule.addUnPermanentSymbols(symbolsInBag);
-            for (int at = s; at < s + length; ++at)
-                if (letterAt(at)) rule.addPermanentSymbolTo(cellAt(at).symbol(), at - s);
+            rule.sharePermanentSymbols({lettersFrom[s], static_cast<std::size_t>(fixed)});
             result.addRule(std::move(rule));
         }
     }

@@ -9,6 +9,15 @@
 
 namespace game::gameplay::intellect {
 
+namespace {
+
+// Written as they stand: a turn traces dozens, and formatting each would cost more than a walk.
+const std::string EMPTY_SLOT = "Warning :: rule's mask length == 0";
+const std::string LONGER_THAN_TREE = "Warning :: mask in rule longer than tree";
+const std::string PAST_ITS_LETTERS = "Warning :: mask in rule less than last permanent symbol index";
+
+}  // namespace
+
 // One depth-first walk of the tree over slots that share their first cell. A word that ends
 // where a slot ends is that slot's word. What a branch uses (rack letters, cross words) is taken
 // back when it returns, so sibling branches never see it.
@@ -39,8 +48,8 @@ private:
 
     void useFirstCopy(char letter)
     {
-        for (int i = 0; i < _shape.rackSize; ++i)
-            if (!(_used & (1u << i)) && _shape.rack[i] == letter) {
+        for (int i = 0; i < _shape.rack.size; ++i)
+            if (!(_used & (1u << i)) && _shape.rack.letters[i] == letter) {
                 _used |= 1u << i;
                 return;
             }
@@ -73,10 +82,10 @@ private:
             }
             return;
         }
-        for (int i = 0; i < _shape.rackSize; ++i) {
+        for (int i = 0; i < _shape.rack.size; ++i) {
             // a free copy of the same letter earlier in the rack has already been tried here
-            if ((_used & (1u << i)) || (_shape.sameBefore[i] & ~_used)) continue;
-            const char letter = _shape.rack[i];
+            if ((_used & (1u << i)) || (_shape.rack.sameBefore[i] & ~_used)) continue;
+            const char letter = _shape.rack.letters[i];
             const WordsTreeNode* child = node.getChildByValue(letter);
             if (!child || !passes(p, letter, makesWord, cost)) continue;
             if (makesWord) addCrossWord(p, cost);
@@ -126,7 +135,9 @@ std::vector<Word> WordsTree::getWordsByRule(const WordMaskRule& rule, const IBoa
 {
     CrossCheckTable crossChecks(wordsOnBoardValidator);
     std::vector<FoundWord> found;
-    getWordsByRules(SlotGroup({&rule}), crossChecks, found);
+    const WordMaskRule* const slots[] = {&rule};
+    const SlotGroup::Rack rack(rule.unpermanent());
+    getWordsByRules(SlotGroup(slots, rack), crossChecks, found);
     std::vector<Word> words;
     words.reserve(found.size());
     for (const FoundWord& word : found) words.push_back(word.toWord(wordsOnBoardValidator));
@@ -145,16 +156,16 @@ WordsTree::keptSlots(const SlotGroup& group, std::array<const WordMaskRule*, Slo
     std::size_t count = 0;
     for (const WordMaskRule* rule : group.slots()) {
         if (rule->length() <= 0) {
-            platform::base::trace("Warning :: rule's mask length == 0");
+            platform::base::traceLine(EMPTY_SLOT);
             continue;
         }
         const int last = rule->permanent().empty() ? -1 : rule->permanent().back().index;
         if (last > _depth) {
-            platform::base::trace("Warning :: mask in rule longer than tree");
+            platform::base::traceLine(LONGER_THAN_TREE);
             continue;
         }
         if (last > rule->length() - 1) {
-            platform::base::trace("Warning :: mask in rule less than last permanent symbol index");
+            platform::base::traceLine(PAST_ITS_LETTERS);
             continue;
         }
         if (rule->length() > SlotGroup::MAX_SLOT || rule->unpermanent().size() > SlotGroup::MAX_SLOT ||
@@ -184,7 +195,8 @@ void WordsTree::getWordsByRules(const SlotGroup& group, CrossCheckTable& crossCh
     int cost = 0;
     if (!crossChecks.passes(first.row(), first.column(), _root.value(), !first.isHorizontal(), makesWord, cost)) return;
     const bool all = slots.size() == group.slots().size();
-    const std::optional<SlotGroup::Shape> ownShape = all ? std::nullopt : std::optional<SlotGroup::Shape>(slots);
+    const std::optional<SlotGroup::Shape> ownShape =
+        all ? std::nullopt : std::optional<SlotGroup::Shape>(std::in_place, slots, group.rack());
     Scan scan(all ? group.shape() : *ownShape, slots, crossChecks, found);
     // on a board letter the check only tests the run already across it
     scan.start(_root, makesWord && !first.isStartedFromPermanent(), cost);
