@@ -126,12 +126,12 @@ int main(int argc, char** argv)
     }
     const long long dictionaryBytes = liveBytes - before;
 
-    game::testing::SelfPlay selfPlay(settings, dictionary);
+    support::game::SelfPlay selfPlay(settings, dictionary);
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
         std::vector<double> times;
         for (int game = 0; game < gamesPerDifficulty; ++game)
             selfPlay.play(static_cast<std::uint64_t>(difficulty * 100000 + game), difficulty,
-                          [&](const game::testing::SelfPlay::Turn& turn) { times.push_back(turn.cpuMilliseconds); });
+                          [&](const support::game::SelfPlay::Turn& turn) { times.push_back(turn.cpuMilliseconds); });
         std::sort(times.begin(), times.end());
         const double total = std::accumulate(times.begin(), times.end(), 0.0);
         const double p95 = times.empty() ? 0 : times[std::min(times.size() - 1, times.size() * 95 / 100)];

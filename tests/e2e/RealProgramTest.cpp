@@ -9,9 +9,9 @@
 #include <fstream>
 #include <map>
 
-using tests::e2e::GameProcess;
-using tests::e2e::VirtualDisplay;
-using tests::storage::TempFolder;
+using support::e2e::GameProcess;
+using support::e2e::VirtualDisplay;
+using support::storage::TempFolder;
 namespace fs = std::filesystem;
 
 namespace {

@@ -32,8 +32,8 @@ void expectWordList(const std::vector<std::string>& words, const std::string& na
 
 TEST(ShippedWordListsTest, ListsAreSortedUniqueWordsWithTheirLineBreaks)
 {
-    const std::string userText = game::testing::readGameConfigFile("user_words.txt");
-    const std::string opponentText = game::testing::readGameConfigFile("opponent_words.txt");
+    const std::string userText = support::game::readGameConfigFile("user_words.txt");
+    const std::string opponentText = support::game::readGameConfigFile("opponent_words.txt");
     ASSERT_FALSE(userText.empty());
     ASSERT_FALSE(opponentText.empty());
     EXPECT_EQ(userText.find('\r'), std::string::npos);
@@ -54,7 +54,7 @@ TEST(ShippedWordListsTest, ListsAreSortedUniqueWordsWithTheirLineBreaks)
     for (const char* abbreviation : {"cs", "kb", "lx", "ms", "mb", "ts"})
         EXPECT_FALSE(twoLetter.contains(abbreviation)) << abbreviation;
 
-    EXPECT_NE(game::testing::readGameConfigFile("scowl_copyright.txt").find("Kevin Atkinson"), std::string::npos);
+    EXPECT_NE(support::game::readGameConfigFile("scowl_copyright.txt").find("Kevin Atkinson"), std::string::npos);
 }
 
 }  // namespace

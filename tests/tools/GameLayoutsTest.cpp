@@ -143,7 +143,7 @@ TEST_P(GameLayoutsTest, EveryLayoutBuildsCleanlyWithWhatItsScreenLooksUp)
                                "WordList", "Help1", "Help2", "Help3"}) {
         SCOPED_TRACE(std::string(layout) + " at scale " + std::to_string(scale));
         auto screen = std::make_shared<platform::display::Sprite>();
-        tests::runtime::TraceLines traces;
+        support::base::TraceLines traces;
         core::ui::guiSystem::IGuiBuilder::ControlTree tree;
         ASSERT_NO_THROW(tree = rig.build(layout, *screen));
         EXPECT_TRUE(traces.lines.empty()) << traces.lines.front();

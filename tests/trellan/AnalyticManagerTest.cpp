@@ -113,7 +113,7 @@ protected:
 
     platform::runtime::ManualClock clock;
     platform::runtime::Scheduler scheduler{clock};
-    tests::storage::TempFolder storage;
+    support::storage::TempFolder storage;
     std::shared_ptr<KeepingSender> sender = std::make_shared<KeepingSender>();
     KeepingManager manager{storage.path(), sender};
     const SessionInfo session{"v 0.1.2.0", "app", "host", "session"};

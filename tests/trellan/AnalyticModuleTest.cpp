@@ -53,7 +53,7 @@ protected:
 
     platform::runtime::ManualClock clock;
     platform::runtime::Scheduler scheduler{clock};
-    tests::storage::TempFolder storage;
+    support::storage::TempFolder storage;
     std::vector<std::string> errors;
     core::ApplicationContext context;
     std::shared_ptr<TempModule> module = std::make_shared<TempModule>(storage.path());

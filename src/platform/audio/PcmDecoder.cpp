@@ -25,6 +25,66 @@ struct Mpg123Handle {
     }
 };
 
+struct MemoryReader {
+    std::span<const uint8_t> bytes;
+    size_t at = 0;
+};
+
+mpg123_ssize_t readMemory(void* handle, void* buffer, size_t count)
+{
+    auto& reader = *static_cast<MemoryReader*>(handle);
+    const size_t n = std::min(count, reader.bytes.size() - reader.at);
+    std::memcpy(buffer, reader.bytes.data() + reader.at, n);
+    reader.at += n;
+    return static_cast<mpg123_ssize_t>(n);
+}
+
+off_t seekMemory(void* handle, off_t offset, int whence)
+{
+    auto& reader = *static_cast<MemoryReader*>(handle);
+    const off_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? off_t(reader.at) : off_t(reader.bytes.size());
+    const off_t to = base + offset;
+    if (to < 0 || to > off_t(reader.bytes.size())) return -1;
+    reader.at = size_t(to);
+    return to;
+}
+
+// A whole MP3 file in memory, opened and scanned, so its gapless length is exact before any
+// frame is decoded to float.
+struct Mp3Stream {
+    Mpg123Handle mp3;
+    MemoryReader reader;
+    long rate = 0;
+    int channels = 0;
+    int64_t frames = 0;  // at the file's rate
+
+    bool open(std::span<const uint8_t> bytes)
+    {
+        if (bytes.empty()) return false;
+        reader.bytes = bytes;
+        int error = MPG123_OK;
+        mp3.handle = mpg123_new(nullptr, &error);
+        if (!mp3.handle) return false;
+        mpg123_param(mp3.handle, MPG123_ADD_FLAGS, MPG123_FORCE_FLOAT | MPG123_GAPLESS | MPG123_QUIET, 0);
+        if (mpg123_replace_reader_handle(mp3.handle, &readMemory, &seekMemory, nullptr) != MPG123_OK ||
+            mpg123_open_handle(mp3.handle, &reader) != MPG123_OK)
+            return false;
+        int encoding = 0;
+        if (mpg123_getformat(mp3.handle, &rate, &channels, &encoding) != MPG123_OK || encoding != MPG123_ENC_FLOAT_32)
+            return false;
+        if (mpg123_scan(mp3.handle) != MPG123_OK) return false;
+        frames = mpg123_length(mp3.handle);
+        return frames > 0 && channels >= 1 && channels <= 2 && rate > 0;
+    }
+
+    int64_t mixerFrames() const
+    {
+        return rate == PcmData::SAMPLE_RATE
+                   ? frames
+                   : static_cast<int64_t>(std::llround(static_cast<double>(frames) * PcmData::SAMPLE_RATE / rate));
+    }
+};
+
 float readSample(const uint8_t* at, PcmDecoder::SampleFormat format)
 {
     if (format == PcmDecoder::SampleFormat::Int16) {
@@ -40,35 +100,42 @@ float readSample(const uint8_t* at, PcmDecoder::SampleFormat format)
 
 }  // namespace
 
+int64_t PcmDecoder::mp3Frames(std::span<const uint8_t> bytes)
+{
+    Mp3Stream stream;
+    return stream.open(bytes) ? stream.mixerFrames() : 0;
+}
+
 std::shared_ptr<PcmData> PcmDecoder::decodeMp3(std::span<const uint8_t> bytes)
 {
-    if (bytes.empty()) return nullptr;
-    int error = MPG123_OK;
-    Mpg123Handle mp3{mpg123_new(nullptr, &error)};
-    if (!mp3.handle) return nullptr;
-    mpg123_param(mp3.handle, MPG123_ADD_FLAGS, MPG123_FORCE_FLOAT | MPG123_GAPLESS | MPG123_QUIET, 0);
-    if (mpg123_open_feed(mp3.handle) != MPG123_OK) return nullptr;
-    if (mpg123_feed(mp3.handle, bytes.data(), bytes.size()) != MPG123_OK) return nullptr;
-
-    std::vector<float> decoded;
-    long rate = 0;
-    int channels = 0;
-    std::vector<unsigned char> chunk(1 << 16);
-    for (;;) {
+    Mp3Stream stream;
+    if (!stream.open(bytes) || mpg123_seek(stream.mp3.handle, 0, SEEK_SET) != 0) return nullptr;
+    // Decoded straight into place: the music alone is megabytes of samples.
+    const bool asMixed = stream.rate == PcmData::SAMPLE_RATE && stream.channels == PcmData::CHANNELS;
+    auto pcm = std::make_shared<PcmData>();
+    std::vector<float> source;
+    std::vector<float>& decoded = asMixed ? pcm->samples : source;
+    decoded.resize(static_cast<size_t>(stream.frames) * static_cast<size_t>(stream.channels));
+    size_t filled = 0;
+    while (filled < decoded.size()) {
         size_t done = 0;
-        int result = mpg123_read(mp3.handle, chunk.data(), chunk.size(), &done);
-        if (result == MPG123_NEW_FORMAT) {
-            int encoding = 0;
-            mpg123_getformat(mp3.handle, &rate, &channels, &encoding);
-            if (encoding != MPG123_ENC_FLOAT_32) return nullptr;
-        }
-        const float* samples = reinterpret_cast<const float*>(chunk.data());
-        decoded.insert(decoded.end(), samples, samples + done / sizeof(float));
+        const int result = mpg123_read(stream.mp3.handle, reinterpret_cast<unsigned char*>(decoded.data() + filled),
+                                       (decoded.size() - filled) * sizeof(float), &done);
+        filled += done / sizeof(float);
         if (result != MPG123_OK && result != MPG123_NEW_FORMAT)
-            break;  // MPG123_NEED_MORE at the end of the feed, MPG123_DONE or an error
+            break;  // MPG123_DONE, or a damaged frame: silence from there on
     }
-    if (decoded.empty() || channels < 1 || channels > 2 || rate <= 0) return nullptr;
-    return resample(decoded.data(), static_cast<int64_t>(decoded.size()) / channels, channels, static_cast<int>(rate));
+    if (filled == 0) return nullptr;
+    if (asMixed) return pcm;
+    if (stream.rate == PcmData::SAMPLE_RATE) {  // mono at the mixer's rate: each sample on both sides
+        pcm->samples.resize(source.size() * PcmData::CHANNELS);
+        for (size_t i = 0; i < source.size(); ++i) pcm->samples[2 * i] = pcm->samples[2 * i + 1] = source[i];
+        return pcm;
+    }
+    auto mixed = resample(source.data(), stream.frames, stream.channels, static_cast<int>(stream.rate));
+    // The scanned length holds even where the resampler keeps back a frame or two.
+    if (mixed) mixed->samples.resize(static_cast<size_t>(stream.mixerFrames()) * PcmData::CHANNELS);
+    return mixed;
 }
 
 std::shared_ptr<PcmData> PcmDecoder::convert(std::span<const uint8_t> bytes, int64_t frames, SampleFormat format,

@@ -26,10 +26,9 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(Mixer& mixer)
     wanted.userdata = device.get();
     SDL_AudioSpec obtained{};
     device->_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (device->_device == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
+    // Without a device the audio system stays up until SDL_Quit: shutting it down here joins the
+    // sound-card watcher, a tenth of a second the start-up would wait for.
+    if (device->_device == 0) return nullptr;
     SDL_PauseAudioDevice(device->_device, 0);
     return device;
 }

@@ -3,12 +3,30 @@
 #include "platform/audio/MixerSound.h"
 #include "platform/audio/PcmDecoder.h"
 
+#include <future>
+#include <system_error>
+#include <vector>
+
 namespace platform::audio {
 
 std::shared_ptr<Sound> SoundFactory::fromMp3(std::span<const uint8_t> bytes)
 {
-    auto pcm = PcmDecoder::decodeMp3(bytes);
-    return pcm ? std::make_shared<MixerSound>(*_engine, std::move(pcm)) : nullptr;
+    // A pack of sounds decodes side by side while the start-up goes on.
+    const int64_t frames = PcmDecoder::mp3Frames(bytes);
+    if (frames <= 0) return nullptr;
+    const double lengthMs = static_cast<double>(frames) * 1000.0 / PcmData::SAMPLE_RATE;
+    MixerSound::PendingPcm pcm;
+    try {
+        pcm = std::async(std::launch::async,
+                         [file = std::vector<uint8_t>(bytes.begin(), bytes.end())]() -> std::shared_ptr<const PcmData> {
+                             return PcmDecoder::decodeMp3(file);
+                         })
+                  .share();
+    } catch (const std::system_error&) {  // no thread to spare: decoded here
+        auto decoded = PcmDecoder::decodeMp3(bytes);
+        return decoded ? std::make_shared<MixerSound>(*_engine, std::move(decoded)) : nullptr;
+    }
+    return std::make_shared<MixerSound>(*_engine, std::move(pcm), lengthMs);
 }
 
 std::shared_ptr<Sound> SoundFactory::fromSamples(std::span<const uint8_t> bytes, int64_t frames,

@@ -17,7 +17,8 @@ public:
     explicit SoundFactory(AudioEngine& engine) : _engine(&engine) {}
     virtual ~SoundFactory() = default;
 
-    // A whole MP3 file held in memory; null when nothing decodes.
+    // A whole MP3 file held in memory; null when its frame headers show no MP3. Its length is
+    // known at once; the samples decode on a thread of their own, and a first play waits for them.
     virtual std::shared_ptr<Sound> fromMp3(std::span<const uint8_t> bytes);
 
     // Raw little-endian samples, format "short" (16-bit signed) or "float" (32-bit IEEE), mono or

@@ -19,7 +19,7 @@ using core::modules::ModuleParameters;
 using core::modules::ModuleState;
 using core::modules::events::ApplicationContextEvent;
 using namespace core::modules::exceptions;
-using testsupport::StubModule;
+using support::core::modules::StubModule;
 
 // Answers fixed keys, as the configurator does for what no module publishes.
 class MapProvider : public core::IRealizationProvider {

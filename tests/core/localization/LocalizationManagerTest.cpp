@@ -9,7 +9,7 @@
 
 using core::localization::LocalizationError;
 using core::localization::LocalizationManager;
-using tests::runtime::TraceLines;
+using support::base::TraceLines;
 
 namespace {
 

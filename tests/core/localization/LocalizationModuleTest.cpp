@@ -101,7 +101,7 @@ protected:
     std::shared_ptr<ILocalizationManager> manager() const { return context->getRealization<ILocalizationManager>(); }
 
     support::net::TempDir folder;
-    tests::runtime::TraceLines log;
+    support::base::TraceLines log;
     std::shared_ptr<core::ApplicationContext> context = std::make_shared<core::ApplicationContext>();
     bool contextReady = false;
     bool startedAtOnce = false;

@@ -44,7 +44,7 @@ protected:
 class PanelTest : public ::testing::Test {
 protected:
     support::ui::UiFakeContext context;
-    tests::runtime::TraceLines capture;
+    support::base::TraceLines capture;
     std::vector<std::string>& traces = capture.lines;
 };
 

@@ -49,8 +49,9 @@ std::vector<uint8_t> wavFile(uint32_t rate, uint32_t dataBytes)
 struct Loading : ::testing::Test {
     support::net::TempDir dir;
     core::ApplicationContext context;
-    sounds_test::FakePlatform platform;
-    std::shared_ptr<sounds_test::FakeSoundFactory> factory = std::make_shared<sounds_test::FakeSoundFactory>(platform);
+    support::sounds::FakePlatform platform;
+    std::shared_ptr<support::sounds::FakeSoundFactory> factory =
+        std::make_shared<support::sounds::FakeSoundFactory>(platform);
     std::unique_ptr<SoundManager> manager;
     int initialized = 0;
     std::vector<std::string> lines, errors;

@@ -12,9 +12,9 @@
 using core::storage::StorageManagerLocalStore;
 using core::storage::StorageValue;
 using platform::storage::LocalStore;
-using tests::runtime::TraceLines;
-using tests::storage::FakeLocalStore;
-using tests::storage::TempFolder;
+using support::base::TraceLines;
+using support::storage::FakeLocalStore;
+using support::storage::TempFolder;
 
 namespace {
 

@@ -32,8 +32,8 @@ Started start(const std::filesystem::path& folder, std::shared_ptr<core::modules
 
 TEST(StorageModule, PublishesTheStoreNamedByItsParameters)
 {
-    tests::storage::TempFolder folder;
-    tests::runtime::TraceLines quiet;
+    support::storage::TempFolder folder;
+    support::base::TraceLines quiet;
     auto params = std::make_shared<core::modules::ModuleParameters>();
     params->set(StorageModule::PARAM_STORE_NAME, "velmora.tavvix");
     {
@@ -59,8 +59,8 @@ TEST(StorageModule, PublishesTheStoreNamedByItsParameters)
 
 TEST(StorageModule, WithoutAStoreNameItKeepsValuesInMemory)
 {
-    tests::storage::TempFolder folder;
-    tests::runtime::TraceLines log;
+    support::storage::TempFolder folder;
+    support::base::TraceLines log;
     auto started = start(folder.path(), std::make_shared<core::modules::ModuleParameters>());
     auto storage = started.context->getRealization<IStorageManager>();
     ASSERT_NE(storage, nullptr);

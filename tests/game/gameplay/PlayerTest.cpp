@@ -23,8 +23,8 @@ Word at(int row, int column, bool horizontal, int cost)
 }
 
 struct PlayerTest : ::testing::Test {
-    std::shared_ptr<game::testing::RecordingSymbolsBagView> view =
-        std::make_shared<game::testing::RecordingSymbolsBagView>(
+    std::shared_ptr<support::game::RecordingSymbolsBagView> view =
+        std::make_shared<support::game::RecordingSymbolsBagView>(
             std::vector<std::string>{"a", "t", "e", "s", "o", "n"});
     bag::SymbolsBag bag{view};
     ScriptedBoard board;

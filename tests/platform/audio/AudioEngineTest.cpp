@@ -1,10 +1,13 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/MixerSound.h"
+#include "platform/audio/SoundFactory.h"
 #include "platform/runtime/Scheduler.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 using namespace platform::audio;
 using platform::runtime::ManualClock;
@@ -120,4 +123,21 @@ TEST(DefaultAudioEngine, EachSchedulerInTurnGetsAnEngineThatRunsOnIt)
         EXPECT_EQ(completes, 1) << "round " << round;
         Scheduler::setCurrent(nullptr);
     }
+}
+
+TEST_F(SilentEngine, AnMp3SoundKnowsItsLengthAtOnceAndPlaysOnceDecoded)
+{
+    std::ifstream file(TAVVIX_GAME_DIR "/assets/sounds/backgroundMusic.mp3", std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    SoundFactory factory(engine);
+    auto sound = factory.fromMp3(bytes);
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->length(), 40000);
+    auto channel = sound->play(39990, {});
+    ASSERT_TRUE(channel);
+    int ended = 0;
+    channel->addEventListener(SoundChannel::SOUND_COMPLETE, [&ended](platform::events::Event&) { ++ended; });
+    advance(20);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(factory.fromMp3(std::vector<uint8_t>(4096, 0x5a)), nullptr);
 }

@@ -20,16 +20,38 @@ std::vector<uint8_t> floats(std::initializer_list<float> values)
     return bytes;
 }
 
+std::vector<uint8_t> shippedSound(const std::string& name)
+{
+    std::ifstream file(TAVVIX_GAME_DIR "/assets/sounds/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 }  // namespace
 
 TEST(PcmDecoder, Mp3DecodesGaplessToTheFramesThatWereEncoded)
 {
-    std::ifstream file(TAVVIX_GAME_DIR "/assets/sounds/backgroundMusic.mp3", std::ios::binary);
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    auto bytes = shippedSound("backgroundMusic.mp3");
     ASSERT_FALSE(bytes.empty());
     auto pcm = PcmDecoder::decodeMp3(bytes);
     ASSERT_TRUE(pcm);
     EXPECT_EQ(pcm->frames(), 40 * PcmData::SAMPLE_RATE);  // a loop must not grow by the encoder's delay
+}
+
+TEST(PcmDecoder, TheFrameHeadersTellTheDecodedLengthBeforeAnythingIsDecoded)
+{
+    // Stereo music, a mono effect, and the music cut off mid-frame.
+    auto music = shippedSound("backgroundMusic.mp3");
+    const std::vector<std::pair<const char*, std::vector<uint8_t>>> files = {
+        {"music", music},
+        {"effect", shippedSound("ButtonClick.mp3")},
+        {"cut", std::vector<uint8_t>(music.begin(), music.begin() + music.size() / 2 + 77)}};
+    for (const auto& [what, bytes] : files) {
+        SCOPED_TRACE(what);
+        auto pcm = PcmDecoder::decodeMp3(bytes);
+        ASSERT_TRUE(pcm);
+        EXPECT_GT(pcm->frames(), 0);
+        EXPECT_EQ(PcmDecoder::mp3Frames(bytes), pcm->frames());
+    }
 }
 
 TEST(PcmDecoder, BytesThatAreNoMp3GiveNothing)
@@ -37,6 +59,8 @@ TEST(PcmDecoder, BytesThatAreNoMp3GiveNothing)
     std::vector<uint8_t> junk(4096, 0x5a);
     EXPECT_EQ(PcmDecoder::decodeMp3(junk), nullptr);
     EXPECT_EQ(PcmDecoder::decodeMp3({}), nullptr);
+    EXPECT_EQ(PcmDecoder::mp3Frames(junk), 0);
+    EXPECT_EQ(PcmDecoder::mp3Frames({}), 0);
 }
 
 TEST(PcmDecoder, RawSamplesAreResampledToStereoAtTheMixerRate)

@@ -23,7 +23,7 @@ std::string contents(const std::string& path)
 
 TEST(TraceLogTest, TracesGoToAFreshFileAndNotToStdout)
 {
-    tests::storage::TempFolder folder;
+    support::storage::TempFolder folder;
     const std::string path = (folder.path() / TraceLog::FILE_NAME).string();
     std::ofstream(path) << "a line of the last run\n";
 
@@ -40,7 +40,7 @@ TEST(TraceLogTest, TracesGoToAFreshFileAndNotToStdout)
 
 TEST(TraceLogTest, EchoAlsoWritesTheLinesToStdout)
 {
-    tests::storage::TempFolder folder;
+    support::storage::TempFolder folder;
     testing::internal::CaptureStdout();
     {
         auto log = TraceLog::start(folder.path().string(), true);
@@ -52,7 +52,7 @@ TEST(TraceLogTest, EchoAlsoWritesTheLinesToStdout)
 
 TEST(TraceLogTest, AFullLogSaysSoOnceAndKeepsItsSize)
 {
-    tests::storage::TempFolder folder;
+    support::storage::TempFolder folder;
     {
         auto log = TraceLog::start(folder.path().string(), false, 20);
         for (int i = 0; i < 100; ++i) traceLine("0123456789");  // 11 bytes a line
@@ -63,7 +63,7 @@ TEST(TraceLogTest, AFullLogSaysSoOnceAndKeepsItsSize)
 
 TEST(TraceLogTest, AFolderThatCannotHoldTheFileLeavesTheTracesWhereTheyWere)
 {
-    tests::storage::TempFolder folder;
+    support::storage::TempFolder folder;
     EXPECT_FALSE(TraceLog::start((folder.path() / "missing").string(), false));
 }
 

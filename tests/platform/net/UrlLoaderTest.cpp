@@ -337,7 +337,7 @@ TEST(UrlLoader, TheRuntimePumpDeliversOutcomesAndAThrowingListenerLosesNothing)
     const std::string path = dir.write("a.txt", "a");
     platform::runtime::ManualClock clock;
     platform::runtime::Stage stage(100, 100);
-    tests::runtime::TraceLines capture;
+    support::base::TraceLines capture;
     auto& traces = capture.lines;
     {
         platform::runtime::Runtime runtime(clock, stage);

@@ -30,7 +30,7 @@ private:
 
 struct RuntimeTest : ::testing::Test {
     std::vector<std::string> log;
-    tests::runtime::TraceLines capture;
+    support::base::TraceLines capture;
     std::vector<std::string>& traces = capture.lines;
     ManualClock clock{1000};
     RecordingStage stage{log};

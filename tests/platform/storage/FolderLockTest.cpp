@@ -12,7 +12,7 @@
 using platform::storage::FolderLock;
 using platform::storage::LocalStore;
 using platform::storage::StorageError;
-using tests::storage::TempFolder;
+using support::storage::TempFolder;
 
 namespace {
 

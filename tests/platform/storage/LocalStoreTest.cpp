@@ -16,8 +16,8 @@ using platform::storage::FlushStatus;
 using platform::storage::LocalStore;
 using platform::storage::StorageError;
 using platform::storage::StoreValue;
-using tests::runtime::TraceLines;
-using tests::storage::TempFolder;
+using support::base::TraceLines;
+using support::storage::TempFolder;
 
 namespace {
 

@@ -39,7 +39,7 @@ std::string settings(const std::string& bag,
 
 TEST(GameSettingsTest, ShippedFileHoldsTheGamesTables)
 {
-    const GameSettings& settings = game::testing::shippedSettings();
+    const GameSettings& settings = support::game::shippedSettings();
     EXPECT_EQ(settings.rows(), 13);
     EXPECT_EQ(settings.columns(), 13);
     EXPECT_EQ(settings.tileWidth(), 50);
@@ -82,7 +82,7 @@ TEST(GameSettingsTest, ShippedFileHoldsTheGamesTables)
 
 TEST(GameSettingsTest, ShippedTablesAreExactlyTheGames)
 {
-    const GameSettings& settings = game::testing::shippedSettings();
+    const GameSettings& settings = support::game::shippedSettings();
     // W: word multiplier, L: letter multiplier, with the factor
     const std::vector<std::string> layout = {
         "W3 . L2 . . . W3 . . . L2 . W3", ". W2 . . L3 . . . L3 . . W2 .", ". . W2 . . L2 . L2 . . W2 . .",

@@ -11,7 +11,7 @@
 namespace support::assets {
 
 // A loader the test finishes by hand, or that finishes inside load() when told to.
-class FakeLoader : public core::assets::resourceManager::loader::Loader {
+class FakeLoader : public ::core::assets::resourceManager::loader::Loader {
 public:
     enum class Outcome { LATER, COMPLETE_AT_ONCE, ERROR_AT_ONCE };
 
@@ -50,14 +50,14 @@ private:
 };
 
 // Makes FakeLoaders and keeps them in creation order.
-class FakeLoaderFactory : public core::assets::resourceManager::factory::ILoaderFactory {
+class FakeLoaderFactory : public ::core::assets::resourceManager::factory::ILoaderFactory {
 public:
     explicit FakeLoaderFactory(FakeLoader::Outcome outcome = FakeLoader::Outcome::LATER,
                                bool dropsStateOnDestroy = false)
         : _outcome(outcome), _dropsState(dropsStateOnDestroy)
     {}
 
-    std::shared_ptr<core::assets::resourceManager::loader::ILoader>
+    std::shared_ptr<::core::assets::resourceManager::loader::ILoader>
     create(const std::string& id, const std::string& path, const std::vector<std::any>& args) override
     {
         made.push_back(std::make_shared<FakeLoader>(id, path, args, _outcome, _dropsState));

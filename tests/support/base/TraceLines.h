@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tests::runtime {
+namespace support::base {
 
 // Collects trace lines while it lives, then gives the sink back.
 class TraceLines {
@@ -31,4 +31,4 @@ private:
     platform::base::TraceSink _previous;
 };
 
-}  // namespace tests::runtime
+}  // namespace support::base

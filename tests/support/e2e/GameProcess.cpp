@@ -10,7 +10,7 @@
 
 extern char** environ;
 
-namespace tests::e2e {
+namespace support::e2e {
 
 namespace {
 
@@ -111,4 +111,4 @@ std::string GameProcess::stderrText() const
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-}  // namespace tests::e2e
+}  // namespace support::e2e

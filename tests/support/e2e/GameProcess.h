@@ -6,7 +6,7 @@
 #include <string>
 #include <sys/types.h>
 
-namespace tests::e2e {
+namespace support::e2e {
 
 // The real game binary of this build, started with a clean environment: nothing inherited picks
 // a display, a video or audio driver or a storage folder, only what the test gives. Its stdout
@@ -39,4 +39,4 @@ private:
     std::filesystem::path _stderr;
 };
 
-}  // namespace tests::e2e
+}  // namespace support::e2e

@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace tests::e2e {
+namespace support::e2e {
 
 namespace {
 
@@ -51,4 +51,4 @@ VirtualDisplay::~VirtualDisplay()
     while (::waitpid(_pid, &status, 0) < 0 && errno == EINTR) {}
 }
 
-}  // namespace tests::e2e
+}  // namespace support::e2e

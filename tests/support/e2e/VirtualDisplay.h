@@ -3,7 +3,7 @@
 #include <string>
 #include <sys/types.h>
 
-namespace tests::e2e {
+namespace support::e2e {
 
 // A private X server (Xvfb) on a display number it picks itself, stopped at the end.
 class VirtualDisplay {
@@ -21,4 +21,4 @@ private:
     std::string _name;
 };
 
-}  // namespace tests::e2e
+}  // namespace support::e2e

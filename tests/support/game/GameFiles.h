@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-namespace game::testing {
+namespace support::game {
 
 // A data file of the built game tree, "" when missing.
 inline std::string readGameConfigFile(const std::string& name)
@@ -23,4 +23,4 @@ inline const setting::config::GameSettings& shippedSettings()
     return settings;
 }
 
-}  // namespace game::testing
+}  // namespace support::game

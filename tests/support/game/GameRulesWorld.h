@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace game::testing {
+namespace support::game {
 
 // The shipped board and letter points with word lists of a test's own, parsed.
 struct GameRulesWorld {
@@ -41,10 +41,10 @@ struct GameRulesWorld {
 
     GameTestEnvironment env;
     ScriptedRandom random;
-    gameplay::intellect::WordsDictionary dictionary;
-    gameplay::board::BoardData board{13, 13, shippedSettings().getMultiplierSchemeById("0")};
-    gameplay::intellect::BoardUtility utility{board, dictionary};
-    gameplay::intellect::WordsAI wordsAI{dictionary, shippedSettings().bag(), utility};
+    ::game::gameplay::intellect::WordsDictionary dictionary;
+    ::game::gameplay::board::BoardData board{13, 13, shippedSettings().getMultiplierSchemeById("0")};
+    ::game::gameplay::intellect::BoardUtility utility{board, dictionary};
+    ::game::gameplay::intellect::WordsAI wordsAI{dictionary, shippedSettings().bag(), utility};
 };
 
-}  // namespace game::testing
+}  // namespace support::game

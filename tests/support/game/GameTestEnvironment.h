@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace game::testing {
+namespace support::game {
 
 // Manual time for the game's timers and the trace lines written meanwhile.
 class GameTestEnvironment {
@@ -30,8 +30,8 @@ public:
 
     platform::runtime::ManualClock clock;
     platform::runtime::Scheduler scheduler{clock};
-    tests::runtime::TraceLines capture;
+    support::base::TraceLines capture;
     std::vector<std::string>& traces = capture.lines;
 };
 
-}  // namespace game::testing
+}  // namespace support::game

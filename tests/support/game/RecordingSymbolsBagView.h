@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-namespace game::testing {
+namespace support::game {
 
 // A rack view that keeps its letters in slot order and writes down every call it gets.
-class RecordingSymbolsBagView : public gameplay::bag::ISymbolsBagView {
+class RecordingSymbolsBagView : public ::game::gameplay::bag::ISymbolsBagView {
 public:
     explicit RecordingSymbolsBagView(std::vector<std::string> initialSymbols = {}, int length = 6)
         : _slots(std::move(initialSymbols)), _length(length)
@@ -37,7 +37,7 @@ public:
         calls.push_back("forceCreateDraggedSymbol " + std::to_string(int(x)) + "," + std::to_string(int(y)) + " " +
                         symbol);
     }
-    void forceApplyDraggedSymbol(double x, double y, std::shared_ptr<gameplay::board::TileView>) override
+    void forceApplyDraggedSymbol(double x, double y, std::shared_ptr<::game::gameplay::board::TileView>) override
     {
         calls.push_back("forceApplyDraggedSymbol " + std::to_string(int(x)) + "," + std::to_string(int(y)));
     }
@@ -85,4 +85,4 @@ private:
     std::shared_ptr<platform::display::Sprite> _display = std::make_shared<platform::display::Sprite>();
 };
 
-}  // namespace game::testing
+}  // namespace support::game

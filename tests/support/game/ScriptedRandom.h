@@ -6,10 +6,10 @@
 #include <initializer_list>
 #include <vector>
 
-namespace game::testing {
+namespace support::game {
 
 // Hands out the given numbers in turn, starting over after the last; 0 when given none.
-class ScriptedRandom : public IRandom {
+class ScriptedRandom : public ::game::IRandom {
 public:
     ScriptedRandom(std::initializer_list<double> values = {}) : _values(values) {}
 
@@ -22,4 +22,4 @@ private:
     std::size_t _next = 0;
 };
 
-}  // namespace game::testing
+}  // namespace support::game

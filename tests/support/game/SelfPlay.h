@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace game::testing {
+namespace support::game {
 
 // Games of two computer opponents on the rules alone, for measuring and cross-checking the
 // move search on real positions.
@@ -24,14 +24,14 @@ public:
     // A turn as the mover saw it: the board before the move, the rack, its strategy's length,
     // what the turn gave and the thread CPU time the whole turn (search and choice) took.
     struct Turn {
-        const gameplay::board::BoardData& board;
+        const ::game::gameplay::board::BoardData& board;
         const std::vector<std::string>& rack;
         int length;
-        const gameplay::PlayerTurnResult& result;
+        const ::game::gameplay::PlayerTurnResult& result;
         double cpuMilliseconds;
     };
 
-    SelfPlay(const setting::config::GameSettings& settings, gameplay::intellect::WordsDictionary& dictionary)
+    SelfPlay(const setting::config::GameSettings& settings, ::game::gameplay::intellect::WordsDictionary& dictionary)
         : _settings(settings), _dictionary(dictionary)
     {}
 
@@ -41,8 +41,8 @@ public:
     template <typename OnTurn>
     int play(std::uint64_t seed, int difficulty, OnTurn&& onTurn)
     {
-        using namespace gameplay;
-        Random random(seed);
+        using namespace ::game::gameplay;
+        ::game::Random random(seed);
         board::BoardData boardData(_settings.rows(), _settings.columns(), _settings.getMultiplierSchemeById("0"));
         intellect::BoardUtility utility(boardData, _dictionary);
         intellect::WordsAI wordsAI(_dictionary, _settings.bag(), utility);
@@ -92,9 +92,9 @@ private:
 
     // The opponent's source of chance that also follows its cycle of strategies, to tell which
     // length each turn searches with.
-    class MirrorRandom : public IRandom {
+    class MirrorRandom : public ::game::IRandom {
     public:
-        MirrorRandom(IRandom& source, std::vector<setting::config::AIStrategy> bank)
+        MirrorRandom(::game::IRandom& source, std::vector<setting::config::AIStrategy> bank)
             : _source(source), _bank(std::move(bank))
         {}
 
@@ -115,14 +115,14 @@ private:
         }
 
     private:
-        IRandom& _source;
+        ::game::IRandom& _source;
         std::vector<setting::config::AIStrategy> _bank;
         std::vector<setting::config::AIStrategy> _cycle;
         bool _firstOfTurn = false;
         int _length = 0;
     };
 
-    static void lay(gameplay::board::BoardData& boardData, const gameplay::intellect::Word& word)
+    static void lay(::game::gameplay::board::BoardData& boardData, const ::game::gameplay::intellect::Word& word)
     {
         for (const auto& symbol : word.usedSymbols())
             boardData
@@ -132,7 +132,7 @@ private:
     }
 
     const setting::config::GameSettings& _settings;
-    gameplay::intellect::WordsDictionary& _dictionary;
+    ::game::gameplay::intellect::WordsDictionary& _dictionary;
 };
 
-}  // namespace game::testing
+}  // namespace support::game

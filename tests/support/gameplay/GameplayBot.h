@@ -47,13 +47,13 @@ private:
         auto& controller = *_world.controller;
         const std::vector<std::string> letters = controller.bag().symbols();
         if (controller.board().numOccupiedCells() == 0) return playFirstWord(letters);
-        game::gameplay::board::BoardData mirror(13, 13, game::testing::shippedSettings().getMultiplierSchemeById("0"));
+        game::gameplay::board::BoardData mirror(13, 13, support::game::shippedSettings().getMultiplierSchemeById("0"));
         for (int row = 0; row < 13; ++row)
             for (int column = 0; column < 13; ++column)
                 if (const auto letter = controller.board().getSymbolAt(row, column))
                     mirror.at(row, column).setSymbol(*letter);
         game::gameplay::intellect::BoardUtility utility(mirror, _world.dictionary);
-        game::gameplay::intellect::WordsAI search(_world.dictionary, game::testing::shippedSettings().bag(), utility);
+        game::gameplay::intellect::WordsAI search(_world.dictionary, support::game::shippedSettings().bag(), utility);
         std::vector<game::gameplay::intellect::Word> found = search.search(mirror, &letters, 6);
         if (found.empty()) return false;
         const auto& best = *std::max_element(found.begin(), found.end(),

@@ -49,7 +49,7 @@ struct GameplayPosition {
                 game::gameplay::controller::SavedGame::TOTAL_TILES - static_cast<int>(used.size() + tiles.size());
             for (int i = 0; i < filler; ++i) set(rows, i / 13, i % 13, "q", "");
         } else {
-            tiles = game::gameplay::bag::SymbolsCommonFund(game::testing::shippedSettings().bag()).symbols();
+            tiles = game::gameplay::bag::SymbolsCommonFund(support::game::shippedSettings().bag()).symbols();
             // A tile the full fund has too few of stands in for another one.
             for (const auto& tile : used) {
                 const auto found = std::find(tiles.begin(), tiles.end(), tile);

@@ -45,11 +45,11 @@ public:
     GameplayWorld(std::uint64_t seed = 1, const std::vector<std::string>& userWords = {},
                   const std::vector<std::string>& opponentWords = {}, const ViewFactoryMaker& makeViews = {})
         : random(seed),
-          dictionary(userWords.empty() ? game::testing::readGameConfigFile("user_words.txt") : join(userWords, "\n"),
+          dictionary(userWords.empty() ? support::game::readGameConfigFile("user_words.txt") : join(userWords, "\n"),
                      opponentWords.empty() && userWords.empty()
-                         ? game::testing::readGameConfigFile("opponent_words.txt")
+                         ? support::game::readGameConfigFile("opponent_words.txt")
                          : join(opponentWords, "\r\n"),
-                     game::testing::shippedSettings().bag().symbolsCost(), random)
+                     support::game::shippedSettings().bag().symbolsCost(), random)
     {
         platform::animation::Juggler::main().purge();
         dictionary.parse();
@@ -71,7 +71,7 @@ public:
 
     Controller& start()
     {
-        controller = std::make_unique<Controller>(context, game::testing::shippedSettings(), dictionary, random);
+        controller = std::make_unique<Controller>(context, support::game::shippedSettings(), dictionary, random);
         return *controller;
     }
     // A new game as the screen flow starts one: every game after the first one, or after
@@ -139,7 +139,7 @@ public:
         otherStorage->saveData(setting::StorageItemKey::PROGRESS, text);
         game::Random otherRandom(0);
         {
-            Controller other(otherContext, game::testing::shippedSettings(), dictionary, otherRandom);
+            Controller other(otherContext, support::game::shippedSettings(), dictionary, otherRandom);
             if (other.initedWithRestoreData()) other.initialize();
         }
         setting::GameConstants::CURRENT_GAMEPLAY_ID = gamePlay;
@@ -159,7 +159,7 @@ public:
 
     static constexpr int STEP_MS = 50;
 
-    game::testing::GameTestEnvironment env;
+    support::game::GameTestEnvironment env;
     game::Random random;
     game::gameplay::intellect::WordsDictionary dictionary;
     std::shared_ptr<core::eventbus::EventBusProxy> bus =
@@ -217,7 +217,7 @@ private:
 
     static std::string join(const std::vector<std::string>& lines, const std::string& separator)
     {
-        return game::testing::GameRulesWorld::join(lines, separator);
+        return support::game::GameRulesWorld::join(lines, separator);
     }
     void loadTexts()
     {

@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    tests::storage::TempFolder _folder;
+    support::storage::TempFolder _folder;
 };
 
 }  // namespace support::net

@@ -23,8 +23,8 @@ namespace support::screens {
 
 namespace {
 
-using core::ui::components::textfield::VelBitmapFont;
-using core::ui::components::textfield::VelTextField;
+using ::core::ui::components::textfield::VelBitmapFont;
+using ::core::ui::components::textfield::VelTextField;
 using platform::display::TouchPhase;
 using setting::AssetsHelper;
 
@@ -59,19 +59,19 @@ HeadlessScreens::HeadlessScreens(std::uint64_t seed, const std::vector<std::stri
       textures(std::make_shared<ScreenTextures>(TEXTURES, true)),
       files(std::make_shared<ScreenFiles>(GAME_DIR)),
       ads(std::make_shared<ScreenFakeAdRequester>(world.sound->played)),
-      pools(std::make_shared<core::poolmanager::DefaultPoolManagerImplementation>()),
+      pools(std::make_shared<::core::poolmanager::DefaultPoolManagerImplementation>()),
       stage(std::make_shared<platform::display::Stage>(WIDTH, HEIGHT)),
       touches(*stage)
 {
     auto& context = *world.context;
-    context.add<core::fsm::IFSMFactory>(core::fsm::DefaultFSMFactory::create(world.bus, pools));
-    context.add<core::assets::textureManager::ITextureManager>(textures);
-    context.add<core::assets::fileManager::IFileManager>(files);
+    context.add<::core::fsm::IFSMFactory>(::core::fsm::DefaultFSMFactory::create(world.bus, pools));
+    context.add<::core::assets::textureManager::ITextureManager>(textures);
+    context.add<::core::assets::fileManager::IFileManager>(files);
     context.add<::ui::adrequester::IAdRequester>(ads);
-    context.add<game::gameplay::controller::IGameplayViewFactory>(
-        std::make_shared<game::gameplay::controller::GameplayViewFactory>(textures, world.sound, world.bus, 1));
-    gui = std::make_shared<core::ui::guiSystem::GuiBuilder>(&context, textures, world.texts);
-    context.add<core::ui::guiSystem::IGuiBuilder>(gui);
+    context.add<::game::gameplay::controller::IGameplayViewFactory>(
+        std::make_shared<::game::gameplay::controller::GameplayViewFactory>(textures, world.sound, world.bus, 1));
+    gui = std::make_shared<::core::ui::guiSystem::GuiBuilder>(&context, textures, world.texts);
+    context.add<::core::ui::guiSystem::IGuiBuilder>(gui);
     for (const auto& [name, panelClass] : ::ui::guimanager::ScreenClasses::all()) context.addNamed(name, panelClass);
     registerFonts();
 }
@@ -96,16 +96,16 @@ void HeadlessScreens::registerFonts()
     }
 }
 
-void HeadlessScreens::registerScreen(const std::string& panelName, core::panels::panelManager::PanelClass panelClass)
+void HeadlessScreens::registerScreen(const std::string& panelName, ::core::panels::panelManager::PanelClass panelClass)
 {
     world.context->addNamed(panelName, std::move(panelClass));
 }
 
 void HeadlessScreens::start()
 {
-    panels = std::make_shared<core::panels::panelManager::PanelManager>(world.context.get());
+    panels = std::make_shared<::core::panels::panelManager::PanelManager>(world.context.get());
     panels->setDisplayContainer(*stage, WIDTH, HEIGHT);
-    world.context->add<core::panels::panelManager::IPanelManager>(panels);
+    world.context->add<::core::panels::panelManager::IPanelManager>(panels);
     world.start();
     flow = std::make_unique<::ui::guimanager::GUIManager>(world.context, *world.controller);
 }
@@ -115,7 +115,7 @@ void HeadlessScreens::stop()
     if (flow) flow->destroy();
     flow.reset();
     stage->removeChildren(0, -1, true);
-    world.context->add<core::panels::panelManager::IPanelManager>(nullptr);
+    world.context->add<::core::panels::panelManager::IPanelManager>(nullptr);
     panels.reset();
     world.controller.reset();
     platform::animation::Juggler::main().purge();
@@ -148,9 +148,9 @@ void HeadlessScreens::release(double x, double y)
     touches.process(0, TouchPhase::Ended, x, y);
 }
 
-game::gameplay::bag::SymbolsBagView& HeadlessScreens::rack()
+::game::gameplay::bag::SymbolsBagView& HeadlessScreens::rack()
 {
-    return dynamic_cast<game::gameplay::bag::SymbolsBagView&>(*controller().bag().view());
+    return dynamic_cast<::game::gameplay::bag::SymbolsBagView&>(*controller().bag().view());
 }
 
 platform::base::Point HeadlessScreens::slotCentre(int slot)
@@ -165,7 +165,7 @@ platform::base::Point HeadlessScreens::cellCentre(int row, int column)
 {
     const auto corner = controller().board().getSymbolGlobalCoordsAt(row, column);
     const double half =
-        world.context->getRealization<game::gameplay::controller::IGameplayViewFactory>()->scaleFactor() *
+        world.context->getRealization<::game::gameplay::controller::IGameplayViewFactory>()->scaleFactor() *
         setting::PlatformSpecificUIConstants::TILE_WIDTH / 2.0;
     return {corner.x + half, corner.y + half};
 }
@@ -254,9 +254,9 @@ std::string HeadlessScreens::state() const
     return flow && flow->currentState() ? flow->currentState()->name() : "";
 }
 
-std::vector<std::shared_ptr<core::panels::IPanel>> HeadlessScreens::open(const std::string& panelName) const
+std::vector<std::shared_ptr<::core::panels::IPanel>> HeadlessScreens::open(const std::string& panelName) const
 {
-    return panels ? panels->getPanel(panelName) : std::vector<std::shared_ptr<core::panels::IPanel>>{};
+    return panels ? panels->getPanel(panelName) : std::vector<std::shared_ptr<::core::panels::IPanel>>{};
 }
 
 std::vector<std::string> HeadlessScreens::analyticsLines(const std::string& start) const

@@ -60,7 +60,7 @@ public:
     HeadlessScreens& operator=(const HeadlessScreens&) = delete;
 
     // Replaces the class of a screen name before start.
-    void registerScreen(const std::string& panelName, core::panels::panelManager::PanelClass panelClass);
+    void registerScreen(const std::string& panelName, ::core::panels::panelManager::PanelClass panelClass);
     // The controller from the store as it stands, then the screen flow.
     void start();
     // Drops the flow, the screens and the controller, keeping the store, and starts again.
@@ -73,7 +73,7 @@ public:
     void move(double x, double y);
     void release(double x, double y);
     // The controller's rack view.
-    game::gameplay::bag::SymbolsBagView& rack();
+    ::game::gameplay::bag::SymbolsBagView& rack();
     // The stage point at the centre of a rack slot's tile, or of a board cell.
     platform::base::Point slotCentre(int slot);
     platform::base::Point cellCentre(int row, int column);
@@ -97,7 +97,7 @@ public:
 
     // The machine's state, "" before start.
     std::string state() const;
-    std::vector<std::shared_ptr<core::panels::IPanel>> open(const std::string& panelName) const;
+    std::vector<std::shared_ptr<::core::panels::IPanel>> open(const std::string& panelName) const;
     // The first open screen of that name as T, or null.
     template <typename T>
     std::shared_ptr<T> screen(const std::string& panelName) const
@@ -121,11 +121,11 @@ public:
     std::shared_ptr<ScreenTextures> textures;
     std::shared_ptr<ScreenFiles> files;
     std::shared_ptr<ScreenFakeAdRequester> ads;
-    std::shared_ptr<core::poolmanager::DefaultPoolManagerImplementation> pools;
-    std::shared_ptr<core::ui::guiSystem::GuiBuilder> gui;
+    std::shared_ptr<::core::poolmanager::DefaultPoolManagerImplementation> pools;
+    std::shared_ptr<::core::ui::guiSystem::GuiBuilder> gui;
     std::shared_ptr<platform::display::Stage> stage;
     platform::display::TouchProcessor touches;
-    std::shared_ptr<core::panels::panelManager::PanelManager> panels;
+    std::shared_ptr<::core::panels::panelManager::PanelManager> panels;
     std::unique_ptr<::ui::guimanager::GUIManager> flow;
 
 private:

@@ -7,7 +7,7 @@
 
 namespace support::screens {
 
-std::shared_ptr<core::assets::fileManager::IFile> ScreenFiles::getFile(const std::string& name) const
+std::shared_ptr<::core::assets::fileManager::IFile> ScreenFiles::getFile(const std::string& name) const
 {
     if (const auto it = _files.find(name); it != _files.end()) return it->second;
     std::ifstream in(_gameDir + "/" + name, std::ios::binary);

@@ -14,7 +14,7 @@ namespace support::sounds {
 // An ISoundManager that plays nothing and remembers what it was asked: every playSound call as
 // "id", or "id pan volume loops" when one of those is not the default, every stop, and the
 // per-type mute flags and volumes, with the manager's events.
-class FakeSoundManager : public core::sounds::soundManager::ISoundManager {
+class FakeSoundManager : public ::core::sounds::soundManager::ISoundManager {
 public:
     std::vector<std::string> played;
     std::vector<std::string> stops;
@@ -22,21 +22,21 @@ public:
 
     // Sends INITIALIZED at once, as a manager with nothing to load does.
     void initialize(pugi::xml_node = {}, BatchPtr = nullptr,
-                    std::shared_ptr<core::sounds::soundManager::ISoundLibrary> = nullptr) override
+                    std::shared_ptr<::core::sounds::soundManager::ISoundLibrary> = nullptr) override
     {
         ++initializeCalls;
-        dispatchEventWith(core::sounds::soundManager::SoundManagerEvent::LOADING_PROGRESS, false,
-                          core::sounds::soundManager::SoundManagerEvent::LoadingProgress{1});
-        dispatchEventWith(core::sounds::soundManager::SoundManagerEvent::INITIALIZED);
+        dispatchEventWith(::core::sounds::soundManager::SoundManagerEvent::LOADING_PROGRESS, false,
+                          ::core::sounds::soundManager::SoundManagerEvent::LoadingProgress{1});
+        dispatchEventWith(::core::sounds::soundManager::SoundManagerEvent::INITIALIZED);
     }
-    std::shared_ptr<core::sounds::soundManager::ISoundClip> getSound(const std::string&) override { return nullptr; }
-    void addSound(SoundPtr, std::shared_ptr<core::sounds::soundManager::SoundClipParams>) override {}
+    std::shared_ptr<::core::sounds::soundManager::ISoundClip> getSound(const std::string&) override { return nullptr; }
+    void addSound(SoundPtr, std::shared_ptr<::core::sounds::soundManager::SoundClipParams>) override {}
     void removeSound(const std::string&) override {}
     int getNumSounds(int = -1) const override { return 0; }
-    std::shared_ptr<core::sounds::soundManager::ISoundClipChannel> playSound(const std::string& name, double pan = 0,
-                                                                             double volume = -1, int numLoops = -2,
-                                                                             double = 0, Callback = {},
-                                                                             Callback = {}) override
+    std::shared_ptr<::core::sounds::soundManager::ISoundClipChannel> playSound(const std::string& name, double pan = 0,
+                                                                               double volume = -1, int numLoops = -2,
+                                                                               double = 0, Callback = {},
+                                                                               Callback = {}) override
     {
         std::string call = name;
         if (pan != 0 || volume != -1 || numLoops != -2) {
@@ -58,8 +58,8 @@ public:
     {
         for (int each : types(type)) {
             _muted[static_cast<size_t>(each)] = muted;
-            dispatchEventWith(core::sounds::soundManager::SoundClipEvent::MUTE_CHANGED, false,
-                              core::sounds::soundManager::SoundClipEvent::TypeChange{each});
+            dispatchEventWith(::core::sounds::soundManager::SoundClipEvent::MUTE_CHANGED, false,
+                              ::core::sounds::soundManager::SoundClipEvent::TypeChange{each});
         }
     }
     bool isSoundTypeMuted(int type) const override

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-namespace sounds_test {
+namespace support::sounds {
 
 FakeChannel::FakeChannel(FakePlatform& platform, double length, double start,
                          const platform::audio::SoundTransform& transform)
@@ -75,4 +75,4 @@ std::shared_ptr<platform::audio::Sound> FakeSoundFactory::fromSamples(std::span<
     return _platform.sound(static_cast<double>(frames) * 1000 / sampleRate);
 }
 
-}  // namespace sounds_test
+}  // namespace support::sounds

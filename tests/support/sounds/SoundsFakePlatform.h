@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace sounds_test {
+namespace support::sounds {
 
 class FakePlatform;
 
@@ -93,4 +93,4 @@ private:
     FakePlatform& _platform;
 };
 
-}  // namespace sounds_test
+}  // namespace support::sounds

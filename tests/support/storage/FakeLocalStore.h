@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace tests::storage {
+namespace support::storage {
 
 // A local store in memory whose flush answers what the test says, to drive the pending path.
 class FakeLocalStore : public platform::storage::ILocalStore {
@@ -53,4 +53,4 @@ private:
     platform::storage::StoreValue _data = platform::storage::StoreValue::object();
 };
 
-}  // namespace tests::storage
+}  // namespace support::storage

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-namespace tests::storage {
+namespace support::storage {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
@@ -29,4 +29,4 @@ private:
     std::filesystem::path _path;
 };
 
-}  // namespace tests::storage
+}  // namespace support::storage

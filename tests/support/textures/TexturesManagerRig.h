@@ -31,12 +31,12 @@ struct Outcome {
 // timers on a manual clock. ErrorLog reports are kept without their call stack.
 class TexturesManagerRig {
 public:
-    using Resource = std::shared_ptr<core::assets::resourceManager::IResource>;
+    using Resource = std::shared_ptr<::core::assets::resourceManager::IResource>;
 
     TexturesManagerRig()
     {
         platform::runtime::Scheduler::setCurrent(&scheduler);
-        core::common::logger::ErrorLog::callback = [this](const std::string& text) {
+        ::core::common::logger::ErrorLog::callback = [this](const std::string& text) {
             reports.push_back(text.substr(0, text.find('\n')));
         };
         files->initialize();
@@ -48,7 +48,7 @@ public:
     {
         manager->destroy();
         resources->destroy();
-        core::common::logger::ErrorLog::callback = nullptr;
+        ::core::common::logger::ErrorLog::callback = nullptr;
         platform::runtime::Scheduler::setCurrent(nullptr);
     }
 
@@ -79,12 +79,12 @@ public:
     platform::runtime::ManualClock clock{1000};
     platform::runtime::Scheduler scheduler{clock};
     support::net::TempDir dir;
-    std::shared_ptr<core::assets::fileManager::FileManager> files =
-        std::make_shared<core::assets::fileManager::FileManager>();
-    std::shared_ptr<core::assets::resourceManager::ResourceManager> resources =
-        std::make_shared<core::assets::resourceManager::ResourceManager>(files);
-    std::shared_ptr<core::assets::textureManager::TextureManager> manager =
-        std::make_shared<core::assets::textureManager::TextureManager>(resources, files);
+    std::shared_ptr<::core::assets::fileManager::FileManager> files =
+        std::make_shared<::core::assets::fileManager::FileManager>();
+    std::shared_ptr<::core::assets::resourceManager::ResourceManager> resources =
+        std::make_shared<::core::assets::resourceManager::ResourceManager>(files);
+    std::shared_ptr<::core::assets::textureManager::TextureManager> manager =
+        std::make_shared<::core::assets::textureManager::TextureManager>(resources, files);
     std::vector<std::string> reports;
 };
 

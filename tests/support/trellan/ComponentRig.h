@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-namespace tests::trellan {
+namespace support::trellan {
 
 // A tracking manager on a manual clock whose timers this rig fires; operations run at once and
 // messages stay in the important queue.
@@ -23,7 +23,7 @@ struct ComponentRig {
         manager = std::make_shared<::trellan::analytics::sdk::impl::TrackingManager>(
             environment, important, std::make_shared<::trellan::analytics::sdk::impl::queue::MemoryQueue>(),
             std::make_shared<::trellan::sender::HttpEventSender>("http://127.0.0.1:9/"),
-            std::make_shared<SyncDispatcher>(), core::analytic::Settings::Default(),
+            std::make_shared<SyncDispatcher>(), ::core::analytic::Settings::Default(),
             std::make_shared<::trellan::analytics::sdk::utils::FixedWallClock>(1709640429900), clock);
     }
     ~ComponentRig() { platform::runtime::Scheduler::setCurrent(nullptr); }
@@ -54,4 +54,4 @@ struct ComponentRig {
     std::shared_ptr<::trellan::analytics::sdk::impl::TrackingManager> manager;
 };
 
-}  // namespace tests::trellan
+}  // namespace support::trellan

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-namespace tests::trellan {
+namespace support::trellan {
 
 // A runtime on a manual clock with the loopback servers a delivery test talks to. Timers and
 // request time-outs move only with the clock; the sockets are real, so pumping waits for them a
@@ -92,4 +92,4 @@ private:
     std::unique_ptr<support::net::NetTestServer> _tls;
 };
 
-}  // namespace tests::trellan
+}  // namespace support::trellan

@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-namespace tests::trellan {
+namespace support::trellan {
 
 // An environment with fixed ids and plain fields, and the game-play contexts kept as the
 // device's are: setting one makes it current, clearing the current one leaves none current and
 // every context stays registered.
-class FakeEnvironment : public core::analytic::IEnvironment {
+class FakeEnvironment : public ::core::analytic::IEnvironment {
 public:
     static constexpr const char* APP_ID = "11111111-2222-4333-8444-555555555555";
     static constexpr const char* HOST_ID = "66666666-7777-4888-9999-aaaaaaaaaaaa";
@@ -20,11 +20,11 @@ public:
     static constexpr const char* APP_INSTANCE_ID = "9a8b7c6d-5e4f-4a3b-9c2d-1e0f9a8b7c6d";
     static constexpr const char* SESSION_ID = "e1d2c3b4-a596-4878-9a6b-5c4d3e2f1a0b";
 
-    core::analytic::WindowState windowState() override { return core::analytic::WindowState::Window(); }
-    core::analytic::InputState inputState() const override { return core::analytic::InputState::Touch(); }
-    core::analytic::ScreenOrientation screenOrientation() const override
+    ::core::analytic::WindowState windowState() override { return ::core::analytic::WindowState::Window(); }
+    ::core::analytic::InputState inputState() const override { return ::core::analytic::InputState::Touch(); }
+    ::core::analytic::ScreenOrientation screenOrientation() const override
     {
-        return core::analytic::ScreenOrientation::Portrait();
+        return ::core::analytic::ScreenOrientation::Portrait();
     }
     std::string os() const override { return "Linux"; }
     std::string screenResolution() const override { return "1920x1080"; }
@@ -82,4 +82,4 @@ private:
     int _stepNumber = 0;
 };
 
-}  // namespace tests::trellan
+}  // namespace support::trellan

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace tests::trellan {
+namespace support::trellan {
 
 // Sets TZ for the test's life, then puts the old zone back.
 class ScopedTimeZone {
@@ -31,4 +31,4 @@ private:
     std::optional<std::string> _previous;
 };
 
-}  // namespace tests::trellan
+}  // namespace support::trellan

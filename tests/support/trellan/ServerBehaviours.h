@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tests::trellan {
+namespace support::trellan {
 
 // How a request to the collection service ends, as its sender sees it.
 enum class Outcome {
@@ -101,4 +101,4 @@ inline std::vector<ServerBehaviour> serverBehaviours()
     return rows;
 }
 
-}  // namespace tests::trellan
+}  // namespace support::trellan

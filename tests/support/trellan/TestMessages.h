@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace tests::trellan {
+namespace support::trellan {
 
 // A well-formed message with a fresh GUID id.
 inline std::shared_ptr<::trellan::analytics::sdk::impl::model::EventMessage> message(const std::string& name,
@@ -33,4 +33,4 @@ inline std::vector<std::string> names(const ::trellan::analytics::sdk::impl::que
     return out;
 }
 
-}  // namespace tests::trellan
+}  // namespace support::trellan

@@ -14,23 +14,23 @@
 namespace support::ui {
 
 // A machine that only enters its initial state; panels never move theirs.
-class UiFakeFsm : public core::fsm::IFSM {
+class UiFakeFsm : public ::core::fsm::IFSM {
 public:
     explicit UiFakeFsm(std::string name) : _name(std::move(name)) {}
 
-    void initialaize(const core::fsm::IFSMConfiguration& configuration) override
+    void initialaize(const ::core::fsm::IFSMConfiguration& configuration) override
     {
         configuration.validate();
         for (const auto& state : configuration.getStates()) _states[state->name()] = state;
         _current = configuration.getInitialState();
     }
     const std::string& getName() const override { return _name; }
-    std::shared_ptr<core::fsm::IState> getCurrentState() const override { return _current; }
-    std::shared_ptr<core::fsm::IState> goToState(const std::string& stateName) override
+    std::shared_ptr<::core::fsm::IState> getCurrentState() const override { return _current; }
+    std::shared_ptr<::core::fsm::IState> goToState(const std::string& stateName) override
     {
         return _current = getStateByName(stateName);
     }
-    std::shared_ptr<core::fsm::IState> getStateByName(const std::string& stateName) const override
+    std::shared_ptr<::core::fsm::IState> getStateByName(const std::string& stateName) const override
     {
         const auto it = _states.find(stateName);
         return it == _states.end() ? nullptr : it->second;
@@ -38,15 +38,15 @@ public:
 
 private:
     std::string _name;
-    std::map<std::string, std::shared_ptr<core::fsm::IState>> _states;
-    std::shared_ptr<core::fsm::IState> _current;
+    std::map<std::string, std::shared_ptr<::core::fsm::IState>> _states;
+    std::shared_ptr<::core::fsm::IState> _current;
 };
 
-class UiFakeFsmFactory : public core::fsm::IFSMFactory {
+class UiFakeFsmFactory : public ::core::fsm::IFSMFactory {
 public:
-    std::shared_ptr<core::fsm::IFSM> createFSM(const std::string& name,
-                                               const core::fsm::IFSMConfiguration& configuration,
-                                               std::optional<std::string> = std::nullopt) override
+    std::shared_ptr<::core::fsm::IFSM> createFSM(const std::string& name,
+                                                 const ::core::fsm::IFSMConfiguration& configuration,
+                                                 std::optional<std::string> = std::nullopt) override
     {
         auto machine = std::make_shared<UiFakeFsm>(name);
         machine->initialaize(configuration);
@@ -58,14 +58,14 @@ public:
 };
 
 // A context that serves whatever realizations a test puts in it.
-class UiFakeContext : public core::IApplicationContext {
+class UiFakeContext : public ::core::IApplicationContext {
 public:
-    UiFakeContext() { add<core::fsm::IFSMFactory>(fsmFactory); }
+    UiFakeContext() { add<::core::fsm::IFSMFactory>(fsmFactory); }
 
     template <typename I>
     void add(std::shared_ptr<I> service)
     {
-        _realizations[platform::base::qualifiedName<I>()] = core::makeRealization<I>(service);
+        _realizations[platform::base::qualifiedName<I>()] = ::core::makeRealization<I>(service);
     }
     // An entry under a string key, as the configurator registers the screen classes.
     void addNamed(const std::string& key, std::any entry) { _realizations[key] = std::move(entry); }
@@ -76,7 +76,7 @@ public:
     ModulePtr getModule(const std::string&) const override { return nullptr; }
     void addModule(ModulePtr) override {}
     void reinitModule(ModulePtr) override {}
-    void setRealizationProvider(std::shared_ptr<core::IRealizationProvider>) override {}
+    void setRealizationProvider(std::shared_ptr<::core::IRealizationProvider>) override {}
     std::any getRealizationByName(const std::string& key) const override
     {
         const auto it = _realizations.find(key);

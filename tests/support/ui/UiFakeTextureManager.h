@@ -5,7 +5,7 @@
 namespace support::ui {
 
 // The texture manager with nothing behind it: tests override the region lookup they need.
-class UiFakeTextureManager : public core::assets::textureManager::ITextureManager {
+class UiFakeTextureManager : public ::core::assets::textureManager::ITextureManager {
 public:
     int64_t sizeTextures() const override { return 0; }
     bool loadAsynkCompressedTexture() const override { return false; }

@@ -5,7 +5,7 @@
 namespace support::ui {
 
 // An animated transition that ends only when the test says so.
-class UiFakeTransition : public core::panels::transition::BasePanelTransition {
+class UiFakeTransition : public ::core::panels::transition::BasePanelTransition {
 public:
     using BasePanelTransition::BasePanelTransition;
 

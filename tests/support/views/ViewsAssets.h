@@ -42,7 +42,7 @@ public:
     }
     ~ViewsAssets()
     {
-        for (const auto& face : FACES) core::ui::components::textfield::VelTextField::unregisterBitmapFont(face);
+        for (const auto& face : FACES) ::core::ui::components::textfield::VelTextField::unregisterBitmapFont(face);
     }
     ViewsAssets(const ViewsAssets&) = delete;
     ViewsAssets& operator=(const ViewsAssets&) = delete;
@@ -75,8 +75,8 @@ private:
             const std::string xml = R"(<font><info face=")" + face +
                                     R"(" size="20"/><common lineHeight="14" base="12"/><chars>)" + chars +
                                     "</chars></font>";
-            core::ui::components::textfield::VelTextField::registerBitmapFont(
-                std::make_shared<core::ui::components::textfield::VelBitmapFont>(textures.get(), "font/", xml), face);
+            ::core::ui::components::textfield::VelTextField::registerBitmapFont(
+                std::make_shared<::core::ui::components::textfield::VelBitmapFont>(textures.get(), "font/", xml), face);
         }
     }
 };

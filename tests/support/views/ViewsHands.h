@@ -26,8 +26,8 @@ public:
     explicit ViewsHands(gameplay::testing::GameplayWorld& world)
         : _world(world),
           _board(world.controller->board().view()),
-          _rack(
-              std::dynamic_pointer_cast<game::gameplay::bag::SymbolsBagView>(world.controller->bag().view()->display()))
+          _rack(std::dynamic_pointer_cast<::game::gameplay::bag::SymbolsBagView>(
+              world.controller->bag().view()->display()))
     {
         _stage->addChild(_board);
         _board->setPosition(15, 127);
@@ -75,7 +75,7 @@ public:
     }
 
 private:
-    static platform::base::Point centreOf(const game::gameplay::bag::SymbolView& tile)
+    static platform::base::Point centreOf(const ::game::gameplay::bag::SymbolView& tile)
     {
         return tile.localToGlobal({tile.faceWidth() / 2, tile.faceHeight() / 2});
     }
@@ -85,7 +85,7 @@ private:
         _touches.process(0, platform::display::TouchPhase::Moved, to.x, to.y);
         _touches.process(0, platform::display::TouchPhase::Ended, to.x, to.y);
     }
-    void tap(const game::gameplay::bag::SymbolView& tile)
+    void tap(const ::game::gameplay::bag::SymbolView& tile)
     {
         const auto at = centreOf(tile);
         _touches.process(0, platform::display::TouchPhase::Began, at.x, at.y);
@@ -97,7 +97,7 @@ private:
     std::shared_ptr<platform::display::Stage> _stage = std::make_shared<platform::display::Stage>(682, 1024);
     platform::display::TouchProcessor _touches{*_stage};
     std::shared_ptr<platform::display::DisplayObject> _board;
-    std::shared_ptr<game::gameplay::bag::SymbolsBagView> _rack;
+    std::shared_ptr<::game::gameplay::bag::SymbolsBagView> _rack;
     int _placed = 0;
 };
 

@@ -28,7 +28,7 @@ public:
     {
         platform::animation::Juggler::main().purge();
         // The points of the letters the tests use.
-        costs = std::make_unique<game::gameplay::intellect::WordsDictionary>(
+        costs = std::make_unique<::game::gameplay::intellect::WordsDictionary>(
             "aa", "aa", std::unordered_map<std::string, int>{{"a", 1}, {"b", 3}, {"e", 1}, {"k", 5}, {"q", 10}});
         listen();
     }
@@ -55,15 +55,15 @@ public:
     std::vector<std::string> newEvents() { return take(events, _eventsRead); }
     std::vector<std::string> newSounds() { return take(sound->played, _soundsRead); }
 
-    game::testing::GameTestEnvironment env;
+    support::game::GameTestEnvironment env;
     ViewsAssets assets;
     std::shared_ptr<ViewsFakeTextures> textures = assets.textures;
     std::shared_ptr<support::sounds::FakeSoundManager> sound = std::make_shared<support::sounds::FakeSoundManager>();
-    std::shared_ptr<core::eventbus::EventBusProxy> bus =
-        std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
+    std::shared_ptr<::core::eventbus::EventBusProxy> bus =
+        std::make_shared<::core::eventbus::EventBusProxy>(nullptr, nullptr);
     std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(682, 1024);
     platform::display::TouchProcessor touches{*stage};
-    std::unique_ptr<game::gameplay::intellect::WordsDictionary> costs;
+    std::unique_ptr<::game::gameplay::intellect::WordsDictionary> costs;
     // "drop_symbol_outside_bag q", "exchange_complete", "uiEventScoreFlyComplete opponent", ...
     std::vector<std::string> events;
     int lastId = -1;  // of the tile the last rack event named
@@ -77,9 +77,9 @@ private:
     }
     void listen()
     {
-        using game::gameplay::bag::SymbolDropData;
-        using game::gameplay::bag::SymbolsBagEventType;
-        using game::gameplay::bag::SymbolSelectionData;
+        using ::game::gameplay::bag::SymbolDropData;
+        using ::game::gameplay::bag::SymbolsBagEventType;
+        using ::game::gameplay::bag::SymbolSelectionData;
         const auto& engine = setting::EventBusConstants::TOPIC_ENGINE;
         const auto name = [](const std::string& type) { return type.substr(type.find('.') + 1); };
         for (const auto* type : {&SymbolsBagEventType::DROP_SYMBOL_OUTSIDE_BAG,
@@ -106,9 +106,9 @@ private:
             SymbolsBagEventType::EXCHANGE_COMPLETE, [this, name](auto& e) { events.push_back(name(e.type())); },
             engine);
         bus->addBusEventListener(
-            game::gameplay::board::BoardEventType::UI_EVENT_SCORE_FLY_COMPLETE,
+            ::game::gameplay::board::BoardEventType::UI_EVENT_SCORE_FLY_COMPLETE,
             [this](platform::events::Event& e) {
-                const bool opponent = e.data<game::gameplay::board::ScoreFlyCompleteData>()->opponent;
+                const bool opponent = e.data<::game::gameplay::board::ScoreFlyCompleteData>()->opponent;
                 events.push_back(e.type() + (opponent ? " opponent" : " player"));
             },
             engine);

@@ -95,7 +95,7 @@ TEST_F(InterstitialAdRequesterTest, WithoutABusOrAPublisherIdNothingBreaks)
     for (const char* id : {"", "0123456789ABCDEF0123456789ABCDEF", "0123456789abcdef", "not an id"}) {
         auto fresh = std::make_shared<AdNetwork>();
         fresh->interstitial().scriptAvailable(true);
-        tests::runtime::TraceLines traces;
+        support::base::TraceLines traces;
         InterstitialAdRequester requester(bus, clock, fresh, id);
         EXPECT_EQ(traces.lines.size(), 1u) << id;
         clock.advance(InterstitialAdRequester::DELAY + 1);

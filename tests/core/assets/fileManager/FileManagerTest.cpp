@@ -156,7 +156,7 @@ TEST_F(FileManagerTest, TwoFailuresThenSuccessGiveOneComplete)
 
 TEST_F(FileManagerTest, ThreeFailuresGiveOneErrorAndLeaveAnEmptyFile)
 {
-    tests::runtime::TraceLines capture;
+    support::base::TraceLines capture;
     auto& traces = capture.lines;
     std::vector<std::string> reports;
     core::common::logger::ErrorLog::callback = [&](const std::string& text) { reports.push_back(text); };
@@ -272,7 +272,7 @@ TEST_F(FileManagerTest, ACutArchiveFailsLikeAFailedDownload)
     dir.write("cut.zip", whole);
     auto zip = create("cut.zip");
     Outcomes outcomes(*zip);
-    tests::runtime::TraceLines quiet;
+    support::base::TraceLines quiet;
     loadToTheEnd(*zip, outcomes);
     EXPECT_EQ(outcomes.extracted, 0);
     EXPECT_EQ(outcomes.complete, 0);
@@ -306,7 +306,7 @@ TEST_F(FileManagerTest, AFileListEndsOnceWithCompleteOrError)
     auto failing = manager.createFilesFromFileInfoList(infos({"c-missing.txt", "d.txt"}), true);
     dir.write("d.txt", "d");
     Outcomes failed(*failing);
-    tests::runtime::TraceLines quiet;
+    support::base::TraceLines quiet;
     failing->load();
     ASSERT_TRUE(pumpUntil([&] { return failed.ended(); }));
     support::net::pumpIdle();

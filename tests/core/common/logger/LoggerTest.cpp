@@ -14,7 +14,7 @@ using namespace core::common::logger;
 namespace {
 
 struct LoggerTest : ::testing::Test {
-    tests::runtime::TraceLines capture;
+    support::base::TraceLines capture;
     std::vector<std::string>& lines = capture.lines;
 };
 
@@ -40,7 +40,7 @@ struct ErrorLogTest : ::testing::Test {
 
 TEST_F(ErrorLogTest, SilentWithoutDebugModeOrCallback)
 {
-    tests::runtime::TraceLines trace;
+    support::base::TraceLines trace;
     EXPECT_NO_THROW(ErrorLog::add("nobody hears this"));
     const auto& lines = trace.lines;
     EXPECT_TRUE(lines.empty());

@@ -13,7 +13,7 @@
 #include <pugixml.hpp>
 
 using namespace core::sounds::soundManager;
-using sounds_test::FakePlatform;
+using support::sounds::FakePlatform;
 
 namespace {
 
@@ -219,7 +219,7 @@ TEST_F(Clips, ASoundOfUnknownLengthEndsAfterTheClipsLength)
 
 TEST_F(Clips, NoFreePlatformChannelEndsThePlayAtOnce)
 {
-    tests::runtime::TraceLines capture;
+    support::base::TraceLines capture;
     auto& lines = capture.lines;
     platform.freeVoices = 0;
     auto snd = clip(1000);
@@ -240,7 +240,7 @@ TEST(ClipsOnTheMixer, AnExhaustedVoicePoolTakesTheFailedChannelPath)
     platform::animation::Juggler juggler;
     auto clip = std::make_shared<SoundClip>(std::make_shared<platform::audio::MixerSound>(engine, pcm),
                                             std::make_shared<SoundClipParams>("tick"), nullptr, &juggler);
-    tests::runtime::TraceLines capture;
+    support::base::TraceLines capture;
     auto& lines = capture.lines;
     auto first = clip->play();
     auto second = clip->play();
@@ -255,7 +255,7 @@ TEST_F(Clips, RemovingAChannelTheClipDoesNotHoldIsReported)
     auto snd = clip(1000);
     auto other = clip(1000);
     auto channel = play(*other);
-    tests::runtime::TraceLines capture;
+    support::base::TraceLines capture;
     auto& lines = capture.lines;
     snd->removeChannel(channel);
     EXPECT_EQ(lines, std::vector<std::string>{"sound Cannot remove channel from sound  snd. Channel not found."});

@@ -15,7 +15,7 @@
 
 using namespace core::sounds::soundManager;
 using core::sounds::soundManager::utils::Utils;
-using sounds_test::FakePlatform;
+using support::sounds::FakePlatform;
 
 namespace {
 

@@ -235,7 +235,7 @@ TEST_F(GuiBuilderTest, ALayoutDeeperThanTheBoundIsRefusedBeforeAnythingIsBuilt)
 
 TEST_F(GuiBuilderTest, AValueThatIsNotANumberFallsBackWithAWarning)
 {
-    tests::runtime::TraceLines capture;
+    support::base::TraceLines capture;
     auto& lines = capture.lines;
     const auto tree = buildDefault(R"(<uiElement name="g" x="12px" scaleX="big"/>)");
     EXPECT_DOUBLE_EQ(tree.at("g")->x(), 0);

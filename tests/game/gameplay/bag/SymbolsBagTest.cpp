@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using game::gameplay::bag::SymbolsBag;
-using game::testing::RecordingSymbolsBagView;
+using support::game::RecordingSymbolsBagView;
 using Letters = std::vector<std::string>;
 
 TEST(SymbolsBagTest, HandsEveryCallToTheView)

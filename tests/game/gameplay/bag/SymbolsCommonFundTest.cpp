@@ -14,9 +14,9 @@ using Letters = std::vector<std::string>;
 namespace {
 
 struct SymbolsCommonFundTest : ::testing::Test {
-    game::testing::GameTestEnvironment env;
-    game::testing::ScriptedRandom random;
-    const setting::config::FundConfig& config = game::testing::shippedSettings().bag();
+    support::game::GameTestEnvironment env;
+    support::game::ScriptedRandom random;
+    const setting::config::FundConfig& config = support::game::shippedSettings().bag();
 
     static int count(const Letters& letters, const std::string& letter)
     {

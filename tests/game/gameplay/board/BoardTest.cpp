@@ -56,7 +56,7 @@ struct BoardTest : ::testing::Test {
         return static_cast<int>(std::count(heard.begin(), heard.end(), BoardEventType::UI_EVENT_HIGHLITING_COMPLETE));
     }
 
-    game::testing::GameRulesWorld rules{{"at", "cat", "cats", "to", "do", "tc"}, {"at", "cat", "to"}};
+    support::game::GameRulesWorld rules{{"at", "cat", "cats", "to", "do", "tc"}, {"at", "cat", "to"}};
     std::shared_ptr<core::eventbus::EventBusProxy> bus =
         std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
     std::shared_ptr<gameplay::testing::GameplayRecordingBoardView> view =
@@ -231,7 +231,7 @@ TEST_F(BoardTest, ARestoredBoardKnowsTheLatestMovesAndANewGameForgetsThem)
 {
     const auto stored = nlohmann::json::parse(R"([[],[],[],[],[],[],
         [null,null,null,null,null,{"value":"c","owner":"opponent"},{"value":"a","owner":"opponent"},{"value":"t","owner":"user"}]])");
-    board::BoardData data(13, 13, game::testing::shippedSettings().getMultiplierSchemeById("0"), stored);
+    board::BoardData data(13, 13, support::game::shippedSettings().getMultiplierSchemeById("0"), stored);
     intellect::BoardUtility utility(data, rules.dictionary);
     Board restored(view, sound, utility, bus, data, 50, 50);
     restored.initialize();

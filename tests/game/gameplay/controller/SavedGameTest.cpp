@@ -28,7 +28,7 @@ std::string golden()
 json position()
 {
     std::vector<std::string> fund =
-        game::gameplay::bag::SymbolsCommonFund(game::testing::shippedSettings().bag()).symbols();
+        game::gameplay::bag::SymbolsCommonFund(support::game::shippedSettings().bag()).symbols();
     const std::vector<std::string> used = {"c", "a", "t", "o", "p", "s", "c", "a", "*",
                                            "e", "r", "s", "d", "o", "g", "i", "n", "t"};
     for (const auto& tile : used) fund.erase(std::find(fund.begin(), fund.end(), tile));

@@ -12,7 +12,7 @@
 using namespace game::gameplay::intellect;
 using game::gameplay::board::BoardData;
 using game::gameplay::board::CellPosition;
-using game::testing::shippedSettings;
+using support::game::shippedSettings;
 
 namespace {
 
@@ -26,8 +26,8 @@ std::string describe(const std::vector<Word>& words)
 }
 
 struct BoardUtilityTest : ::testing::Test {
-    game::testing::GameTestEnvironment env;
-    game::testing::ScriptedRandom random;
+    support::game::GameTestEnvironment env;
+    support::game::ScriptedRandom random;
     WordsDictionary dictionary{"aa\nat\ncat\ncats\neh\nexample\nta\ntax", "", shippedSettings().bag().symbolsCost(),
                                random};
     BoardData board{13, 13, shippedSettings().getMultiplierSchemeById("0")};

@@ -18,7 +18,7 @@
 #include <vector>
 
 using namespace game::gameplay;
-using game::testing::SelfPlay;
+using support::game::SelfPlay;
 
 namespace {
 
@@ -47,10 +47,10 @@ std::string boardText(const board::BoardData& board)
 // and what the turn chose.
 std::vector<std::string> answers()
 {
-    game::testing::GameTestEnvironment env;
-    const std::string userText = game::testing::readGameConfigFile("user_words.txt");
-    const std::string opponentText = game::testing::readGameConfigFile("opponent_words.txt");
-    const auto& settings = game::testing::shippedSettings();
+    support::game::GameTestEnvironment env;
+    const std::string userText = support::game::readGameConfigFile("user_words.txt");
+    const std::string opponentText = support::game::readGameConfigFile("opponent_words.txt");
+    const auto& settings = support::game::shippedSettings();
     game::Random random(5);
     intellect::WordsDictionary dictionary(userText, opponentText, settings.bag().symbolsCost(), random);
     dictionary.parse();

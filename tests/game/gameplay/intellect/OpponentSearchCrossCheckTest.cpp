@@ -11,7 +11,7 @@
 #include <sstream>
 
 using namespace game::gameplay;
-using game::testing::SelfPlay;
+using support::game::SelfPlay;
 
 namespace {
 
@@ -140,11 +140,11 @@ std::vector<std::string> keys(const std::vector<intellect::Word>& words)
 
 TEST(OpponentSearchCrossCheckTest, SearchListsWhatBruteForceFindsOnSelfPlayPositions)
 {
-    game::testing::GameTestEnvironment env;
-    const std::string userText = game::testing::readGameConfigFile("user_words.txt");
-    const std::string opponentText = game::testing::readGameConfigFile("opponent_words.txt");
+    support::game::GameTestEnvironment env;
+    const std::string userText = support::game::readGameConfigFile("user_words.txt");
+    const std::string opponentText = support::game::readGameConfigFile("opponent_words.txt");
     ASSERT_FALSE(opponentText.empty());
-    const auto& settings = game::testing::shippedSettings();
+    const auto& settings = support::game::shippedSettings();
     game::Random random(5);
     intellect::WordsDictionary dictionary(userText, opponentText, settings.bag().symbolsCost(), random);
     dictionary.parse();

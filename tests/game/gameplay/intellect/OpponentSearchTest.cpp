@@ -8,7 +8,7 @@
 #include <algorithm>
 
 using namespace game::gameplay::intellect;
-using game::testing::GameRulesWorld;
+using support::game::GameRulesWorld;
 using Letters = std::vector<std::string>;
 
 namespace {

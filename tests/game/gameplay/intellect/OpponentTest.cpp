@@ -8,9 +8,9 @@
 
 using namespace game::gameplay::intellect;
 using game::gameplay::board::BoardData;
-using game::testing::GameRulesWorld;
-using game::testing::ScriptedRandom;
 using setting::config::AIStrategy;
+using support::game::GameRulesWorld;
+using support::game::ScriptedRandom;
 using Letters = std::vector<std::string>;
 
 namespace {
@@ -118,7 +118,7 @@ TEST_F(OpponentTest, RackResetAndNewDifficulty)
     EXPECT_EQ(opponent.symbols(), (Letters{"x", "y"}));
 
     // after "easy" the same object plays "hard" from its first turn: lengths tell the lists apart
-    const auto& settings = game::testing::shippedSettings();
+    const auto& settings = support::game::shippedSettings();
     Opponent kept(settings.getStrategiesByDifficulty(1), {"a", "t"}, 0, world.board, world.wordsAI, 6, world.random);
     world.lay(6, 6, "c");
     world.random.script({0.0});

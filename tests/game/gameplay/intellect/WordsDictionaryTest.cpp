@@ -9,8 +9,8 @@
 #include <vector>
 
 using namespace game::gameplay::intellect;
-using game::testing::GameTestEnvironment;
-using game::testing::ScriptedRandom;
+using support::game::GameTestEnvironment;
+using support::game::ScriptedRandom;
 
 namespace {
 

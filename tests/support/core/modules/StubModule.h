@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-namespace testsupport {
+namespace support::core::modules {
 
 // A module of any name and dependencies that records when it starts and serves one string per
 // interface it declares. An asynchronous one reports only when complete() is called.
-class StubModule : public core::modules::BaseModule {
+class StubModule : public ::core::modules::BaseModule {
 public:
-    struct Info : core::modules::BaseModuleInfo {
+    struct Info : ::core::modules::BaseModuleInfo {
         Info(const std::string& name, const std::string& version, const std::vector<std::string>& dependencies)
             : BaseModuleInfo(name, version)
         {
@@ -30,8 +30,8 @@ public:
         _interfaces = std::move(interfaces);
     }
 
-    void initialize(core::IApplicationContext& context,
-                    std::shared_ptr<core::modules::ModuleParameters> params) override
+    void initialize(::core::IApplicationContext& context,
+                    std::shared_ptr<::core::modules::ModuleParameters> params) override
     {
         context_ = &context;
         params_ = std::move(params);
@@ -45,7 +45,7 @@ public:
         if (!serving) return {};
         for (const auto& declared : _interfaces)
             if (declared == interfaceName)
-                return core::makeRealization(std::make_shared<std::string>(name() + ":" + interfaceName));
+                return ::core::makeRealization(std::make_shared<std::string>(name() + ":" + interfaceName));
         return {};
     }
 
@@ -67,8 +67,8 @@ public:
     std::vector<std::string>* startLog = nullptr;
     std::vector<std::string>* destroyLog = nullptr;
     std::function<void(StubModule&)> onInitialize;
-    core::IApplicationContext* context_ = nullptr;
-    std::shared_ptr<core::modules::ModuleParameters> params_;
+    ::core::IApplicationContext* context_ = nullptr;
+    std::shared_ptr<::core::modules::ModuleParameters> params_;
 };
 
-}  // namespace testsupport
+}  // namespace support::core::modules

@@ -22,7 +22,7 @@ TEST(GAVelTrackerTest, CallsBeforeTheBuildAreReplayedOnTheRealTracker)
     EXPECT_FALSE(tracker.isReady());
     EXPECT_TRUE(tracker.hitRequest().sent().empty());
 
-    tests::runtime::TraceLines traces;
+    support::base::TraceLines traces;
     tracker.build();
     tracker.build();
     EXPECT_TRUE(tracker.isReady());

@@ -80,8 +80,8 @@ protected:
 
     platform::runtime::ManualClock clock;
     platform::runtime::Scheduler scheduler{clock};
-    tests::storage::TempFolder storage;
-    tests::runtime::TraceLines traces;
+    support::storage::TempFolder storage;
+    support::base::TraceLines traces;
     std::shared_ptr<RecordingSender> sender = std::make_shared<RecordingSender>();
 };
 

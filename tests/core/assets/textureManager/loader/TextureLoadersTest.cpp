@@ -181,7 +181,7 @@ TEST_F(TextureLoadersTest, ALostContextIsRepairedFromTheFilesOrTheKeptBytes)
 
     // A texture let go of meanwhile is not restored.
     manager.removeTexture("plain.png", true);
-    tests::runtime::TraceLines capture;
+    support::base::TraceLines capture;
     auto& lines = capture.lines;
     gpu.context.simulateContextLoss();
     rig.settleAll();

@@ -45,7 +45,7 @@ protected:
 
     support::ui::UiFakeTextures textures;
     std::shared_ptr<VelBitmapFont> font = makeTinyFont(textures);
-    tests::runtime::TraceLines capture;
+    support::base::TraceLines capture;
     std::vector<std::string>& traces = capture.lines;
 };
 

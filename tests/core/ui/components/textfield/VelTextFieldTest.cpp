@@ -136,7 +136,7 @@ TEST_F(VelTextFieldTest, AnUnregisteredFontThrowsOnRedrawButDrawsNothingAndLogsO
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Bitmap font not registered: nowhere");
     }
-    tests::runtime::TraceLines capture;
+    support::base::TraceLines capture;
     auto& lines = capture.lines;
     render(*f);
     render(*f);
@@ -151,7 +151,7 @@ TEST_F(VelTextFieldTest, TooManyGlyphsOnRenderLeaveTheFieldEmpty)
     f->redraw();
     f->setAutoScale(false);
     f->setText(std::string(8193, 'A'));
-    tests::runtime::TraceLines quiet;
+    support::base::TraceLines quiet;
     render(*f);
     EXPECT_EQ(f->numSymbols(), 0);
     EXPECT_FALSE(f->requiresRedraw());

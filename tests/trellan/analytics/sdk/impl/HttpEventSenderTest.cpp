@@ -20,9 +20,9 @@
 namespace {
 
 using core::analytic::EventCorruptedException;
-using tests::trellan::DeliveryRig;
-using tests::trellan::Outcome;
-using tests::trellan::Reach;
+using support::trellan::DeliveryRig;
+using support::trellan::Outcome;
+using support::trellan::Reach;
 using trellan::analytics::sdk::impl::HttpClient;
 using trellan::analytics::sdk::impl::HttpEventSender;
 using trellan::analytics::sdk::impl::model::EventMessage;
@@ -58,7 +58,7 @@ void expectJsonRequest(const Request& seen, const std::string& method, const std
 // released whatever the outcome.
 TEST(HttpEventSender, EachServerBehaviourEndsInItsOneOutcome)
 {
-    for (const auto& behaviour : tests::trellan::serverBehaviours()) {
+    for (const auto& behaviour : support::trellan::serverBehaviours()) {
         SCOPED_TRACE(behaviour.name);
         DeliveryRig rig;
         rig.arm(behaviour, "/api/event/track");
@@ -71,7 +71,7 @@ TEST(HttpEventSender, EachServerBehaviourEndsInItsOneOutcome)
         ASSERT_TRUE(rig.settle(
             behaviour, [&] { return !outcomes.empty(); }, HttpClient::DEFAULT_REQUEST_TIMEOUT_MS, 1));
         rig.pumpPasses(20);
-        EXPECT_EQ(outcomes, std::vector<std::string>{tests::trellan::outcomeWord(behaviour.outcome)});
+        EXPECT_EQ(outcomes, std::vector<std::string>{support::trellan::outcomeWord(behaviour.outcome)});
         EXPECT_EQ(sender.requestsInFlight(), 0u);
 
         if (behaviour.reach == Reach::SCRIPTED) {
@@ -88,7 +88,7 @@ TEST(HttpEventSender, EachServerBehaviourEndsInItsOneOutcome)
 TEST(HttpEventSender, PostsMessagesAndBatchesAndGetsThePingEachOnItsPath)
 {
     DeliveryRig rig;
-    tests::runtime::TraceLines traces;
+    support::base::TraceLines traces;
     for (const auto* path : {"/api/event/track", "/api/event/batch", "/api/event/ping"})
         rig.server.route(path, {200, ""});
     HttpEventSender sender(rig.server.url("/"));
@@ -173,7 +173,7 @@ EventMessage marked(const std::string& id, bool onlyGA)
 TEST(HttpEventSender, TheGamesSenderHandsWebAnalyticsKeysToItsTrackerOnly)
 {
     DeliveryRig rig;
-    tests::runtime::TraceLines traces;
+    support::base::TraceLines traces;
     rig.server.route("/api/event/track", {200, ""});
     rig.server.route("/api/event/batch", {200, ""});
     std::vector<std::string> outcomes;

@@ -30,11 +30,11 @@ namespace {
 
 using core::analytic::Settings;
 using support::net::NetTestServer;
-using tests::trellan::DeliveryRig;
-using tests::trellan::FakeEnvironment;
-using tests::trellan::Outcome;
-using tests::trellan::Reach;
-using tests::trellan::ServerBehaviour;
+using support::trellan::DeliveryRig;
+using support::trellan::FakeEnvironment;
+using support::trellan::Outcome;
+using support::trellan::Reach;
+using support::trellan::ServerBehaviour;
 using trellan::analytics::sdk::impl::HttpClient;
 using trellan::analytics::sdk::impl::QueueWorker;
 using trellan::analytics::sdk::impl::model::EventMessage;
@@ -198,7 +198,7 @@ bool fails(const ServerBehaviour& behaviour)
 class QueueWorkerMatrix : public ::testing::TestWithParam<ServerBehaviour> {
 protected:
     DeliveryRig rig;
-    tests::runtime::TraceLines traces;
+    support::base::TraceLines traces;
 };
 
 TEST_P(QueueWorkerMatrix, ASingleMessage)
@@ -311,7 +311,7 @@ TEST_P(QueueWorkerMatrix, ACheck)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ServerBehaviours, QueueWorkerMatrix, ::testing::ValuesIn(tests::trellan::serverBehaviours()),
+INSTANTIATE_TEST_SUITE_P(ServerBehaviours, QueueWorkerMatrix, ::testing::ValuesIn(support::trellan::serverBehaviours()),
                          [](const auto& info) {
                              std::string name;
                              for (char c : info.param.name)
@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(ServerBehaviours, QueueWorkerMatrix, ::testing::ValuesI
 class QueueWorkerTest : public ::testing::Test {
 protected:
     DeliveryRig rig;
-    tests::runtime::TraceLines traces;
+    support::base::TraceLines traces;
     Client client{rig, rig.server.url("/")};
 
     // The ids the service was sent, request by request from the from-th, up to the to-th.

@@ -24,7 +24,7 @@ namespace {
 
 using core::analytic::AsyncStatus;
 using core::analytic::EndState;
-using tests::trellan::FakeEnvironment;
+using support::trellan::FakeEnvironment;
 using trellan::analytics::sdk::impl::TrackingManager;
 using trellan::analytics::sdk::impl::model::EventMessage;
 using trellan::analytics::sdk::impl::model::Payload;
@@ -47,7 +47,7 @@ Keys withCommon(const Keys& before, const Keys& after = {})
 // fake environment; nothing is delivered.
 class TrackingManagerTest : public ::testing::Test {
 protected:
-    tests::trellan::ScopedTimeZone zone{"UTC"};
+    support::trellan::ScopedTimeZone zone{"UTC"};
     std::shared_ptr<FakeEnvironment> environment = std::make_shared<FakeEnvironment>();
     std::shared_ptr<MemoryQueue> important = std::make_shared<MemoryQueue>();
     std::shared_ptr<MemoryQueue> notImportant = std::make_shared<MemoryQueue>();
@@ -58,7 +58,7 @@ protected:
                             important,
                             notImportant,
                             std::make_shared<trellan::sender::HttpEventSender>("http://127.0.0.1:9/"),
-                            std::make_shared<tests::trellan::SyncDispatcher>(),
+                            std::make_shared<support::trellan::SyncDispatcher>(),
                             core::analytic::Settings::Default(),
                             wallClock,
                             clock};
@@ -376,13 +376,13 @@ namespace {
 // The catalogue's messages reach the service through the flushes, one request at a time.
 TEST(TrackingManagerDelivery, FlushesDeliverWhatWasQueuedOneRequestAtATime)
 {
-    tests::trellan::DeliveryRig rig;
+    support::trellan::DeliveryRig rig;
     rig.server.route("/api/event/batch", support::net::NetTestServer::Reply{.status = 200, .delayMs = 100});
     rig.server.route("/api/event/track", {200, ""});
     auto important = std::make_shared<MemoryQueue>();
     TrackingManager manager(std::make_shared<FakeEnvironment>(), important, std::make_shared<MemoryQueue>(),
                             std::make_shared<trellan::sender::HttpEventSender>(rig.server.url("/")),
-                            std::make_shared<tests::trellan::SyncDispatcher>(), core::analytic::Settings::Default(),
+                            std::make_shared<support::trellan::SyncDispatcher>(), core::analytic::Settings::Default(),
                             std::make_shared<trellan::analytics::sdk::utils::FixedWallClock>(1709640429900), rig.clock);
     manager.beginSession();
     manager.pageView("IntroSelectDifficultyPage");
@@ -418,13 +418,13 @@ namespace {
 // check is ever due.
 TEST(TrackingManagerDelivery, WithoutASenderNothingLeavesTheMachine)
 {
-    tests::trellan::DeliveryRig rig;
+    support::trellan::DeliveryRig rig;
     auto environment = std::make_shared<FakeEnvironment>();
     const auto settings = core::analytic::Settings::Default();
     auto important = std::make_shared<trellan::analytics::sdk::impl::queue::LimitedQueue>(
         std::make_shared<MemoryQueue>(), environment, settings);
     TrackingManager manager(environment, important, std::make_shared<MemoryQueue>(), nullptr,
-                            std::make_shared<tests::trellan::SyncDispatcher>(), settings,
+                            std::make_shared<support::trellan::SyncDispatcher>(), settings,
                             std::make_shared<trellan::analytics::sdk::utils::FixedWallClock>(1709640429900), rig.clock);
     EXPECT_EQ(manager.queueWorker(), nullptr);
     EXPECT_TRUE(environment->isOffline());

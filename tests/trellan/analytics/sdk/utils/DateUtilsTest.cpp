@@ -47,7 +47,7 @@ TEST(DateUtilsTest, LocalTimeWithTheRealOffsetOfTheZone)
         {"UTC", utcMs(1969, 12, 31, 23, 59, 59, 900), "1969-12-31T23:59:59-00:00"},
     };
     for (const auto& c : cases) {
-        tests::trellan::ScopedTimeZone zone(c.zone);
+        support::trellan::ScopedTimeZone zone(c.zone);
         EXPECT_EQ(DateUtils::getTimeUtc(c.instant), c.text) << c.zone;
     }
 }

@@ -90,8 +90,8 @@ TEST_F(BackgroundWorkerTest, ErrorsStayInTheActionOutsideDebugModeAndReachTheCal
 
 TEST_F(BackgroundWorkerTest, SilentModeCancelsWithoutRunning)
 {
-    tests::storage::TempFolder storage;
-    tests::runtime::TraceLines traces;
+    support::storage::TempFolder storage;
+    support::base::TraceLines traces;
     auto environment = std::make_shared<trellan::analytics::sdk::impl::environment::DeviceEnvironment>(
         core::analytic::SessionInfo("v", "a", "h"), nullptr, std::nullopt, storage.path());
     auto worker = std::make_shared<BackgroundWorker>(false, BackgroundWorker::RUN_ACTION_TIME,

@@ -13,7 +13,7 @@ using trellan::analytics::sdk::impl::components::EnvironmentWatcher;
 using trellan::analytics::sdk::impl::model::EventMessage;
 
 // A screen that the test turns and resizes.
-class TurningScreen : public tests::trellan::FakeEnvironment {
+class TurningScreen : public support::trellan::FakeEnvironment {
 public:
     core::analytic::ScreenOrientation screenOrientation() const override
     {
@@ -40,7 +40,7 @@ std::vector<std::string> reported(const EventMessage& message)
 TEST(EnvironmentWatcherTest, FirstAllFiveValuesThenOnlyWhatChanged)
 {
     auto screen = std::make_shared<TurningScreen>();
-    tests::trellan::ComponentRig rig(screen);
+    support::trellan::ComponentRig rig(screen);
     EnvironmentWatcher watcher(screen, std::make_shared<AnalyticsTimer>(), core::analytic::TimeSpan(1000));
     watcher.initialize(rig.manager);
 

@@ -10,7 +10,7 @@ using trellan::analytics::sdk::impl::components::EventsFlushWorker;
 
 TEST(EventsFlushWorkerTest, TheFirstFlushComesOnePeriodAfterTheStart)
 {
-    tests::trellan::ComponentRig rig;
+    support::trellan::ComponentRig rig;
     EventsFlushWorker worker(core::analytic::Settings::Default());
     worker.initialize(rig.manager);
     rig.manager->customEvent("Queued");

@@ -13,7 +13,7 @@ using trellan::analytics::sdk::impl::components::IdleDetectionWorker;
 
 // The clock times at which "Idle" was queued during the run (to the second). The wall clock
 // stands still: only the runtime's clock moves.
-std::vector<int64_t> idleTimes(tests::trellan::ComponentRig& rig, int64_t ms)
+std::vector<int64_t> idleTimes(support::trellan::ComponentRig& rig, int64_t ms)
 {
     std::vector<int64_t> times;
     for (int64_t done = 0; done < ms; done += 1000) {
@@ -30,7 +30,7 @@ std::vector<int64_t> idleTimes(tests::trellan::ComponentRig& rig, int64_t ms)
 
 TEST(IdleDetectionWorkerTest, IdleAfterFiveQuietMinutesAndThenAboutEvery305Seconds)
 {
-    tests::trellan::ComponentRig rig;
+    support::trellan::ComponentRig rig;
     IdleDetectionWorker worker(core::analytic::Settings::DEFAULT_IDLE_TIMEOUT, std::make_shared<AnalyticsTimer>(),
                                rig.clock);
     worker.initialize(rig.manager);
@@ -39,7 +39,7 @@ TEST(IdleDetectionWorkerTest, IdleAfterFiveQuietMinutesAndThenAboutEvery305Secon
 
 TEST(IdleDetectionWorkerTest, ActivityPutsItOffAndATimeoutOfZeroTurnsItOff)
 {
-    tests::trellan::ComponentRig rig;
+    support::trellan::ComponentRig rig;
     IdleDetectionWorker worker(core::analytic::Settings::DEFAULT_IDLE_TIMEOUT, std::make_shared<AnalyticsTimer>(),
                                rig.clock);
     worker.initialize(rig.manager);
@@ -47,7 +47,7 @@ TEST(IdleDetectionWorkerTest, ActivityPutsItOffAndATimeoutOfZeroTurnsItOff)
     rig.manager->activity();
     EXPECT_EQ(idleTimes(rig, 520000), (std::vector<int64_t>{505000}));
 
-    tests::trellan::ComponentRig off;
+    support::trellan::ComponentRig off;
     IdleDetectionWorker never(0, std::make_shared<AnalyticsTimer>(), off.clock);
     never.initialize(off.manager);
     EXPECT_TRUE(idleTimes(off, 1000000).empty());

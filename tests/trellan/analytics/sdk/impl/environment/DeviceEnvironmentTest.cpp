@@ -40,14 +40,14 @@ protected:
         std::ofstream(file(name)) << bytes;
     }
 
-    tests::storage::TempFolder storage;
+    support::storage::TempFolder storage;
 };
 
 TEST_F(DeviceEnvironmentTest, FirstRunMakesBothIdsAndTheSecondReadsThemBack)
 {
     std::string userId, deviceId, instanceId, sessionId;
     {
-        tests::runtime::TraceLines traces;
+        support::base::TraceLines traces;
         const auto first = start();
         userId = first->userId();
         deviceId = first->deviceId();
@@ -62,7 +62,7 @@ TEST_F(DeviceEnvironmentTest, FirstRunMakesBothIdsAndTheSecondReadsThemBack)
     EXPECT_NE(userId, deviceId);
     EXPECT_EQ(read("UserId.txt"), IdentityFile::serialize(userId));
 
-    tests::runtime::TraceLines traces;
+    support::base::TraceLines traces;
     const auto second = start();
     EXPECT_TRUE(traces.lines.empty());
     EXPECT_EQ(second->userId(), userId);
@@ -80,7 +80,7 @@ TEST_F(DeviceEnvironmentTest, AnUnreadableOrForeignIdIsReplacedAndOnlyThatOne)
          {std::string("\x01\x02garbage"), "\"" + std::string(300, 'x') + "\"", std::string("\"\"")}) {
         write("UserId.txt", userFile);
         write("DeviceId.txt", IdentityFile::serialize(deviceId));
-        tests::runtime::TraceLines traces;
+        support::base::TraceLines traces;
         const auto environment = start();
         EXPECT_TRUE(GuidText::isValid(environment->userId()));
         EXPECT_EQ(environment->deviceId(), deviceId);
@@ -96,7 +96,7 @@ TEST_F(DeviceEnvironmentTest, AFolderThatCannotBeWrittenStillGivesIdsForTheRun)
     std::ofstream(storage.path() / "AnalyticsEvents") << "in the way";
     std::string firstUserId;
     {
-        tests::runtime::TraceLines traces;
+        support::base::TraceLines traces;
         const auto environment = start();
         firstUserId = environment->userId();
         EXPECT_TRUE(GuidText::isValid(firstUserId));

@@ -52,7 +52,7 @@ EventMessage message(const std::string& id)
 
 TEST(DebugEventLogger, AppendsWhatItHandsOnToTheLogFile)
 {
-    tests::storage::TempFolder folder;
+    support::storage::TempFolder folder;
     auto files = std::make_shared<DeviceFileSystem>(folder.path(), "AnalyticsEvents");
     auto sender = std::make_shared<AnsweringSender>();
     DebugEventLogger logger(files, "log", sender);

@@ -48,7 +48,7 @@ EventMessage message(const char* name, const char* id, int64_t created)
 // A device at UTC+02:00 on 5 March 2024.
 class EventMessageJsonTest : public ::testing::Test {
 protected:
-    tests::trellan::ScopedTimeZone zone{"Europe/Helsinki"};
+    support::trellan::ScopedTimeZone zone{"Europe/Helsinki"};
 };
 
 TEST_F(EventMessageJsonTest, SingleMessageIsWrittenByteForByte)

@@ -19,8 +19,8 @@ using trellan::analytics::sdk::impl::validation::SilentValidationQueue;
 
 TEST(LimitedQueueTest, OfflineCapOfAHundredApplysOnArrivalOnly)
 {
-    tests::storage::TempFolder storage;
-    tests::runtime::TraceLines traces;  // the identity files' first-run lines
+    support::storage::TempFolder storage;
+    support::base::TraceLines traces;  // the identity files' first-run lines
     auto environment = std::make_shared<DeviceEnvironment>(core::analytic::SessionInfo("v", "a", "h"), nullptr,
                                                            std::nullopt, storage.path());
     struct Case {
@@ -31,33 +31,33 @@ TEST(LimitedQueueTest, OfflineCapOfAHundredApplysOnArrivalOnly)
     for (const Case c : {Case{true, 99, 100}, Case{true, 100, 100}, Case{true, 101, 101}, Case{false, 99, 100},
                          Case{false, 100, 101}, Case{false, 101, 102}}) {
         auto memory = std::make_shared<MemoryQueue>();
-        for (int i = 0; i < c.queued; ++i) memory->enqueue(tests::trellan::message("Queued"));
+        for (int i = 0; i < c.queued; ++i) memory->enqueue(support::trellan::message("Queued"));
         LimitedQueue limited(memory, environment, Settings::Default());
         environment->setIsOffline(c.offline);
-        limited.enqueue(tests::trellan::message("Arriving"));
+        limited.enqueue(support::trellan::message("Arriving"));
         EXPECT_EQ(limited.count(), c.after) << c.offline << " " << c.queued;
     }
 }
 
 TEST(LimitedQueueTest, TheCapComesBeforeValidationAndLiftsOnceOnline)
 {
-    tests::storage::TempFolder storage;
+    support::storage::TempFolder storage;
     auto environment = std::make_shared<DeviceEnvironment>(core::analytic::SessionInfo("v", "a", "h"), nullptr,
                                                            std::nullopt, storage.path());
     auto memory = std::make_shared<MemoryQueue>();
     LimitedQueue limited(std::make_shared<SilentValidationQueue>(memory, Settings::Default()), environment,
                          Settings::Default());
     environment->setIsOffline(true);
-    for (int i = 0; i < 100; ++i) limited.enqueue(tests::trellan::message("Queued"));
+    for (int i = 0; i < 100; ++i) limited.enqueue(support::trellan::message("Queued"));
 
-    tests::runtime::TraceLines traces;
-    auto invalid = tests::trellan::message("");
+    support::base::TraceLines traces;
+    auto invalid = support::trellan::message("");
     limited.enqueue(invalid);
     EXPECT_TRUE(traces.lines.empty());  // dropped by the cap, never validated
     EXPECT_EQ(memory->count(), 100);
 
     environment->setIsOffline(false);
-    limited.enqueue(tests::trellan::message("Online"));
+    limited.enqueue(support::trellan::message("Online"));
     EXPECT_EQ(memory->count(), 101);
     EXPECT_EQ(memory->take(100)->eventName, "Online");
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-using tests::trellan::names;
+using support::trellan::names;
 using trellan::analytics::sdk::impl::queue::MemoryQueue;
 using trellan::analytics::sdk::impl::queue::MixedQueue;
 
@@ -15,8 +15,8 @@ class MixedQueueTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"I1", "I2"}) important->enqueue(tests::trellan::message(name));
-        for (const char* name : {"N1", "N2"}) mixed.enqueue(tests::trellan::message(name));
+        for (const char* name : {"I1", "I2"}) important->enqueue(support::trellan::message(name));
+        for (const char* name : {"N1", "N2"}) mixed.enqueue(support::trellan::message(name));
     }
 
     std::shared_ptr<MemoryQueue> important = std::make_shared<MemoryQueue>();

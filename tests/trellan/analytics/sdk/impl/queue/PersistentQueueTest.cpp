@@ -14,8 +14,8 @@
 
 namespace {
 
-using tests::trellan::message;
-using tests::trellan::names;
+using support::trellan::message;
+using support::trellan::names;
 using trellan::analytics::sdk::impl::filesystem::DeviceFileSystem;
 using trellan::analytics::sdk::impl::filesystem::ObjectSerializer;
 using trellan::analytics::sdk::impl::queue::PersistentQueue;
@@ -43,8 +43,8 @@ protected:
         return count;
     }
 
-    tests::storage::TempFolder storage;
-    tests::runtime::TraceLines traces;
+    support::storage::TempFolder storage;
+    support::base::TraceLines traces;
 };
 
 TEST_F(PersistentQueueTest, ARestartBringsBackWhatWasNotDequeuedOldestFirst)

@@ -8,8 +8,8 @@
 
 namespace {
 
-using tests::trellan::message;
-using tests::trellan::names;
+using support::trellan::message;
+using support::trellan::names;
 using trellan::analytics::sdk::impl::queue::MemoryQueue;
 using trellan::analytics::sdk::impl::queue::MixedQueue;
 using trellan::analytics::sdk::impl::queue::TransactionalQueue;

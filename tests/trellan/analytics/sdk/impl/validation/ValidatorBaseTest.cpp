@@ -72,7 +72,7 @@ TEST(ValidatorBaseTest, BreakingRefusesWithTheFirstFailedCheck)
     for (const auto& c : CASES) {
         auto queue = std::make_shared<MemoryQueue>();
         BreakingValidationQueue breaking(queue, Settings::Default());
-        auto message = tests::trellan::message("Event");
+        auto message = support::trellan::message("Event");
         c.change(*message);
         if (*c.error == '\0') {
             EXPECT_NO_THROW(breaking.enqueue(message)) << c.what;
@@ -94,9 +94,9 @@ TEST(ValidatorBaseTest, SilentDropsWithATraceLine)
     for (const auto& c : CASES) {
         auto queue = std::make_shared<MemoryQueue>();
         SilentValidationQueue silent(queue, Settings::Default());
-        auto message = tests::trellan::message("Event");
+        auto message = support::trellan::message("Event");
         c.change(*message);
-        tests::runtime::TraceLines traces;
+        support::base::TraceLines traces;
         silent.enqueue(message);
         if (*c.error == '\0') {
             EXPECT_EQ(queue->count(), 1) << c.what;
