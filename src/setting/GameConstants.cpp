@@ -18,7 +18,7 @@ std::string GameConstants::APP_ID = environmentOr("TAVVIX_ANALYTICS_APP_ID", "3f
 std::string GameConstants::HOST_ID = environmentOr("TAVVIX_ANALYTICS_HOST_ID", "a8c41e70-2d9b-4f35-b6e1-0f7d3c52a9b4");
 bool GameConstants::IS_SECURE = false;
 const std::string GameConstants::SECURE_TRELLAN_SERVER_URL = environmentOr("TAVVIX_ANALYTICS_SECURE_URL", "");
-const std::string GameConstants::TRELLAN_SERVER_URL = environmentOr("TAVVIX_ANALYTICS_URL", "");
+std::string GameConstants::TRELLAN_SERVER_URL = environmentOr("TAVVIX_ANALYTICS_URL", "");
 const std::string GameConstants::AD_PUBLISHER_ID = environmentOr("TAVVIX_AD_PUBLISHER_ID", "");
 std::string GameConstants::CURRENT_GAMEPLAY_ID;
 

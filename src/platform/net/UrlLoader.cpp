@@ -27,6 +27,7 @@ struct Transfers {
     CURLM* multi = nullptr;
     std::unordered_map<uint64_t, UrlLoader*> live;
     uint64_t nextId = 1;
+    uint64_t networkLoads = 0;
 
     Transfers()
     {
@@ -110,6 +111,11 @@ UrlLoader::~UrlLoader()
     transfers().live.erase(_id);
 }
 
+uint64_t UrlLoader::networkLoadCount()
+{
+    return transfers().networkLoads;
+}
+
 void UrlLoader::load(const UrlRequest& request)
 {
     close();
@@ -135,9 +141,10 @@ void UrlLoader::load(const UrlRequest& request)
             failLater(IO_ERROR, "Error: a folder is not a file. URL: " + request.url);
         else
             start(fileUrl, request);
-    } else if (_http)
+    } else if (_http) {
+        ++transfers().networkLoads;
         start(request.url, request);
-    else
+    } else
         failLater(SECURITY_ERROR, "Error: the scheme " + scheme + " is not allowed. URL: " + request.url);
 }
 

@@ -45,6 +45,9 @@ public:
     void load(const UrlRequest& request);  // a load in flight is closed first
     void close();                          // cancels the load in flight; nothing is sent for it
 
+    // The http(s) loads started in this process, whatever their outcome: what went to the network.
+    static uint64_t networkLoadCount();
+
 private:
     friend class NetPump;
     static void pumpTransfers(int waitMs);

@@ -13,6 +13,7 @@
 #include "setting/GameConstants.h"
 #include "support/gameplay/GameplayViewFactory.h"
 #include "support/storage/FakeLocalStore.h"
+#include "trellan/analytics/sdk/Events.h"
 
 #include <fstream>
 
@@ -69,9 +70,10 @@ protected:
         return std::make_shared<core::storage::StorageModule>(
             [store = _store](const std::string&, const std::string&) { return store; });
     }
-    // Start-up tests hear analytics through the recording module; nothing reaches a client.
+    // Start-up tests hear analytics through the recording module unless they ask for the real one.
     std::shared_ptr<core::modules::IModule> createAnalyticModule() override
     {
+        if (_rig.realAnalytics()) return AndroidApplicationConfigurator::createAnalyticModule();
         return std::make_shared<::app::RecordingAnalyticModule>();
     }
 
@@ -139,12 +141,13 @@ void StartupRig::writeStandIns(const fs::path& tree)
         write(tree / "assetsPlatformSpecific/data/locale/fallbacks.xml", "<fallbacks/>\n");
 }
 
-StartupRig::StartupRig(Options options) : _tree(_folder.path() / "game")
+StartupRig::StartupRig(Options options) : _tree(_folder.path() / "game"), _realAnalytics(options.realAnalytics)
 {
     copyTree(_tree);
     writeStandIns(_tree);
     if (options.editTree) options.editTree(_tree);
     platform::base::Paths::setDataDirectory(_tree.string());
+    if (_realAnalytics) platform::base::Paths::setAppStorageDirectory((_folder.path() / "storage").string());
 
     auto store = std::make_shared<support::storage::FakeLocalStore>();
     for (const auto& [key, value] : options.store) store->set(key, value);
@@ -167,6 +170,8 @@ StartupRig::~StartupRig()
     if (auto* app = _starter->application()) app->destroy();
     _starter.reset();
     configurator.reset();
+    // The client's timers live on the runtime's scheduler: it goes first.
+    if (_realAnalytics) ::trellan::analytics::sdk::Events::forget();
     platform::animation::Juggler::main().purge();
     for (const auto& font : ::app::LoadTextureAction::FONTS)
         core::ui::components::textfield::VelTextField::unregisterBitmapFont(font);
@@ -175,6 +180,7 @@ StartupRig::~StartupRig()
     core::app::Application::resetStartupFailure();
     core::common::logger::ErrorLog::callback = nullptr;
     platform::base::Paths::setDataDirectory("");
+    if (_realAnalytics) platform::base::Paths::setAppStorageDirectory("");
     setting::GameConstants::CURRENT_GAMEPLAY_ID.clear();
 }
 

@@ -23,7 +23,8 @@ namespace tests::app {
 
 // The whole start-up, headless: a copy of the game tree (with small manifests and layouts of its
 // own where the tree has none yet), a manual clock stepped 16 ms a frame, an in-memory store,
-// the recording analytics module and a recording view factory for the controller. Failures of
+// the recording analytics module (or the game's own) and a recording view factory for the
+// controller. Failures of
 // the start-up are recorded, not reported; every process-wide handle is given back at the end.
 class StartupRig {
 public:
@@ -34,6 +35,9 @@ public:
         std::map<std::string, platform::storage::StoreValue> store;
         // Changes the copied game tree before the start.
         std::function<void(const std::filesystem::path& tree)> editTree;
+        // The game's own analytics module and client instead of the recording one, its identity
+        // files in the rig's folder; the client is forgotten at the end.
+        bool realAnalytics = false;
     };
     using Failure = std::pair<std::string, std::string>;  // phase, message
 
@@ -59,6 +63,7 @@ public:
     core::app::Application* application() const { return _starter->application(); }
     ::app::AndroidApplicationStarter& starter() { return *_starter; }
     platform::storage::ILocalStore& store() { return *_store; }
+    bool realAnalytics() const { return _realAnalytics; }
 
     support::base::TraceLines traces;
     std::vector<Failure> failures;
@@ -75,6 +80,7 @@ private:
 
     support::storage::TempFolder _folder;
     std::filesystem::path _tree;
+    bool _realAnalytics;
     // One clock for every rig of the process: the audio engine lives as long as the process and
     // keeps the clock it first met.
     static platform::runtime::ManualClock& processClock();

@@ -4,49 +4,85 @@
 #include "platform/base/Trace.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace game::gameplay::intellect {
 
 UserWordsDictionary::UserWordsDictionary(const std::string& userWords, IRandom& random)
-    : _random(random), _text(userWords), _userWords(WordLines::split(_text, "\n"))
+    : _random(random), _userWords(userWords, "\n", "user_words.txt", "\r")
 {
-    WordLines::check(_userWords, "user_words.txt", "\r");
     std::size_t size = 16;
     while (size < _userWords.size() * 2) size *= 2;
     _userWordByWord.assign(size, 0);
+    while (_lineBits < 32 && (std::uint64_t{1} << _lineBits) <= _userWords.size()) ++_lineBits;
+    // The set's slots are far apart in memory: each line's slot is fetched a few lines before
+    // it is written, in the same order, so the fetches overlap.
+    std::array<std::uint64_t, INSERT_AHEAD> hashes;
+    std::array<std::uint32_t, INSERT_AHEAD> entries;
+    std::size_t queued = 0;
+    const auto insert = [&](std::size_t at) {
+        for (std::size_t probe = hashes[at];; ++probe) {
+            std::uint32_t& slot = _userWordByWord[probe & (size - 1)];
+            if (slot == 0) {
+                slot = entries[at];
+                return;
+            }
+        }
+    };
     for (std::size_t i = 0; i < _userWords.size(); ++i) {
         const std::string_view line = _userWords[i];
         if (!WordLines::isUsable(line)) continue;
-        // one probe finds the line already there (a repeated line) or the free slot it takes
-        for (std::size_t at = hashOf(line);; ++at) {
-            std::uint32_t& slot = _userWordByWord[at & (size - 1)];
-            if (slot == 0) {
-                slot = static_cast<std::uint32_t>(i + 1);
-                break;
-            }
-            if (_userWords[slot - 1] == line) break;
-        }
         if (line.size() == WordLines::MIN_WORD_LENGTH) _shortestWordsIndexes.push_back(static_cast<int>(i));
+        // a repeated line takes a slot of its own, which changes no answer
+        const std::size_t at = queued % INSERT_AHEAD;
+        if (queued >= INSERT_AHEAD) insert(at);
+        hashes[at] = hashOf(line);
+        entries[at] = static_cast<std::uint32_t>((std::uint64_t{fingerprintOf(hashes[at])} << _lineBits) | (i + 1));
+        __builtin_prefetch(&_userWordByWord[hashes[at] & (size - 1)], 1);
+        ++queued;
     }
+    for (std::size_t left = std::min(queued, INSERT_AHEAD); left > 0; --left) insert((queued - left) % INSERT_AHEAD);
     _searchResult.reserve(SEARCH_RESULT_LENGTH);
 }
 
 UserWordsDictionary::~UserWordsDictionary() = default;
 
-std::size_t UserWordsDictionary::hashOf(std::string_view word)
+std::uint64_t UserWordsDictionary::hashOf(std::string_view word)
 {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (const char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return static_cast<std::size_t>(hash ^ (hash >> 29));
+    // Eight bytes at a time, reading only inside the word: a multiply per byte is a long chain.
+    const auto load = [&](std::size_t at, std::size_t bytes) {
+        std::uint64_t value = 0;
+        std::memcpy(&value, word.data() + at, bytes);
+        return value;
+    };
+    const std::size_t n = word.size();
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ n;
+    const auto mix = [&](std::uint64_t value) { hash = (hash ^ value) * 0xBF58476D1CE4E5B9ull; };
+    if (n >= 8) {
+        for (std::size_t at = 0; at + 8 < n; at += 8) mix(load(at, 8));
+        mix(load(n - 8, 8));
+    } else if (n >= 4) {
+        mix(load(0, 4) | load(n - 4, 4) << 32);
+    } else if (n > 0) {
+        mix(load(0, 1) | load(n / 2, 1) << 8 | load(n - 1, 1) << 16);
+    }
+    hash ^= hash >> 31;
+    hash *= 0x94D049BB133111EBull;
+    return hash ^ (hash >> 29);
 }
 
 bool UserWordsDictionary::contains(std::string_view word) const
 {
     const std::size_t mask = _userWordByWord.size() - 1;
-    for (std::size_t at = hashOf(word);; ++at) {
+    const std::uint64_t hash = hashOf(word);
+    const std::uint32_t fingerprint = fingerprintOf(hash);
+    const std::uint32_t lineMask = _lineBits >= 32 ? ~0u : (1u << _lineBits) - 1;
+    for (std::size_t at = hash;; ++at) {
         const std::uint32_t slot = _userWordByWord[at & mask];
         if (slot == 0) return false;
-        if (_userWords[slot - 1] == word) return true;
+        if ((_lineBits >= 32 || slot >> _lineBits == fingerprint) && _userWords[(slot & lineMask) - 1] == word)
+            return true;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/IRandom.h"
+#include "game/gameplay/intellect/WordLines.h"
 #include "platform/runtime/Timer.h"
 
 #include <cstdint>
@@ -20,6 +21,7 @@ public:
     static constexpr int PARSE_BATCH_LENGTH = 5000;
     static constexpr int LONG_MASK_SCAN_LENGTH = 10000;
     static constexpr double PARSE_TICK_MS = 30;
+    static constexpr std::size_t INSERT_AHEAD = 16;  // lines hashed ahead of their insertion
 
     UserWordsDictionary(const std::string& userWords, IRandom& random);
     ~UserWordsDictionary();
@@ -30,7 +32,6 @@ public:
     const std::vector<std::string>* getWordsByMask(std::string_view mask);
 
     bool isParsed() const { return _parsed; }
-    const std::vector<std::string_view>& lines() const { return _userWords; }
 
 private:
     // A prefix of up to four letters: the first and last line that begin with it.
@@ -44,17 +45,23 @@ private:
 
     void onParseTick(platform::events::Event& event);
     bool contains(std::string_view word) const;
-    static std::size_t hashOf(std::string_view word);
+    static std::uint64_t hashOf(std::string_view word);
+    std::uint32_t fingerprintOf(std::uint64_t hash) const
+    {
+        return _lineBits >= 32 ? 0 : static_cast<std::uint32_t>(hash >> (32 + _lineBits));
+    }
     void indexLine(int line);
     int findEntry(int parent, char letter) const;  // -1 for the roots
     void stopParseTimer();
 
     IRandom& _random;
-    std::string _text;                         // the whole file, kept once
-    std::vector<std::string_view> _userWords;  // its lines
-    // The usable lines as an open-addressed set of line numbers + 1 (0 = free): the opponent's
-    // search asks it for every cross word, and this is several times faster than a node set.
+    WordLines _userWords;
+    // The usable lines as an open-addressed set (0 = free): the opponent's search asks it for
+    // every cross word, and this is several times faster than a node set. An entry holds the
+    // line number + 1 in its low _lineBits and the top bits of the line's hash above them, so
+    // that most probes settle without reading the line.
     std::vector<std::uint32_t> _userWordByWord;
+    int _lineBits = 0;
     std::vector<int> _shortestWordsIndexes;
     std::vector<IndexEntry> _parsedTrees;
     int _firstRoot = -1;

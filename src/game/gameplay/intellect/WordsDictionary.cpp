@@ -9,15 +9,12 @@ namespace game::gameplay::intellect {
 
 WordsDictionary::WordsDictionary(const std::string& userWords, const std::string& opponentWords,
                                  const std::unordered_map<std::string, int>& symbolsCost, IRandom& random)
-    : _opponentText(opponentWords),
-      _opponentWords(WordLines::split(_opponentText, "\r\n")),
-      _userDictionary(userWords, random)
+    : _userDictionary(userWords, random), _opponentWords(opponentWords, "\r\n", "opponent_words.txt", "\n")
 {
     _symbolsCost = symbolsCost;
     _symbolCostByChar.fill(0);
     for (const auto& [symbol, cost] : _symbolsCost)
         if (symbol.size() == 1) _symbolCostByChar[static_cast<unsigned char>(symbol[0])] = cost;
-    WordLines::check(_opponentWords, "opponent_words.txt", "\n");
 }
 
 WordsDictionary::~WordsDictionary() = default;
@@ -69,8 +66,7 @@ void WordsDictionary::onParseTick(platform::events::Event&)
     _timer->stop();
     _timer->removeEventListener(platform::runtime::Timer::TIMER, this, &WordsDictionary::onParseTick);
     _timer.reset();
-    std::vector<std::string_view>().swap(_opponentWords);
-    std::string().swap(_opponentText);
+    _opponentWords = WordLines();
     // Started before the event, since a listener may let go of the dictionary.
     _userDictionary.parseWordsBymask();
     dispatchEventWith(EVENT_TYPE_PARSED);

@@ -3,6 +3,7 @@
 #include "game/Random.h"
 #include "game/gameplay/intellect/IWordsDictionary.h"
 #include "game/gameplay/intellect/UserWordsDictionary.h"
+#include "game/gameplay/intellect/WordLines.h"
 #include "game/gameplay/intellect/WordsTree.h"
 #include "platform/runtime/Timer.h"
 
@@ -49,12 +50,11 @@ private:
     static inline std::array<int, 256> _symbolCostByChar{};
 
     std::array<std::unique_ptr<WordsTree>, 256> _treeByRootSymbol;
-    std::string _opponentText;                     // the whole file, until the trees are built
-    std::vector<std::string_view> _opponentWords;  // its lines
     int _fromWordIndex = 0;
     bool _parsed = false;
     std::unique_ptr<platform::runtime::Timer> _timer;
-    UserWordsDictionary _userDictionary;
+    UserWordsDictionary _userDictionary;  // before the opponent's lines, so that its warnings come first
+    WordLines _opponentWords;             // until the trees are built
 };
 
 }  // namespace game::gameplay::intellect

@@ -21,12 +21,14 @@ constexpr int N = 13;
 // stretch of each line, counted as often as the search is meant to list it.
 class BruteForceSearch {
 public:
-    BruteForceSearch(const std::vector<std::string_view>& playerWords,
-                     const std::vector<std::string_view>& opponentWords, const setting::config::GameSettings& settings)
-        : _playerWords(playerWords.begin(), playerWords.end()), _points(settings.bag().symbolsCost())
+    BruteForceSearch(const intellect::WordLines& playerWords, const intellect::WordLines& opponentWords,
+                     const setting::config::GameSettings& settings)
+        : _points(settings.bag().symbolsCost())
     {
-        for (const auto& word : opponentWords)
-            if (word.size() >= 2 && word.size() <= 13) _byLength[word.size()].emplace_back(word);
+        for (std::size_t i = 0; i < playerWords.size(); ++i) _playerWords.emplace(playerWords[i]);
+        for (std::size_t i = 0; i < opponentWords.size(); ++i)
+            if (const std::string_view word = opponentWords[i]; word.size() >= 2 && word.size() <= 13)
+                _byLength[word.size()].emplace_back(word);
         const auto& scheme = *settings.getMultiplierSchemeById("0");
         for (int r = 0; r < N; ++r)
             for (int c = 0; c < N; ++c) _letterFactor[r][c] = _wordFactor[r][c] = 1;
@@ -148,8 +150,8 @@ TEST(OpponentSearchCrossCheckTest, SearchListsWhatBruteForceFindsOnSelfPlayPosit
     dictionary.parse();
     while (!dictionary.isParsed()) env.tick();
 
-    BruteForceSearch brute(intellect::WordLines::split(userText, "\n"),
-                           intellect::WordLines::split(opponentText, "\r\n"), settings);
+    BruteForceSearch brute(intellect::WordLines(userText, "\n", "user_words.txt", "\r"),
+                           intellect::WordLines(opponentText, "\r\n", "opponent_words.txt", "\n"), settings);
     SelfPlay selfPlay(settings, dictionary);
     int positions = 0, wordsCompared = 0;
     for (std::uint64_t seed = 1; positions < 60; ++seed) {

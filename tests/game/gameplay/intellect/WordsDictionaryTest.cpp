@@ -169,6 +169,35 @@ TEST_F(WordsDictionaryTest, UnsortedListsAreReported)
     EXPECT_EQ(env.countTraces("Warning :: word list opponent_words.txt is not in ascending order at line 2"), 1);
 }
 
+// The order check compares the first eight bytes at once: words that differ only after them,
+// words that are prefixes of their neighbours and lines at the very end of the text.
+TEST_F(WordsDictionaryTest, TheOrderCheckNamesTheFirstLineOutOfOrder)
+{
+    const struct {
+        const char* text;
+        int line;  // 0: in order
+    } cases[] = {
+        {"abcdefghij\nabcdefghik\nabcdefghikz\nb", 0},
+        {"abcdefghik\nabcdefghij", 2},
+        {"abcdefghij\nabcdefgh", 2},
+        {"abcdefgh\nabcdefghij\nabcdefgh", 3},
+        {"ab\nab\nabc\nabcdefghijkl\nabd\n", 0},
+        {"abc\nab\nzzzzzzzzzz", 2},
+        {"ab\nab\naazzzzzzzz", 3},  // what follows a short line is no part of it
+        {"at\nby\nbx", 3},
+        {"at\n\nby", 2},
+    };
+    for (const auto& c : cases) {
+        env.traces.clear();
+        WordsDictionary dictionary(c.text, "", {}, random);
+        const std::string unsorted = "Warning :: word list user_words.txt is not in ascending order at line";
+        if (c.line == 0)
+            EXPECT_EQ(env.countTraces(unsorted), 0) << c.text;
+        else
+            EXPECT_EQ(env.countTraces(unsorted + " " + std::to_string(c.line)), 1) << c.text;
+    }
+}
+
 TEST_F(WordsDictionaryTest, SeedWordIsDrawnOverTheTwoLetterLines)
 {
     WordsDictionary dictionary("ab\nabc\nat\nat\nby", "", {}, random);
