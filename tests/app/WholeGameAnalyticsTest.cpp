@@ -37,6 +37,8 @@ const std::vector<std::string> COMMON_KEYS = {"UserId",    "DeviceId",  "AppVers
 const std::vector<std::string> ENVIRONMENT_KEYS = {"WindowState", "InputState", "ScreenResolution", "ScreenOrientation",
                                                    "Locale"};
 constexpr int IDLE_AND_CHECK_MS = 400000;
+constexpr int AWAY_MS = 500;
+constexpr int QUIT_MS = 1000;  // the confirmation fades, the intro comes
 const std::regex TIME_TEXT(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)");
 
 // The game's analytics settings for one test, given back after it.
@@ -217,26 +219,41 @@ struct RealGame {
         return options;
     }
     uint64_t loadsSinceStart() const { return platform::net::UrlLoader::networkLoadCount() - loadsBefore; }
+    // The window goes to the background for a while and comes back.
+    void awayAndBack()
+    {
+        rig.stage().setActive(false);
+        player.wait(AWAY_MS);
+        rig.stage().setActive(true);
+        player.wait(AWAY_MS);
+    }
 
     ScopedAnalyticsSettings settings;
     StartupRig rig;
     Player player{rig};
     uint64_t loadsBefore = platform::net::UrlLoader::networkLoadCount();
+    std::string gamePlay;  // the id of the game played
 };
 
 // Starts the game, chooses the easy opponent, then quits the game through the options and the
-// confirmation, as a player ending a game early does.
+// confirmation, as a player ending a game early does. The window goes away and comes back on the
+// intro, in the game and on the intro again after the quit.
 void playAndQuit(RealGame& game)
 {
     auto& rig = game.rig;
     auto& player = game.player;
     ASSERT_TRUE(rig.start());
     ASSERT_TRUE(rig.failures.empty()) << rig.failures.front().first << ": " << rig.failures.front().second;
+    game.awayAndBack();
     ASSERT_TRUE(player.tap(PanelNames::PANEL_INTRO, "easy"));
     ASSERT_TRUE(player.until([] { return !setting::GameConstants::CURRENT_GAMEPLAY_ID.empty(); }));
+    game.gamePlay = setting::GameConstants::CURRENT_GAMEPLAY_ID;
+    game.awayAndBack();
     ASSERT_TRUE(player.tap(PanelNames::PANEL_GAME, "btn_options"));
     ASSERT_TRUE(player.tap(PanelNames::PANEL_OPTIONS, "quit"));
     ASSERT_TRUE(player.tap(PanelNames::PANEL_ARE_YOU_SURE_QUIT, "yes"));
+    player.wait(QUIT_MS);
+    game.awayAndBack();
 }
 
 }  // namespace
@@ -248,7 +265,7 @@ TEST(WholeGameAnalyticsTest, PointedAtAServerTheGameDeliversItsSessionAndGamePla
     server.route("/api/event/batch", NetTestServer::Reply{.status = 200});
     RealGame game(server.url("/"));
     playAndQuit(game);
-    const std::string gamePlay = setting::GameConstants::CURRENT_GAMEPLAY_ID;
+    const std::string& gamePlay = game.gamePlay;
     ASSERT_TRUE(game.player.until([&] { return heard(server, "EndSession"); })) << server.requestCount() << " requests";
     // Whatever was still queued goes out too, so that every message built can be counted.
     game.player.wait(2000);
@@ -262,9 +279,14 @@ TEST(WholeGameAnalyticsTest, PointedAtAServerTheGameDeliversItsSessionAndGamePla
     // The intro opens again after the quit, in the next session; the first game's intro came once.
     const auto intros = indexesOf(messages, "PageView", "IntroSelectDifficultyPage");
     ASSERT_FALSE(intros.empty());
-    const std::vector<size_t> order = {
-        onlyOne(messages, "EnvironmentChanged"), onlyOne(messages, "BeginSession"), intros.front(),
-        onlyOne(messages, "BeginGamePlay"),      onlyOne(messages, "EndGamePlay"),  onlyOne(messages, "EndSession")};
+    const std::vector<size_t> order = {onlyOne(messages, "EnvironmentChanged"),
+                                       onlyOne(messages, "BeginSession"),
+                                       intros.front(),
+                                       onlyOne(messages, "BeginGamePlay"),
+                                       onlyOne(messages, "PauseGamePlay"),
+                                       onlyOne(messages, "ResumeGamePlay"),
+                                       onlyOne(messages, "EndGamePlay"),
+                                       onlyOne(messages, "EndSession")};
     ASSERT_TRUE(std::is_sorted(order.begin(), order.end())) << ::testing::PrintToString(order);
     ASSERT_LT(order.back(), messages.size());
     EXPECT_TRUE(intros.size() == 1 || intros[1] > order.back()) << ::testing::PrintToString(intros);
@@ -291,17 +313,18 @@ TEST(WholeGameAnalyticsTest, PointedAtAServerTheGameDeliversItsSessionAndGamePla
     EXPECT_EQ(begin["GamePlayId"], gamePlay);
     EXPECT_EQ(begin["Level"], "0");
     EXPECT_EQ(begin["IsReplay"], false);
-    const auto end = payloadOf(order[4]);
+    // Away and back in the game only: on the intro, before and after the game, no game play is current.
+    const auto pause = payloadOf(order[4]);
+    EXPECT_EQ(pause["GamePlayId"], gamePlay);
+    EXPECT_EQ(pause["Level"], "0");
+    EXPECT_TRUE(pause["Score"].is_number_integer()) << pause.dump();
+    EXPECT_EQ(payloadOf(order[5])["GamePlayId"], gamePlay);
+    const auto end = payloadOf(order[6]);
     EXPECT_EQ(end["GamePlayId"], gamePlay);
     EXPECT_EQ(end["Level"], "0");
     EXPECT_TRUE(end["Score"].is_number_integer()) << end.dump();
     EXPECT_EQ(end["EndState"], "Quit");
-    EXPECT_TRUE(payloadOf(order[5])["GamePlayId"].is_null());
-    // The running app was never sent to the background: no pause, no resume.
-    for (const auto& message : messages) {
-        EXPECT_NE(message["eventName"], "PauseGamePlay");
-        EXPECT_NE(message["eventName"], "ResumeGamePlay");
-    }
+    EXPECT_TRUE(payloadOf(order[7])["GamePlayId"].is_null());
     EXPECT_TRUE(game.rig.errorLog.empty()) << game.rig.errorLog.front();
 }
 

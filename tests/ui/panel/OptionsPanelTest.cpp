@@ -181,6 +181,7 @@ TEST_F(OptionsPanelTest, RestartNoGoesOnAndYesReportsTheQuitThenRestartsWithoutR
     ASSERT_GE(screens.world.analytics->calls().size(), 2u);
     EXPECT_EQ(screens.world.analytics->calls()[0], "endGamePlay " + gamePlay + " 0 " + score + " Quit");
     EXPECT_EQ(screens.world.analytics->calls()[1], "endSession");
+    EXPECT_TRUE(setting::GameConstants::CURRENT_GAMEPLAY_ID.empty()) << "the ended play is no longer current";
     screens.advance(300);
     EXPECT_EQ(screens.state(), ShowGameStartGUIManagerState::NAME);
     // The old game is still stored, yet the intro offers the difficulty choice alone.

@@ -35,6 +35,8 @@ void AreYouSureQuitPanel::handleYesButtonClick(platform::events::Event&)
 {
     if (_anm)
         _anm->endGamePlay(setting::GameConstants::CURRENT_GAMEPLAY_ID, LEVEL, _score, core::analytic::EndState::Quit);
+    // The play has ended: a pause or resume on the intro that follows must not report it again.
+    setting::GameConstants::CURRENT_GAMEPLAY_ID.clear();
     playButtonClickSound();
     stopListeningToButtons();
     if (_anm) _anm->endSession();
