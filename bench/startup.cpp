@@ -94,7 +94,9 @@ Run startOnce(const std::string& program, const std::string& display, const std:
 int main()
 {
     const std::string program = TAVVIX_GAME_DIR "/tavvix";
-    const std::filesystem::path storage = std::filesystem::temp_directory_path() / "tavvix-bench-startup";
+    // A folder of this run's own: the game allows one running copy per storage folder.
+    const std::filesystem::path storage =
+        std::filesystem::temp_directory_path() / ("tavvix-bench-startup-" + std::to_string(getpid()));
     int failed = 0;
     for (const auto& [scale, screen] : std::vector<std::pair<int, std::string>>{{1, "1280x1024"}, {3, "1280x1600"}}) {
         std::string display;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace platform::textures {
@@ -10,6 +11,7 @@ namespace platform::textures {
 namespace {
 // The software renderer states no limit; a side beyond this would only exhaust memory.
 constexpr int UNSTATED_MAX_TEXTURE_SIZE = 16384;
+constexpr int FILL_BAND_PIXELS = 1 << 18;
 
 int maxSideOf(SDL_Renderer* renderer)
 {
@@ -46,9 +48,15 @@ void SdlGpuDevice::fill(SDL_Texture* native, int width, int height, uint32_t arg
 {
     if (!native) return;
     const uint8_t rgba[4] = {uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb), uint8_t(argb >> 24)};
-    std::vector<uint8_t> pixels(size_t(width) * height * 4);
-    for (size_t i = 0; i < pixels.size(); i += 4) std::copy(rgba, rgba + 4, pixels.begin() + i);
-    SDL_UpdateTexture(native, nullptr, pixels.data(), width * 4);
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, rgba, sizeof pixel);
+    // A band of rows at a time: a whole atlas of pixels would be tens of megabytes held for nothing.
+    const int bandRows = std::clamp(FILL_BAND_PIXELS / std::max(width, 1), 1, std::max(height, 1));
+    const std::vector<uint32_t> band(size_t(width) * bandRows, pixel);
+    for (int y = 0; y < height; y += bandRows) {
+        const SDL_Rect rows{0, y, width, std::min(bandRows, height - y)};
+        SDL_UpdateTexture(native, &rows, band.data(), width * 4);
+    }
 }
 
 void SdlGpuDevice::destroy(SDL_Texture* native)

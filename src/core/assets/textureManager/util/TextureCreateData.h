@@ -13,8 +13,9 @@ namespace core::assets::textureManager::util {
 
 // One request of the creation queue.
 struct TextureCreateData {
-    // A decoded bitmap, or the bytes of a GPU-compressed texture.
-    using Data = std::variant<std::shared_ptr<platform::textures::BitmapData>, std::vector<uint8_t>>;
+    // A decoded bitmap (shared with the file it came from, never copied), or the bytes of a
+    // GPU-compressed texture.
+    using Data = std::variant<std::shared_ptr<const platform::textures::BitmapData>, std::vector<uint8_t>>;
 
     TextureCreateData(std::string name, bool atlas, Data source, std::optional<std::string> xml, int priorityValue,
                       std::shared_ptr<const std::vector<uint8_t>> encodedImage = nullptr)

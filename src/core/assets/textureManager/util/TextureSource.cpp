@@ -9,8 +9,7 @@ using platform::textures::BitmapData;
 
 std::optional<TextureCreateData::Data> TextureSource::fromFile(const fileManager::IFile& file, const std::string& name)
 {
-    if (const auto* bitmap = file.contentAs<std::shared_ptr<const BitmapData>>(); bitmap && *bitmap)
-        return std::make_shared<BitmapData>(**bitmap);
+    if (const auto* bitmap = file.contentAs<std::shared_ptr<const BitmapData>>(); bitmap && *bitmap) return *bitmap;
     if (const auto* bytes = file.contentAs<std::vector<uint8_t>>()) {
         if (TextureCreateData::isCompressedName(name)) return *bytes;
         // Other bytes are an image or nothing: raw pixels are never guessed at.

@@ -9,7 +9,7 @@ bool uploadFileInto(const fileManager::IFile& file, const std::string& name, pla
 {
     auto data = util::TextureSource::fromFile(file, name);
     // Compressed bytes have no upload on this renderer.
-    const auto* bitmap = data ? std::get_if<std::shared_ptr<platform::textures::BitmapData>>(&*data) : nullptr;
+    const auto* bitmap = data ? std::get_if<std::shared_ptr<const platform::textures::BitmapData>>(&*data) : nullptr;
     if (!bitmap || !*bitmap) return false;
     root.uploadBitmapData(**bitmap);
     return true;
