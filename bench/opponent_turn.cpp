@@ -30,19 +30,24 @@ namespace {
 std::atomic<long long> liveBytes{0};
 constexpr std::size_t HEADER = alignof(std::max_align_t);
 
-void* allocate(std::size_t size)
+// alignment: at most HEADER goes through malloc; more is asked of aligned_alloc with a header
+// of the alignment's own size (the arenas of the trees and the slots ask for it).
+void* allocate(std::size_t size, std::size_t alignment = HEADER)
 {
-    void* block = std::malloc(size + HEADER);
+    const std::size_t header = std::max(HEADER, alignment);
+    void* block = alignment <= HEADER
+                      ? std::malloc(size + header)
+                      : std::aligned_alloc(alignment, (size + header + alignment - 1) / alignment * alignment);
     if (!block) throw std::bad_alloc();
     *static_cast<std::size_t*>(block) = size;
     liveBytes += static_cast<long long>(size);
-    return static_cast<char*>(block) + HEADER;
+    return static_cast<char*>(block) + header;
 }
 
-void release(void* pointer) noexcept
+void release(void* pointer, std::size_t alignment = HEADER) noexcept
 {
     if (!pointer) return;
-    void* block = static_cast<char*>(pointer) - HEADER;
+    void* block = static_cast<char*>(pointer) - std::max(HEADER, alignment);
     liveBytes -= static_cast<long long>(*static_cast<std::size_t*>(block));
     std::free(block);
 }
@@ -90,6 +95,30 @@ void operator delete(void* pointer, std::size_t) noexcept
 void operator delete[](void* pointer, std::size_t) noexcept
 {
     release(pointer);
+}
+void* operator new(std::size_t size, std::align_val_t alignment)
+{
+    return allocate(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment)
+{
+    return allocate(size, static_cast<std::size_t>(alignment));
+}
+void operator delete(void* pointer, std::align_val_t alignment) noexcept
+{
+    release(pointer, static_cast<std::size_t>(alignment));
+}
+void operator delete[](void* pointer, std::align_val_t alignment) noexcept
+{
+    release(pointer, static_cast<std::size_t>(alignment));
+}
+void operator delete(void* pointer, std::size_t, std::align_val_t alignment) noexcept
+{
+    release(pointer, static_cast<std::size_t>(alignment));
+}
+void operator delete[](void* pointer, std::size_t, std::align_val_t alignment) noexcept
+{
+    release(pointer, static_cast<std::size_t>(alignment));
 }
 
 int main(int argc, char** argv)

@@ -119,15 +119,23 @@ private:
     int _crossCost = 0;                             // the price of those words
 };
 
+WordsTree::WordsTree(char rootValue) : _root(rootValue, false, &_memory), _previousNodes{&_root} {}
+
 void WordsTree::decompose(std::string_view word)
 {
-    WordsTreeNode* node = &_root;
+    if (word.empty()) return;
     const std::size_t last = word.size() - 1;
-    _root.noteLettersBelow(static_cast<int>(last));
-    for (std::size_t i = 1; i < word.size(); ++i) {
-        node = &node->addChildNode(word[i], i == last);
+    // the first letter is the root's, whatever it says
+    std::size_t shared = 1;
+    while (shared < word.size() && shared < _previous.size() && word[shared] == _previous[shared]) ++shared;
+    _previousNodes.resize(word.size());
+    for (std::size_t i = 0; i < shared; ++i) _previousNodes[i]->noteLettersBelow(static_cast<int>(last - i));
+    for (std::size_t i = shared; i < word.size(); ++i) {
+        WordsTreeNode* node = &_previousNodes[i - 1]->addChildNode(word[i], i == last);
         node->noteLettersBelow(static_cast<int>(last - i));
+        _previousNodes[i] = node;
     }
+    _previous.assign(word);
     if (static_cast<int>(word.size()) > _depth) _depth = static_cast<int>(word.size());
 }
 

@@ -9,7 +9,9 @@
 #include "game/gameplay/intellect/WordsTreeNode.h"
 
 #include <array>
+#include <memory_resource>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +20,9 @@ namespace game::gameplay::intellect {
 // The opponent's words that begin with one letter, as a letter tree.
 class WordsTree {
 public:
-    explicit WordsTree(char rootValue) : _root(rootValue) {}
+    explicit WordsTree(char rootValue);
+    WordsTree(const WordsTree&) = delete;  // its nodes point into it
+    WordsTree& operator=(const WordsTree&) = delete;
 
     // Adds a word that begins with the root's letter. A word is only marked when its last node
     // is new, so shorter words must come before the longer words they begin (sorted input).
@@ -45,8 +49,15 @@ private:
     std::span<const WordMaskRule* const> keptSlots(const SlotGroup& group,
                                                    std::array<const WordMaskRule*, SlotGroup::MAX_SLOT>& kept) const;
 
+    static constexpr std::size_t ARENA_BYTES = 4096;  // the first block; each next one is larger
+
+    std::pmr::monotonic_buffer_resource _memory{ARENA_BYTES};  // declared first, so that it goes last
     WordsTreeNode _root;
     int _depth = 1;
+    // The last word added and its nodes: sorted words share most of their letters with the one
+    // before, and those nodes stay where they are while later letters get children.
+    std::string _previous;
+    std::vector<WordsTreeNode*> _previousNodes;
 };
 
 }  // namespace game::gameplay::intellect

@@ -9,7 +9,7 @@ WordsTreeNode& WordsTreeNode::addChildNode(char value, bool canBeFinalInWord)
     for (auto& child : _children)
         if (child._value == value) return child;
     if (value >= 'a' && value <= 'z') _childLetters |= 1u << (value - 'a');
-    return _children.emplace_back(value, canBeFinalInWord);
+    return _children.emplace_back(value, canBeFinalInWord, _children.get_allocator().resource());
 }
 
 }  // namespace game::gameplay::intellect

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory_resource>
 #include <string_view>
 #include <vector>
 
@@ -10,8 +11,10 @@ namespace game::gameplay::intellect {
 // One letter of one or more words of a tree.
 class WordsTreeNode {
 public:
-    explicit WordsTreeNode(char value, bool canBeFinalInWord = false)
-        : _value(value), _canBeFinalNodeInWord(canBeFinalInWord)
+    // memory: where the node's children and theirs live; a tree keeps all its nodes in one arena.
+    explicit WordsTreeNode(char value, bool canBeFinalInWord = false,
+                           std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+        : _value(value), _canBeFinalNodeInWord(canBeFinalInWord), _children(memory)
     {}
 
     // The child for the letter; a new one with the flag when there is none (an existing child
@@ -40,8 +43,8 @@ private:
     char _value;
     bool _canBeFinalNodeInWord;
     unsigned char _height = 0;
-    std::uint32_t _childLetters = 0;       // bit i: a child holds 'a' + i; lets most lookups skip the scan
-    std::vector<WordsTreeNode> _children;  // few per node; a scan beats a map here
+    std::uint32_t _childLetters = 0;            // bit i: a child holds 'a' + i; lets most lookups skip the scan
+    std::pmr::vector<WordsTreeNode> _children;  // few per node; a scan beats a map here
 };
 
 }  // namespace game::gameplay::intellect
