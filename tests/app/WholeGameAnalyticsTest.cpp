@@ -10,7 +10,10 @@
 #include "platform/net/UrlLoader.h"
 #include "setting/GameConstants.h"
 #include "support/app/StartupRig.h"
+#include "support/e2e/GameProcess.h"
+#include "support/e2e/VirtualDisplay.h"
 #include "support/net/NetTestServer.h"
+#include "support/storage/TempFolder.h"
 #include "ui/guimanager/event/PanelNames.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +22,7 @@
 #include <algorithm>
 #include <regex>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -340,4 +344,39 @@ TEST(WholeGameAnalyticsTest, WithNoAddressTheWholeGameMakesNoNetworkRequest)
     EXPECT_EQ(game.loadsSinceStart(), 0u);
     EXPECT_TRUE(game.rig.failures.empty());
     EXPECT_TRUE(game.rig.errorLog.empty()) << game.rig.errorLog.front();
+}
+
+TEST(WholeGameAnalyticsTest, TheProgramTakesItsAddressAndIdsFromTheEnvironment)
+{
+    support::e2e::VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    NetTestServer server;
+    server.route("/api/event/track", NetTestServer::Reply{.status = 200});
+    server.route("/api/event/batch", NetTestServer::Reply{.status = 200});
+    support::storage::TempFolder storage, outputs;
+    // The sanitizer build's leak check is off for the whole program, as in the other real-program tests.
+    support::e2e::GameProcess game({{"DISPLAY", display.name()},
+                                    {"SDL_AUDIODRIVER", "dummy"},
+                                    {"TAVVIX_NO_DIALOGS", "1"},
+                                    {"TAVVIX_STORAGE_DIR", storage.path().string()},
+                                    {"ASAN_OPTIONS", "detect_leaks=0"},
+                                    {"TAVVIX_ANALYTICS_URL", server.url("/")},
+                                    {"TAVVIX_ANALYTICS_APP_ID", APP_ID},
+                                    {"TAVVIX_ANALYTICS_HOST_ID", HOST_ID}},
+                                   outputs.path());
+    // A start under the sanitizer build on a busy machine takes seconds.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    std::vector<ordered_json> messages;
+    while (indexesOf(messages, "PageView", "IntroSelectDifficultyPage").empty() &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        messages = heardMessages(server);
+    }
+    EXPECT_EQ(game.terminate(std::chrono::seconds(90)), 0) << game.stderrText();
+
+    ASSERT_GE(messages.size(), 3u) << game.stderrText();
+    for (const auto& message : messages) expectWellFormed(message);
+    EXPECT_EQ(messages[0]["eventName"], "EnvironmentChanged");
+    EXPECT_EQ(messages[1]["eventName"], "BeginSession");
+    EXPECT_EQ(messages[2]["payload"]["PageName"], "IntroSelectDifficultyPage");
 }

@@ -4,9 +4,9 @@
 #include "core/analytic/GAInfo.h"
 #include "platform/runtime/Scheduler.h"
 #include "support/storage/TempFolder.h"
+#include "support/trellan/KeepingFactory.h"
 #include "trellan/analytics/sdk/Events.h"
 #include "trellan/exceptions/AnalyticsException.h"
-#include "trellan/factories/TrackingFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -18,55 +18,12 @@ using core::analytic::GAEvent;
 using core::analytic::GAInfo;
 using core::analytic::SessionInfo;
 using core::analytic::TAInfo;
+using support::trellan::KeepingFactory;
+using support::trellan::KeepingSender;
 using trellan::AnalyticManager;
 using trellan::analytics::sdk::Events;
-using trellan::analytics::sdk::api::IEventSender;
 using trellan::analytics::sdk::impl::model::EventMessage;
-using trellan::analytics::sdk::impl::model::EventMessageBatch;
 using trellan::analytics::sdk::impl::model::Payload;
-
-// Takes every message as delivered and keeps it.
-class KeepingSender : public IEventSender {
-public:
-    void send(const EventMessage& message, Callback callback) override
-    {
-        messages.push_back(message);
-        if (callback) callback("complete");
-    }
-    void sendBatch(const EventMessageBatch& batch, Callback callback) override
-    {
-        for (const auto& message : batch.eventMessages) messages.push_back(message);
-        if (callback) callback("complete");
-    }
-    void sendPing(Callback callback) override
-    {
-        if (callback) callback("complete");
-    }
-
-    const EventMessage* find(const std::string& name) const
-    {
-        for (const auto& message : messages)
-            if (message.eventName == name) return &message;
-        return nullptr;
-    }
-
-    std::vector<EventMessage> messages;
-};
-
-class KeepingFactory : public trellan::factories::TrackingFactory {
-public:
-    KeepingFactory(const SessionInfo& sessionInfo, const std::filesystem::path& storage,
-                   std::shared_ptr<KeepingSender> sender)
-        : TrackingFactory("http://127.0.0.1:9/", nullptr, sessionInfo, false, nullptr, std::nullopt, nullptr, storage),
-          _sender(std::move(sender))
-    {}
-
-protected:
-    std::shared_ptr<IEventSender> makeSender(const std::string&) const override { return _sender; }
-
-private:
-    std::shared_ptr<KeepingSender> _sender;
-};
 
 class KeepingManager : public AnalyticManager {
 public:

@@ -4,6 +4,7 @@
 #include "platform/runtime/Scheduler.h"
 #include "support/base/TraceLines.h"
 #include "support/storage/TempFolder.h"
+#include "support/trellan/KeepingFactory.h"
 #include "trellan/factories/TrackingFactory.h"
 
 #include <gtest/gtest.h>
@@ -13,46 +14,9 @@
 namespace {
 
 using core::analytic::AnalyticsException;
+using support::trellan::KeepingFactory;
+using support::trellan::KeepingSender;
 using trellan::analytics::sdk::Events;
-using trellan::analytics::sdk::api::IEventSender;
-using trellan::analytics::sdk::impl::model::EventMessage;
-using trellan::analytics::sdk::impl::model::EventMessageBatch;
-
-// Takes every message as delivered.
-class RecordingSender : public IEventSender {
-public:
-    void send(const EventMessage& message, Callback callback) override
-    {
-        names.push_back(message.eventName.value_or(""));
-        if (callback) callback("complete");
-    }
-    void sendBatch(const EventMessageBatch& batch, Callback callback) override
-    {
-        for (const auto& message : batch.eventMessages) names.push_back(message.eventName.value_or(""));
-        if (callback) callback("complete");
-    }
-    void sendPing(Callback callback) override
-    {
-        if (callback) callback("complete");
-    }
-
-    std::vector<std::string> names;
-};
-
-class RecordingFactory : public trellan::factories::TrackingFactory {
-public:
-    RecordingFactory(const std::filesystem::path& storage, std::shared_ptr<RecordingSender> sender)
-        : TrackingFactory("http://127.0.0.1:9/", nullptr, core::analytic::SessionInfo("v 0.1.2.0", "app", "host"),
-                          false, nullptr, core::analytic::InputState::Touch(), nullptr, storage),
-          _sender(std::move(sender))
-    {}
-
-protected:
-    std::shared_ptr<IEventSender> makeSender(const std::string&) const override { return _sender; }
-
-private:
-    std::shared_ptr<RecordingSender> _sender;
-};
 
 class EventsTest : public ::testing::Test {
 protected:
@@ -75,14 +39,16 @@ protected:
         settings.setUsePersistentStorage(false);
         Events::initialize(core::analytic::SessionInfo("v 0.1.2.0", "app", "host"), nullptr,
                            core::analytic::InputState::Touch(), std::nullopt, nullptr, settings,
-                           std::make_shared<RecordingFactory>(storage.path(), sender));
+                           std::make_shared<KeepingFactory>(core::analytic::SessionInfo("v 0.1.2.0", "app", "host"),
+                                                            storage.path(), sender,
+                                                            core::analytic::InputState::Touch()));
     }
 
     platform::runtime::ManualClock clock;
     platform::runtime::Scheduler scheduler{clock};
     support::storage::TempFolder storage;
     support::base::TraceLines traces;
-    std::shared_ptr<RecordingSender> sender = std::make_shared<RecordingSender>();
+    std::shared_ptr<KeepingSender> sender = std::make_shared<KeepingSender>();
 };
 
 TEST_F(EventsTest, TheClientIsReachedOnlyAfterItsOneAssembly)
@@ -102,7 +68,7 @@ TEST_F(EventsTest, TheClientIsReachedOnlyAfterItsOneAssembly)
     }
     Events::track()->beginSession();
     run(1000);
-    EXPECT_EQ(sender->names, (std::vector<std::string>{"EnvironmentChanged", "BeginSession"}));
+    EXPECT_EQ(sender->names(), (std::vector<std::string>{"EnvironmentChanged", "BeginSession"}));
     EXPECT_FALSE(Events::environment()->userId().empty());
 }
 
