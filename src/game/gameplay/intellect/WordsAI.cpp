@@ -77,7 +77,8 @@ std::vector<FoundWord> WordsAI::find(const board::BoardData& boardData, const st
     const auto startingWithPermanent =
         bySameStart(slots.startWithPermanentRules(), boardData, rack, startingWithPermanentSlots);
     const auto append = [&](const WordsTree& tree, const std::vector<SlotGroup>& groups) {
-        for (const SlotGroup& group : groups) tree.getWordsByRules(group, crossChecks, found);
+        for (const SlotGroup& group : groups)
+            if (tree.mayFill(group, crossChecks)) tree.getWordsByRules(group, crossChecks, found);
     };
     // A letter held twice lists its words twice; the second walk would find what the first did.
     std::vector<std::pair<std::size_t, std::size_t>> wordsOfLetter(symbolsInBag.size());
@@ -86,7 +87,8 @@ std::vector<FoundWord> WordsAI::find(const board::BoardData& boardData, const st
         const auto first = std::find(symbolsInBag.begin(), symbolsInBag.begin() + i, symbolsInBag[i]);
         if (first != symbolsInBag.begin() + i) {
             if (const WordsTree* tree = _wordsDictionary.getTreeByRootSymbol(symbolsInBag[i]))
-                for (const SlotGroup& group : ordinary) tree->traceRefusedSlots(group);
+                for (const SlotGroup& group : ordinary)
+                    if (tree->mayRefuse(group)) tree->traceRefusedSlots(group);
             const auto [from, to] = wordsOfLetter[first - symbolsInBag.begin()];
             for (std::size_t w = from; w < to; ++w) found.push_back(found[w]);
         } else if (const WordsTree* tree = _wordsDictionary.getTreeByRootSymbol(symbolsInBag[i])) {

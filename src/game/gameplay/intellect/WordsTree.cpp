@@ -157,7 +157,7 @@ WordsTree::keptSlots(const SlotGroup& group, std::array<const WordMaskRule*, Slo
 {
     const char root = _root.value();
     // slots of a group share their first cell, so they all start on the same board letter or none
-    if (group.plain() && group.maxLastFixed() <= _depth) {
+    if (!mayRefuse(group)) {
         if (group.startsOnBoardLetter() && group.firstFixedLetter() != root) return {};
         return group.slots();
     }

@@ -37,6 +37,20 @@ public:
     void getWordsByRules(const SlotGroup& group, CrossCheckTable& crossChecks, std::vector<FoundWord>& found) const;
     // Only the warnings that a walk over the group would trace, for a walk that is not needed.
     void traceRefusedSlots(const SlotGroup& group) const;
+    // Whether a walk over the group may trace a refused slot: most groups are well formed and
+    // no deeper than the tree.
+    bool mayRefuse(const SlotGroup& group) const { return !group.plain() || group.maxLastFixed() > _depth; }
+    // False when the tree has no word for the group and a walk would trace nothing: a few
+    // instructions that spare most of a search's groups the setting up of a walk.
+    bool mayFill(const SlotGroup& group, CrossCheckTable& crossChecks) const
+    {
+        if (mayRefuse(group)) return true;
+        if (group.startsOnBoardLetter()) return group.firstFixedLetter() == _root.value();
+        const WordMaskRule& first = group.first();
+        bool makesWord = false;
+        int cost = 0;
+        return crossChecks.passes(first.row(), first.column(), _root.value(), !first.isHorizontal(), makesWord, cost);
+    }
 
     const WordsTreeNode& root() const { return _root; }
     int depth() const { return _depth; }
