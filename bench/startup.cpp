@@ -22,34 +22,45 @@ namespace {
 
 constexpr int RUNS = 5;
 constexpr int GIVE_UP_MS = 60000;
+constexpr int FIRST_DISPLAY = 300;
+constexpr int DISPLAY_SPREAD = 300;
+constexpr int DISPLAY_WAIT_MS = 5000;
 
 struct Run {
     double ms = -1;
     double rssMb = 0;
 };
 
-// Starts Xvfb on a free display; returns its pid and writes the display name.
+// Starts Xvfb on a display no other server holds (a number from this process's own range, so
+// benchmarks and tests started side by side do not race for the lowest free one); returns its
+// pid once it listens, and writes the display name.
 pid_t startDisplay(const std::string& screen, std::string& display)
 {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        const std::string geometry = screen + "x24";
-        std::freopen("/dev/null", "w", stderr);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", geometry.c_str(), "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
+    for (int number = FIRST_DISPLAY + getpid() % DISPLAY_SPREAD; number < FIRST_DISPLAY + 2 * DISPLAY_SPREAD;
+         ++number) {
+        const std::string name = std::to_string(number);
+        const std::filesystem::path socket = std::filesystem::path("/tmp/.X11-unix") / ("X" + name);
+        if (std::filesystem::exists(socket) ||
+            std::filesystem::exists(std::filesystem::path("/tmp") / (".X" + name + "-lock")))
+            continue;
+        display = ":" + name;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const std::string geometry = screen + "x24";
+            std::freopen("/dev/null", "w", stderr);
+            execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", geometry.c_str(), "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int waited = 0; waited < DISPLAY_WAIT_MS; waited += 10) {
+            if (std::filesystem::exists(socket)) return pid;
+            if (waitpid(pid, nullptr, WNOHANG) == pid) break;  // it lost the number to another server
+            usleep(10000);
+        }
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
     }
-    close(fds[1]);
-    char buffer[32] = {};
-    const ssize_t got = read(fds[0], buffer, sizeof buffer - 1);
-    close(fds[0]);
-    if (got <= 0) return -1;
-    display = ":" + std::string(buffer, std::strchr(buffer, '\n') ? std::strchr(buffer, '\n') : buffer + got);
-    return pid;
+    return -1;
 }
 
 Run startOnce(const std::string& program, const std::string& display, const std::string& storage)

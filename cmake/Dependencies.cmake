@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(DEP REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_ttf libpng libmpg123 libcurl pugixml freetype2 librsvg-2.0 cairo uuid libcrypto zlib)
+  sdl2 SDL2_image SDL2_ttf libpng libdeflate libmpg123 libcurl pugixml freetype2 librsvg-2.0 cairo uuid libcrypto zlib)
 find_package(nlohmann_json 3 REQUIRED)
 find_library(MP3LAME_LIBRARY mp3lame REQUIRED)
 find_path(MP3LAME_INCLUDE lame/lame.h REQUIRED)

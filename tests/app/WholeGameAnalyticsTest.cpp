@@ -9,10 +9,12 @@
 #include "platform/net/NetPump.h"
 #include "platform/net/UrlLoader.h"
 #include "setting/GameConstants.h"
+#include "setting/StorageItemKey.h"
 #include "support/app/StartupRig.h"
 #include "support/e2e/GameProcess.h"
 #include "support/e2e/VirtualDisplay.h"
 #include "support/net/NetTestServer.h"
+#include "support/screens/HeadlessScreens.h"
 #include "support/storage/TempFolder.h"
 #include "ui/guimanager/event/PanelNames.h"
 
@@ -20,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <set>
 #include <thread>
@@ -42,7 +45,8 @@ const std::vector<std::string> ENVIRONMENT_KEYS = {"WindowState", "InputState", 
                                                    "Locale"};
 constexpr int IDLE_AND_CHECK_MS = 400000;
 constexpr int AWAY_MS = 500;
-constexpr int QUIT_MS = 1000;  // the confirmation fades, the intro comes
+constexpr int SETTLE_MS = 2000;  // two flushes
+constexpr int QUIT_MS = 1000;    // the confirmation fades, the intro comes
 const std::regex TIME_TEXT(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)");
 
 // The game's analytics settings for one test, given back after it.
@@ -198,12 +202,27 @@ std::vector<size_t> indexesOf(const std::vector<ordered_json>& messages, const s
     return found;
 }
 
-// The index of the only message of that name; fails when there is none or more.
-size_t onlyOne(const std::vector<ordered_json>& messages, const std::string& name)
+// The index of the only message of that name (and page); fails when there is none or more.
+size_t onlyOne(const std::vector<ordered_json>& messages, const std::string& name, const std::string& page = "")
 {
-    const auto found = indexesOf(messages, name);
-    EXPECT_EQ(found.size(), 1u) << name;
+    const auto found = indexesOf(messages, name, page);
+    EXPECT_EQ(found.size(), 1u) << name << " " << page;
     return found.empty() ? messages.size() : found.front();
+}
+
+// Nothing twice, nothing lost: every id is new and the first session's numbers run 0, 1, 2, ...
+// in arrival order up to its end, under one session and user id.
+void expectOneWholeSession(const std::vector<ordered_json>& messages, size_t sessionEnd)
+{
+    std::set<std::string> ids;
+    for (const auto& message : messages) EXPECT_TRUE(ids.insert(message["eventId"]).second) << message.dump();
+    ASSERT_LT(sessionEnd, messages.size());
+    for (size_t i = 0; i <= sessionEnd; ++i) {
+        const auto& payload = messages[i]["payload"];
+        EXPECT_EQ(payload["SessionId"], messages[0]["payload"]["SessionId"]) << messages[i].dump();
+        EXPECT_EQ(payload["EventNumber"], i) << messages[i].dump();
+        EXPECT_EQ(payload["UserId"], messages[0]["payload"]["UserId"]) << messages[i].dump();
+    }
 }
 
 bool heard(const NetTestServer& server, const std::string& name)
@@ -212,14 +231,25 @@ bool heard(const NetTestServer& server, const std::string& name)
     return std::any_of(messages.begin(), messages.end(), [&](const auto& m) { return m["eventName"] == name; });
 }
 
+// Frames until the server has the message, then until whatever was still queued went out too.
+void deliverUntil(Player& player, const NetTestServer& server, const std::string& name)
+{
+    ASSERT_TRUE(player.until([&] { return heard(server, name); })) << server.requestCount() << " requests";
+    player.wait(SETTLE_MS);
+    ASSERT_TRUE(player.until([] { return !platform::net::NetPump::busy(); }));
+}
+
 // The real game with its own analytics, the address as given.
 struct RealGame {
-    explicit RealGame(std::string url) : settings(std::move(url)), rig(withRealAnalytics()) {}
+    explicit RealGame(std::string url, std::optional<std::string> savedGame = std::nullopt)
+        : settings(std::move(url)), rig(withRealAnalytics(savedGame))
+    {}
 
-    static StartupRig::Options withRealAnalytics()
+    static StartupRig::Options withRealAnalytics(const std::optional<std::string>& savedGame)
     {
         StartupRig::Options options;
         options.realAnalytics = true;
+        if (savedGame) options.store[setting::StorageItemKey::PROGRESS] = *savedGame;
         return options;
     }
     uint64_t loadsSinceStart() const { return platform::net::UrlLoader::networkLoadCount() - loadsBefore; }
@@ -270,10 +300,7 @@ TEST(WholeGameAnalyticsTest, PointedAtAServerTheGameDeliversItsSessionAndGamePla
     RealGame game(server.url("/"));
     playAndQuit(game);
     const std::string& gamePlay = game.gamePlay;
-    ASSERT_TRUE(game.player.until([&] { return heard(server, "EndSession"); })) << server.requestCount() << " requests";
-    // Whatever was still queued goes out too, so that every message built can be counted.
-    game.player.wait(2000);
-    ASSERT_TRUE(game.player.until([] { return !platform::net::NetPump::busy(); }));
+    deliverUntil(game.player, server, "EndSession");
 
     // The loader's count is what went out: the requests the server read.
     EXPECT_EQ(game.loadsSinceStart(), server.requestCount());
@@ -295,15 +322,7 @@ TEST(WholeGameAnalyticsTest, PointedAtAServerTheGameDeliversItsSessionAndGamePla
     ASSERT_LT(order.back(), messages.size());
     EXPECT_TRUE(intros.size() == 1 || intros[1] > order.back()) << ::testing::PrintToString(intros);
 
-    // Nothing twice, nothing lost: the first session's numbers run 0, 1, 2, ... in arrival order.
-    std::set<std::string> ids;
-    for (const auto& message : messages) EXPECT_TRUE(ids.insert(message["eventId"]).second) << message.dump();
-    const auto& firstSession = messages[order[1]]["payload"]["SessionId"];
-    for (size_t i = 0; i <= order.back(); ++i) {
-        EXPECT_EQ(messages[i]["payload"]["SessionId"], firstSession) << messages[i].dump();
-        EXPECT_EQ(messages[i]["payload"]["EventNumber"], i) << messages[i].dump();
-        EXPECT_EQ(messages[i]["payload"]["UserId"], messages[0]["payload"]["UserId"]) << messages[i].dump();
-    }
+    expectOneWholeSession(messages, order.back());
 
     const auto payloadOf = [&](size_t at) { return messages[at]["payload"]; };
     const auto environment = payloadOf(order[0]);
@@ -329,6 +348,65 @@ TEST(WholeGameAnalyticsTest, PointedAtAServerTheGameDeliversItsSessionAndGamePla
     EXPECT_TRUE(end["Score"].is_number_integer()) << end.dump();
     EXPECT_EQ(end["EndState"], "Quit");
     EXPECT_TRUE(payloadOf(order[7])["GamePlayId"].is_null());
+    EXPECT_TRUE(game.rig.errorLog.empty()) << game.rig.errorLog.front();
+}
+
+// A saved game one pass from its end: the fund and the opponent's rack lie on the board's far rows.
+std::string onePassFromTheEnd(const std::string& savedGame)
+{
+    auto saved = nlohmann::json::parse(savedGame);
+    auto& fund = saved["fund"];
+    for (const auto& letter : saved["opponent"]["bag"]) fund.push_back(letter);
+    for (auto& letter : fund)
+        if (letter == "*") letter = "q";
+    saved["opponent"]["bag"] = nlohmann::json::array();
+    saved["user"]["score"] = 10;
+    support::screens::HeadlessScreens::moveFundToBoard(saved, 0);
+    return saved.dump();
+}
+
+TEST(WholeGameAnalyticsTest, AGamePlayedToItsEndEndsItsPlayAndItsSessionOnceEach)
+{
+    std::string saved;
+    {
+        StartupRig rig;
+        Player player(rig);
+        ASSERT_TRUE(rig.start());
+        ASSERT_TRUE(player.tap(PanelNames::PANEL_INTRO, "easy"));
+        ASSERT_TRUE(player.until([&] { return rig.store().get(setting::StorageItemKey::PROGRESS).is_string(); }));
+        saved = onePassFromTheEnd(rig.store().get(setting::StorageItemKey::PROGRESS).get<std::string>());
+    }
+    NetTestServer server;
+    server.route("/api/event/track", NetTestServer::Reply{.status = 200});
+    server.route("/api/event/batch", NetTestServer::Reply{.status = 200});
+    RealGame game(server.url("/"), saved);
+    ASSERT_TRUE(game.rig.start());
+    ASSERT_TRUE(game.player.tap(PanelNames::PANEL_INTRO, "yes"));
+    // The player passes; the opponent has no tile left: the game is over.
+    ASSERT_TRUE(game.player.tap(PanelNames::PANEL_GAME, "btn_submit"));
+    ASSERT_TRUE(game.player.tap(PanelNames::PANEL_DIALOG, "yes"));
+    deliverUntil(game.player, server, "EndSession");
+    // The end screen opens: its page view belongs to the next session.
+    game.player.wait(SETTLE_MS);
+
+    const auto messages = heardMessages(server);
+    for (const auto& message : messages) expectWellFormed(message);
+    const std::vector<size_t> order = {onlyOne(messages, "EnvironmentChanged"),
+                                       onlyOne(messages, "BeginSession"),
+                                       onlyOne(messages, "PageView", "IntroContinuePrevSessionPage"),
+                                       onlyOne(messages, "BeginGamePlay"),
+                                       onlyOne(messages, "EndGamePlay"),
+                                       onlyOne(messages, "EndSession"),
+                                       onlyOne(messages, "PageView", "GameEndPage")};
+    ASSERT_TRUE(std::is_sorted(order.begin(), order.end())) << ::testing::PrintToString(order);
+    expectOneWholeSession(messages, order[5]);
+    const auto& begin = messages[order[3]]["payload"];
+    const auto& end = messages[order[4]]["payload"];
+    EXPECT_EQ(begin["GamePlayId"].get<std::string>().size(), 36u);
+    EXPECT_EQ(end["GamePlayId"], begin["GamePlayId"]);
+    EXPECT_EQ(end["Score"], 10);
+    EXPECT_EQ(end["EndState"], "Succeeded");
+    EXPECT_TRUE(messages[order[5]]["payload"]["GamePlayId"].is_null());
     EXPECT_TRUE(game.rig.errorLog.empty()) << game.rig.errorLog.front();
 }
 

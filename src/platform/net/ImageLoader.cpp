@@ -3,6 +3,9 @@
 #include "platform/net/ImageDecoder.h"
 #include "platform/net/NetPump.h"
 
+#include <future>
+#include <system_error>
+
 namespace platform::net {
 
 bool ImageLoader::refuses(const std::string& url)
@@ -46,9 +49,27 @@ void ImageLoader::close()
     _content.reset();
 }
 
+// The decode runs on a thread of its own and its outcome comes on the next pass: images fetched
+// together decode side by side.
 void ImageLoader::onComplete(events::Event&)
 {
-    auto bitmap = ImageDecoder::decode(_loader->bytes());
+    using Decoded = std::optional<textures::BitmapData>;
+    auto decoding = std::make_shared<std::future<Decoded>>();
+    try {
+        *decoding = std::async(std::launch::async, [bytes = _loader->bytes()] { return ImageDecoder::decode(bytes); });
+    } catch (const std::system_error&) {  // no thread to spare: decoded here
+        std::promise<Decoded> now;
+        now.set_value(ImageDecoder::decode(_loader->bytes()));
+        *decoding = now.get_future();
+    }
+    NetPump::post([this, alive = _alive, generation = _generation, decoding] {
+        Decoded bitmap = decoding->get();
+        if (*alive && _generation == generation) deliver(std::move(bitmap));
+    });
+}
+
+void ImageLoader::deliver(std::optional<textures::BitmapData> bitmap)
+{
     if (!bitmap) {
         dispatchEventWith(IO_ERROR, false, ErrorData{"Error: the data is not an image. URL: " + _url});
         return;

@@ -5,6 +5,7 @@
 #include "platform/net/UrlLoader.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform::net {
@@ -34,6 +35,7 @@ public:
 
 private:
     void onComplete(events::Event& event);
+    void deliver(std::optional<textures::BitmapData> bitmap);
     void onFailure(events::Event& event);
     void onProgress(events::Event& event);
 

@@ -32,9 +32,9 @@ std::vector<uint8_t> twoPixelPng()
 }
 
 // A PNG of the given layout with varied samples, written by libpng itself.
-std::vector<uint8_t> pngOf(int colorType, int bitDepth, bool interlaced, bool transparentColour)
+std::vector<uint8_t> pngOf(int colorType, int bitDepth, bool interlaced, bool transparentColour,
+                           int filters = PNG_ALL_FILTERS, int width = 5, int height = 3)
 {
-    constexpr int WIDTH = 5, HEIGHT = 3;
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -45,7 +45,8 @@ std::vector<uint8_t> pngOf(int colorType, int bitDepth, bool interlaced, bool tr
             bytes->insert(bytes->end(), data, data + n);
         },
         nullptr);
-    png_set_IHDR(png, info, WIDTH, HEIGHT, bitDepth, colorType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+    png_set_filter(png, 0, filters);
+    png_set_IHDR(png, info, width, height, bitDepth, colorType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_color> palette;
     for (int i = 0; i < 256; ++i) palette.push_back({uint8_t(i), uint8_t(255 - i), uint8_t(i * i)});
@@ -60,8 +61,8 @@ std::vector<uint8_t> pngOf(int colorType, int bitDepth, bool interlaced, bool tr
                      colorType == PNG_COLOR_TYPE_PALETTE ? int(alphas.size()) : 0, &key);
     png_write_info(png, info);
     const size_t rowBytes = png_get_rowbytes(png, info);
-    std::vector<std::vector<png_byte>> rows(HEIGHT, std::vector<png_byte>(rowBytes));
-    for (int y = 0; y < HEIGHT; ++y)
+    std::vector<std::vector<png_byte>> rows(height, std::vector<png_byte>(rowBytes));
+    for (int y = 0; y < height; ++y)
         for (size_t x = 0; x < rowBytes; ++x)
             rows[y][x] = png_byte(colorType == PNG_COLOR_TYPE_PALETTE ? (x + y) % 4 * 17 : x * 37 + y * 91);
     std::vector<png_bytep> pointers;
@@ -144,6 +145,24 @@ TEST(ImageDecoder, EveryPngLayoutGivesThePixelsSdlImageGives)
     const auto whole = pngOf(PNG_COLOR_TYPE_RGBA, 8, false, false);
     EXPECT_FALSE(ImageDecoder::decode(std::vector<uint8_t>(whole.begin(), whole.begin() + whole.size() / 2)))
         << "a cut-off image";
+}
+
+// The atlases' layout has a path of its own: each row filter, and damage it must refuse.
+TEST(ImageDecoder, RgbaImagesDecodeAlikeWhateverTheRowFiltersAndRefuseDamage)
+{
+    for (const int filters :
+         {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH, PNG_ALL_FILTERS}) {
+        SCOPED_TRACE(filters);
+        const auto bytes = pngOf(PNG_COLOR_TYPE_RGBA, 8, false, false, filters, 37, 9);
+        const auto bitmap = ImageDecoder::decode(bytes);
+        ASSERT_TRUE(bitmap);
+        EXPECT_EQ(bitmap->width, 37);
+        EXPECT_EQ(bitmap->height, 9);
+        EXPECT_EQ(bitmap->pixels, sdlPixels(bytes));
+    }
+    auto damaged = pngOf(PNG_COLOR_TYPE_RGBA, 8, false, false, PNG_ALL_FILTERS, 37, 9);
+    damaged[damaged.size() / 2] ^= 0x10;  // inside the pixel data: its chunk's CRC no longer holds
+    EXPECT_FALSE(ImageDecoder::decode(damaged));
 }
 
 TEST(ImageLoader, DecodesWhatItFetchesAndRefusesWhatItCannotShow)
