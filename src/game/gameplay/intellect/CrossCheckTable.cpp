@@ -10,7 +10,7 @@ CrossCheckTable::CrossCheckTable(const IBoardUtility& validator) : _validator(va
 
 std::int16_t CrossCheckTable::read(int row, int column, bool isHorizontal)
 {
-    _entries.push_back({_validator.crossRun(row, column, isHorizontal)});
+    _entries.emplace_back(_validator.crossRun(row, column, isHorizontal));
     return static_cast<std::int16_t>(_entries.size() - 1);
 }
 

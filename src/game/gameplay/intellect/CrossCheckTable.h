@@ -43,10 +43,12 @@ private:
     static constexpr std::size_t ENTRIES_RESERVE = 128;  // the cells a search usually reaches
 
     struct Entry {
+        explicit Entry(const CrossRun& run) : run(run) {}
+
         CrossRun run;
         std::uint32_t known = 0;    // the letters looked up (bit i stands for 'a' + i)
         std::uint32_t allowed = 0;  // those that make a word across
-        std::array<int, 26> cost{};
+        std::array<int, 26> cost;   // set for the allowed letters only
     };
 
     std::int16_t read(int row, int column, bool isHorizontal);
