@@ -8,7 +8,10 @@ WordMaskRuleSearchResult::WordMaskRuleSearchResult()
     : _memory(std::make_unique<std::pmr::monotonic_buffer_resource>(ARENA_BYTES)),
       _allRules(_memory.get()),
       _symbolLists(_memory.get())
-{}
+{
+    _ordinaryRules.reserve(SLOTS_RESERVE);
+    _startWithPermanentRules.reserve(SLOTS_RESERVE);
+}
 
 void WordMaskRuleSearchResult::addRule(WordMaskRule rule)
 {

@@ -37,6 +37,7 @@ public:
 
 private:
     static constexpr std::size_t ARENA_BYTES = 32 * 1024;  // the slots of a middle game, in one block
+    static constexpr std::size_t SLOTS_RESERVE = 512;      // of each kind: a middle game makes a few hundred
 
     // One arena for the whole search: hundreds of small lists, freed at once. Declared first so
     // that it goes last.
