@@ -4,6 +4,7 @@
 #include "platform/audio/PcmDecoder.h"
 
 #include <future>
+#include <new>
 #include <system_error>
 #include <vector>
 
@@ -19,7 +20,11 @@ std::shared_ptr<Sound> SoundFactory::fromMp3(std::span<const uint8_t> bytes)
     try {
         pcm = std::async(std::launch::async,
                          [file = std::vector<uint8_t>(bytes.begin(), bytes.end())]() -> std::shared_ptr<const PcmData> {
-                             return PcmDecoder::decodeMp3(file);
+                             try {
+                                 return PcmDecoder::decodeMp3(file);
+                             } catch (const std::bad_alloc&) {
+                                 return nullptr;  // too long to hold: a sound that plays nothing
+                             }
                          })
                   .share();
     } catch (const std::system_error&) {  // no thread to spare: decoded here

@@ -4,6 +4,7 @@
 #include "platform/net/NetPump.h"
 
 #include <future>
+#include <new>
 #include <system_error>
 
 namespace platform::net {
@@ -56,7 +57,13 @@ void ImageLoader::onComplete(events::Event&)
     using Decoded = std::optional<textures::BitmapData>;
     auto decoding = std::make_shared<std::future<Decoded>>();
     try {
-        *decoding = std::async(std::launch::async, [bytes = _loader->bytes()] { return ImageDecoder::decode(bytes); });
+        *decoding = std::async(std::launch::async, [bytes = _loader->bytes()]() -> Decoded {
+            try {
+                return ImageDecoder::decode(bytes);
+            } catch (const std::bad_alloc&) {
+                return std::nullopt;  // too big to hold: no image
+            }
+        });
     } catch (const std::system_error&) {  // no thread to spare: decoded here
         std::promise<Decoded> now;
         now.set_value(ImageDecoder::decode(_loader->bytes()));

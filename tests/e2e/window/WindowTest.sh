@@ -76,6 +76,8 @@ in-intro1)
     wait "$pid"; status=$?; pid=0
     [ "$status" -eq 0 ] || fail "closing the window exited $status"
     ! grep -q "FATAL" "$work/stdout" "$work/stderr" || fail "a fatal line"
+    # Only the system's sound and display libraries may speak there (no sound card, no session).
+    ! grep -v -e "^ALSA lib " -e "XDG_RUNTIME_DIR" "$work/stderr" | grep -q . || fail "the game wrote to stderr"
     ;;
 in-intro3)
     run_intro window-intro-scale3.png
