@@ -104,26 +104,34 @@ std::optional<SymbolValidationResult> BoardUtility::checkPossibilityToCreateWord
 
 CrossRun BoardUtility::crossRun(int row, int column, bool isHorizontal) const
 {
-    const int dr = isHorizontal ? 0 : 1;
-    const int dc = isHorizontal ? 1 : 0;
-    int r = row, c = column;
-    while (occupied(r - dr, c - dc)) r -= dr, c -= dc;
-    CrossRun run;
-    run.startRow = r;
-    run.startColumn = c;
-    run.isHorizontal = isHorizontal;
-    run.simple = true;
-    int cells = 0;
-    const auto append = [&](const std::string& symbol) {
-        ++cells;
-        if (symbol.size() != 1 || run.length == CrossRun::MAX_LENGTH) run.simple = false;
-        if (run.simple) run.text[run.length++] = symbol[0];
+    if (!_boardData.contains(row, column)) return {};  // no search asks about a cell off the board
+    // The cell's line as positions along it: the run is the letters next to the cell each way.
+    const auto& tiles = _boardData.tiles();
+    const int cells = isHorizontal ? _boardData.columns() : _boardData.rows();
+    const int at = isHorizontal ? column : row;
+    const auto symbolAt = [&](int i) -> const std::string& {
+        return isHorizontal ? tiles[row][i].symbol() : tiles[i][column].symbol();
     };
-    for (; r != row || c != column; r += dr, c += dc) append(_boardData.at(r, c).symbol());
-    if (run.length == CrossRun::MAX_LENGTH) run.simple = false;
-    if (run.simple) run.at = run.length++;
-    for (r = row + dr, c = column + dc; occupied(r, c); r += dr, c += dc) append(_boardData.at(r, c).symbol());
-    run.alone = cells == 0;
+    int from = at;
+    while (from > 0 && !symbolAt(from - 1).empty()) --from;
+    int to = at + 1;
+    while (to < cells && !symbolAt(to).empty()) ++to;
+
+    CrossRun run;
+    run.startRow = isHorizontal ? row : from;
+    run.startColumn = isHorizontal ? from : column;
+    run.isHorizontal = isHorizontal;
+    run.alone = to - from == 1;
+    run.simple = to - from <= CrossRun::MAX_LENGTH;
+    for (int i = from; i < to && run.simple; ++i) {
+        if (i == at) {
+            run.at = run.length++;
+            continue;
+        }
+        const std::string& symbol = symbolAt(i);
+        if (symbol.size() != 1) run.simple = false;
+        run.text[run.length++] = symbol[0];
+    }
     return run;
 }
 
