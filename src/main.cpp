@@ -11,6 +11,7 @@
 #include "platform/storage/StorageError.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,6 +41,9 @@ int main(int, char**)
 {
     using core::app::Application;
 
+    // The loading threads (pictures, sounds) would each get a malloc arena of their own, whose
+    // freed pages stay with it: one shared arena keeps the start-up's peak megabytes lower.
+    mallopt(M_ARENA_MAX, 1);
     // No failure is silent: every report of the shell and the services goes to stderr.
     core::common::logger::ErrorLog::callback = [](const std::string& report) {
         std::fprintf(stderr, "ErrorLog: %s\n", report.c_str());

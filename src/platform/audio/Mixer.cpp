@@ -41,6 +41,7 @@ std::optional<VoiceHandle> Mixer::start(std::shared_ptr<const PcmData> pcm, doub
     voice.cursor = std::clamp<int64_t>(static_cast<int64_t>(std::llround(std::max(startFrame, 0.0))), 0, frames);
     voice.data = pcm->samples.empty() ? nullptr : pcm->samples.data();
     voice.shortData = pcm->samples.empty() ? pcm->shortSamples.data() : nullptr;
+    voice.channels = pcm->channels == 1 ? 1 : PcmData::CHANNELS;
     voice.frames = frames;
     voice.pcm = std::move(pcm);
     gains(volume, pan, voice.targetLeft, voice.targetRight);
@@ -110,8 +111,9 @@ void Mixer::mixSamples(Voice& voice, const Sample* in, ToFloat toFloat, float* o
             gl = voice.gainLeft + (voice.targetLeft - voice.gainLeft) * t;
             gr = voice.gainRight + (voice.targetRight - voice.gainRight) * t;
         }
-        out[2 * i] += toFloat(in[2 * i]) * gl;
-        out[2 * i + 1] += toFloat(in[2 * i + 1]) * gr;
+        const Sample* frame = in + i * voice.channels;
+        out[2 * i] += toFloat(frame[0]) * gl;
+        out[2 * i + 1] += toFloat(frame[voice.channels - 1]) * gr;  // mono: the same sample
     }
     if (count > 0 || ramp > 0) {
         voice.gainLeft = voice.targetLeft;
@@ -123,7 +125,7 @@ void Mixer::mixVoice(Voice& voice, float* out, int frames)
 {
     int64_t left = voice.frames - voice.cursor;
     int count = static_cast<int>(std::min<int64_t>(frames, left));
-    const size_t at = static_cast<size_t>(voice.cursor) * PcmData::CHANNELS;
+    const size_t at = static_cast<size_t>(voice.cursor) * voice.channels;
     if (voice.shortData)
         mixSamples(
             voice, voice.shortData + at, [](int16_t s) { return s / PcmData::SHORT_SCALE; }, out, count);

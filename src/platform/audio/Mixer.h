@@ -53,6 +53,7 @@ private:
         std::shared_ptr<const PcmData> pcm;  // released on the main thread only
         const float* data = nullptr;
         const int16_t* shortData = nullptr;  // instead of data for 16-bit samples
+        size_t channels = PcmData::CHANNELS;
         int64_t frames = 0;
         int64_t cursor = 0;
         float gainLeft = 0;

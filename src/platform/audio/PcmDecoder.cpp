@@ -132,21 +132,19 @@ std::shared_ptr<PcmData> PcmDecoder::decodeMp3(std::span<const uint8_t> bytes)
     Mp3Stream stream;
     if (!stream.open(bytes) || mpg123_seek(stream.mp3.handle, 0, SEEK_SET) != 0) return nullptr;
     const size_t decodedSamples = static_cast<size_t>(stream.frames) * static_cast<size_t>(stream.channels);
-    // An MP3 decoder's output is 16-bit at heart: at the mixer's rate it is kept so, written
-    // straight into place a slice at a time (the music alone is megabytes of samples).
+    // An MP3 decoder's output is 16-bit at heart: at the mixer's rate it is kept so, mono as
+    // mono, written straight into place a slice at a time (the music alone is megabytes).
     if (stream.rate == PcmData::SAMPLE_RATE) {
         auto pcm = std::make_shared<PcmData>();
-        pcm->shortSamples.resize(static_cast<size_t>(stream.frames) * PcmData::CHANNELS);
-        const size_t spread = PcmData::CHANNELS / static_cast<size_t>(stream.channels);
+        pcm->channels = stream.channels;
+        pcm->shortSamples.resize(decodedSamples);
         std::vector<float> slice(DECODE_SLICE_SAMPLES);
         size_t filled = 0;
         while (filled < decodedSamples) {
             const size_t asked = std::min(slice.size(), decodedSamples - filled);
             const size_t got = readFloats(stream.mp3.handle, slice.data(), asked);
-            for (size_t i = 0; i < got; ++i) {
-                const int16_t value = toShort(slice[i]);
-                for (size_t side = 0; side < spread; ++side) pcm->shortSamples[(filled + i) * spread + side] = value;
-            }
+            std::transform(slice.begin(), slice.begin() + static_cast<std::ptrdiff_t>(got),
+                           pcm->shortSamples.begin() + static_cast<std::ptrdiff_t>(filled), &toShort);
             filled += got;
             if (got < asked) break;
         }

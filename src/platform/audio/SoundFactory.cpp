@@ -19,10 +19,16 @@ std::shared_ptr<Sound> SoundFactory::fromMp3(std::span<const uint8_t> bytes)
     MixerSound::PendingPcm pcm;
     try {
         pcm = std::async(std::launch::async,
-                         [file = std::vector<uint8_t>(bytes.begin(), bytes.end())]() -> std::shared_ptr<const PcmData> {
+                         [file = std::vector<uint8_t>(bytes.begin(),
+                                                      bytes.end())]() mutable -> std::shared_ptr<const PcmData> {
+                             // The future keeps this function: its copy of the file goes once decoded.
+                             const auto dropFile = [&file] { std::vector<uint8_t>().swap(file); };
                              try {
-                                 return PcmDecoder::decodeMp3(file);
+                                 auto decoded = PcmDecoder::decodeMp3(file);
+                                 dropFile();
+                                 return decoded;
                              } catch (const std::bad_alloc&) {
+                                 dropFile();
                                  return nullptr;  // too long to hold: a sound that plays nothing
                              }
                          })

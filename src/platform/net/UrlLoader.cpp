@@ -358,6 +358,7 @@ void UrlLoader::finish(int code)
             _text.assign(_received.begin(), _received.end());
         else
             _bytes = std::move(_received);
+        _bytes.shrink_to_fit();  // the growth's slack would stay as long as the content is kept
         _received = {};
         dispatchEventWith(COMPLETE);
         return;

@@ -11,7 +11,7 @@ namespace platform::textures {
 namespace {
 // The software renderer states no limit; a side beyond this would only exhaust memory.
 constexpr int UNSTATED_MAX_TEXTURE_SIZE = 16384;
-constexpr int FILL_BAND_PIXELS = 1 << 18;
+constexpr int FILL_BAND_PIXELS = 1 << 16;
 
 int maxSideOf(SDL_Renderer* renderer)
 {

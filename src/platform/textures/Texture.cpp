@@ -24,6 +24,13 @@ std::shared_ptr<Texture> Texture::fromBitmapData(const BitmapData& data, bool ge
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::fromBitmapData(BitmapData&& data, bool generateMipMaps,
+                                                 bool optimizeForRenderToTexture, double scale)
+{
+    return fromBitmapData(std::make_shared<const BitmapData>(std::move(data)), generateMipMaps,
+                          optimizeForRenderToTexture, scale);
+}
+
 std::shared_ptr<Texture> Texture::fromBitmapData(std::shared_ptr<const BitmapData> data, bool generateMipMaps,
                                                  bool optimizeForRenderToTexture, double scale)
 {

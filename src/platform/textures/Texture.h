@@ -40,7 +40,9 @@ public:
     // Keeps a copy of the pixels for a restore after a lost context.
     static std::shared_ptr<Texture> fromBitmapData(const BitmapData& data, bool generateMipMaps = true,
                                                    bool optimizeForRenderToTexture = false, double scale = 1);
-    // Keeps the shared pixels themselves: no copy of a whole atlas while its texture is made.
+    // Keeps the pixels themselves: no copy of a whole picture while its texture is made.
+    static std::shared_ptr<Texture> fromBitmapData(BitmapData&& data, bool generateMipMaps = true,
+                                                   bool optimizeForRenderToTexture = false, double scale = 1);
     static std::shared_ptr<Texture> fromBitmapData(std::shared_ptr<const BitmapData> data, bool generateMipMaps = true,
                                                    bool optimizeForRenderToTexture = false, double scale = 1);
     static std::shared_ptr<Texture> fromColor(double width, double height, uint32_t argb = 0xFFFFFFFF,

@@ -77,7 +77,7 @@ TEST(Mixer, StartsAtThePositionAndReportsIt)
     EXPECT_NEAR(mixer.positionMs(*handle), 510, 1e-9);
 }
 
-TEST(Mixer, SixteenBitSamplesMixAtTheirScaleFromTheStartPositionToTheirEnd)
+TEST(Mixer, SixteenBitSamplesMixAtTheirScaleFromTheStartPositionToTheirEndInStereoOrMono)
 {
     auto pcm = std::make_shared<PcmData>();
     for (int16_t value : {int16_t(100), int16_t(-32768), int16_t(16384), int16_t(32767)})
@@ -89,6 +89,15 @@ TEST(Mixer, SixteenBitSamplesMixAtTheirScaleFromTheStartPositionToTheirEnd)
     const std::vector<float> expected = {-0.5f, 0.25f, 0.25f, -0.125f, 32767 / 65536.0f, -16383 / 65536.0f, 0, 0};
     EXPECT_EQ(out, expected);
     EXPECT_FALSE(mixer.playing(*handle));
+
+    // A mono sound: each sample on both sides, panned like stereo.
+    auto mono = std::make_shared<PcmData>();
+    mono->channels = 1;
+    mono->shortSamples = {16384, -8192};
+    ASSERT_EQ(mono->frames(), 2);
+    mixer.drainEnded();
+    ASSERT_TRUE(mixer.start(mono, 0, 1, 0.5));
+    EXPECT_EQ(render(mixer, 3), (std::vector<float>{0.25f, 0.5f, -0.125f, -0.25f, 0, 0}));
 }
 
 TEST(Mixer, EndsAfterTheSoundsLengthAndFreesTheVoiceOnDrain)

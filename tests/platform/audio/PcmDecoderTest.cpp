@@ -55,19 +55,19 @@ TEST(PcmDecoder, TheFrameHeadersTellTheDecodedLengthBeforeAnythingIsDecoded)
     }
 }
 
-TEST(PcmDecoder, Mp3AtTheMixerRateKeeps16BitSamplesAndAMonoSoundPlaysOnBothSides)
+TEST(PcmDecoder, Mp3AtTheMixerRateKeeps16BitSamplesInItsOwnChannels)
 {
-    for (const char* name : {"backgroundMusic.mp3", "ButtonClick.mp3"}) {
+    const std::pair<const char*, int> files[] = {{"backgroundMusic.mp3", 2}, {"ButtonClick.mp3", 1}};
+    for (const auto& [name, channels] : files) {
         SCOPED_TRACE(name);
         auto pcm = PcmDecoder::decodeMp3(shippedSound(name));
         ASSERT_TRUE(pcm);
+        EXPECT_EQ(pcm->channels, channels);
         EXPECT_TRUE(pcm->samples.empty());
-        EXPECT_EQ(pcm->shortSamples.size(), static_cast<size_t>(pcm->frames()) * PcmData::CHANNELS);
+        EXPECT_EQ(pcm->shortSamples.size(), static_cast<size_t>(pcm->frames() * channels));
+        EXPECT_EQ(pcm->frames(), PcmDecoder::mp3Frames(shippedSound(name)));
         EXPECT_GT(*std::max_element(pcm->shortSamples.begin(), pcm->shortSamples.end()), 1000);
     }
-    auto mono = PcmDecoder::decodeMp3(shippedSound("ButtonClick.mp3"));
-    for (size_t i = 0; i < mono->shortSamples.size(); i += 2)
-        ASSERT_EQ(mono->shortSamples[i], mono->shortSamples[i + 1]);
 }
 
 TEST(PcmDecoder, BytesThatAreNoMp3GiveNothing)
