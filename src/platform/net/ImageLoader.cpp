@@ -57,12 +57,13 @@ void ImageLoader::onComplete(events::Event&)
 {
     using Decoded = std::optional<textures::BitmapData>;
     auto decoding = std::make_shared<std::future<Decoded>>();
-    const auto& bytes = _loader->bytes();
-    if (ImageDecoder::isPng(bytes)) {
+    // The bytes are needed only until decoded: moved out, not copied for the decoding thread.
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(_loader->takeBytes());
+    if (ImageDecoder::isPng(*bytes)) {
         try {
             *decoding = std::async(std::launch::async, [bytes]() -> Decoded {
                 try {
-                    return ImageDecoder::decode(bytes);
+                    return ImageDecoder::decode(*bytes);
                 } catch (const std::bad_alloc&) {
                     return std::nullopt;  // too big to hold: no image
                 }
@@ -72,7 +73,7 @@ void ImageLoader::onComplete(events::Event&)
     }
     if (!decoding->valid()) {
         std::promise<Decoded> now;
-        now.set_value(ImageDecoder::decode(bytes));
+        now.set_value(ImageDecoder::decode(*bytes));
         *decoding = now.get_future();
     }
     NetPump::post([this, alive = _alive, generation = _generation, decoding] {
