@@ -15,6 +15,13 @@ AdvancedTexture::TexturePtr AdvancedTexture::fromBitmapData(const platform::text
     return Texture::fromBitmapData(data, generateMipMaps, optimizeForRenderToTexture, scale);
 }
 
+AdvancedTexture::TexturePtr AdvancedTexture::fromBitmapData(std::shared_ptr<const platform::textures::BitmapData> data,
+                                                            bool generateMipMaps, bool optimizeForRenderToTexture,
+                                                            double scale)
+{
+    return Texture::fromBitmapData(std::move(data), generateMipMaps, optimizeForRenderToTexture, scale);
+}
+
 AdvancedTexture::TexturePtr AdvancedTexture::fromCompressedData(const std::vector<uint8_t>&, double, bool, Completion)
 {
     if (!platform::textures::GpuContext::current()) throw platform::textures::MissingContextError();

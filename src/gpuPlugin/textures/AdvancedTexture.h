@@ -18,6 +18,9 @@ public:
 
     static TexturePtr fromBitmapData(const platform::textures::BitmapData& data, bool generateMipMaps = true,
                                      bool optimizeForRenderToTexture = false, double scale = 1);
+    static TexturePtr fromBitmapData(std::shared_ptr<const platform::textures::BitmapData> data,
+                                     bool generateMipMaps = true, bool optimizeForRenderToTexture = false,
+                                     double scale = 1);
     // Throws MissingContextError without a context. The desktop renderer has no compressed
     // upload, so with one it throws TextureCreationError.
     static TexturePtr fromCompressedData(const std::vector<uint8_t>& data, double scale = 1, bool useMipMaps = true,

@@ -39,7 +39,8 @@ std::optional<VoiceHandle> Mixer::start(std::shared_ptr<const PcmData> pcm, doub
     int64_t frames = pcm->frames();
     double startFrame = std::isfinite(startMs) ? startMs * PcmData::SAMPLE_RATE / 1000.0 : 0.0;
     voice.cursor = std::clamp<int64_t>(static_cast<int64_t>(std::llround(std::max(startFrame, 0.0))), 0, frames);
-    voice.data = pcm->samples.data();
+    voice.data = pcm->samples.empty() ? nullptr : pcm->samples.data();
+    voice.shortData = pcm->samples.empty() ? pcm->shortSamples.data() : nullptr;
     voice.frames = frames;
     voice.pcm = std::move(pcm);
     gains(volume, pan, voice.targetLeft, voice.targetRight);
@@ -91,15 +92,14 @@ void Mixer::stop(VoiceHandle handle)
         if (!voice) return;
         released = std::move(voice->pcm);
         voice->data = nullptr;
+        voice->shortData = nullptr;
         voice->state = State::Free;
     }
 }
 
-void Mixer::mixVoice(Voice& voice, float* out, int frames)
+template <typename Sample, typename ToFloat>
+void Mixer::mixSamples(Voice& voice, const Sample* in, ToFloat toFloat, float* out, int count)
 {
-    int64_t left = voice.frames - voice.cursor;
-    int count = static_cast<int>(std::min<int64_t>(frames, left));
-    const float* in = voice.data + voice.cursor * PcmData::CHANNELS;
     int ramp =
         (voice.gainLeft != voice.targetLeft || voice.gainRight != voice.targetRight) ? std::min(count, RAMP_FRAMES) : 0;
     for (int i = 0; i < count; ++i) {
@@ -110,13 +110,26 @@ void Mixer::mixVoice(Voice& voice, float* out, int frames)
             gl = voice.gainLeft + (voice.targetLeft - voice.gainLeft) * t;
             gr = voice.gainRight + (voice.targetRight - voice.gainRight) * t;
         }
-        out[2 * i] += in[2 * i] * gl;
-        out[2 * i + 1] += in[2 * i + 1] * gr;
+        out[2 * i] += toFloat(in[2 * i]) * gl;
+        out[2 * i + 1] += toFloat(in[2 * i + 1]) * gr;
     }
     if (count > 0 || ramp > 0) {
         voice.gainLeft = voice.targetLeft;
         voice.gainRight = voice.targetRight;
     }
+}
+
+void Mixer::mixVoice(Voice& voice, float* out, int frames)
+{
+    int64_t left = voice.frames - voice.cursor;
+    int count = static_cast<int>(std::min<int64_t>(frames, left));
+    const size_t at = static_cast<size_t>(voice.cursor) * PcmData::CHANNELS;
+    if (voice.shortData)
+        mixSamples(
+            voice, voice.shortData + at, [](int16_t s) { return s / PcmData::SHORT_SCALE; }, out, count);
+    else
+        mixSamples(
+            voice, voice.data + at, [](float s) { return s; }, out, count);
     voice.cursor += count;
     if (voice.cursor >= voice.frames) voice.state = State::Ended;
 }
@@ -141,6 +154,7 @@ std::vector<VoiceHandle> Mixer::drainEnded()
             ended.push_back({static_cast<uint32_t>(slot), voice.generation});
             released.push_back(std::move(voice.pcm));
             voice.data = nullptr;
+            voice.shortData = nullptr;
             voice.state = State::Free;
         }
     }

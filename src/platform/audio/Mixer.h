@@ -52,6 +52,7 @@ private:
     struct Voice {
         std::shared_ptr<const PcmData> pcm;  // released on the main thread only
         const float* data = nullptr;
+        const int16_t* shortData = nullptr;  // instead of data for 16-bit samples
         int64_t frames = 0;
         int64_t cursor = 0;
         float gainLeft = 0;
@@ -66,6 +67,8 @@ private:
     const Voice* find(VoiceHandle handle) const;
     static void gains(double volume, double pan, float& left, float& right);
     void mixVoice(Voice& voice, float* out, int frames);
+    template <typename Sample, typename ToFloat>
+    static void mixSamples(Voice& voice, const Sample* in, ToFloat toFloat, float* out, int count);
 
     mutable std::mutex _lock;
     std::vector<Voice> _voices;

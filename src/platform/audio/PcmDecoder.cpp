@@ -16,6 +16,7 @@ namespace {
 // file into gigabytes and minutes of work.
 constexpr int MIN_SAMPLE_RATE = 8000;
 constexpr int MAX_SAMPLE_RATE = 384000;
+constexpr size_t DECODE_SLICE_SAMPLES = 1 << 14;
 
 struct Mpg123Handle {
     mpg123_handle* handle = nullptr;
@@ -85,6 +86,26 @@ struct Mp3Stream {
     }
 };
 
+// Up to count samples; fewer where the stream ends or a frame is damaged (silence from there on).
+size_t readFloats(mpg123_handle* mp3, float* into, size_t count)
+{
+    size_t filled = 0;
+    while (filled < count) {
+        size_t done = 0;
+        const int result =
+            mpg123_read(mp3, reinterpret_cast<unsigned char*>(into + filled), (count - filled) * sizeof(float), &done);
+        filled += done / sizeof(float);
+        if (result != MPG123_OK && result != MPG123_NEW_FORMAT) break;
+    }
+    return filled;
+}
+
+int16_t toShort(float sample)
+{
+    const float scaled = std::isfinite(sample) ? std::round(sample * PcmData::SHORT_SCALE) : 0.0f;
+    return static_cast<int16_t>(std::clamp(scaled, -PcmData::SHORT_SCALE, PcmData::SHORT_SCALE - 1));
+}
+
 float readSample(const uint8_t* at, PcmDecoder::SampleFormat format)
 {
     if (format == PcmDecoder::SampleFormat::Int16) {
@@ -110,28 +131,29 @@ std::shared_ptr<PcmData> PcmDecoder::decodeMp3(std::span<const uint8_t> bytes)
 {
     Mp3Stream stream;
     if (!stream.open(bytes) || mpg123_seek(stream.mp3.handle, 0, SEEK_SET) != 0) return nullptr;
-    // Decoded straight into place: the music alone is megabytes of samples.
-    const bool asMixed = stream.rate == PcmData::SAMPLE_RATE && stream.channels == PcmData::CHANNELS;
-    auto pcm = std::make_shared<PcmData>();
-    std::vector<float> source;
-    std::vector<float>& decoded = asMixed ? pcm->samples : source;
-    decoded.resize(static_cast<size_t>(stream.frames) * static_cast<size_t>(stream.channels));
-    size_t filled = 0;
-    while (filled < decoded.size()) {
-        size_t done = 0;
-        const int result = mpg123_read(stream.mp3.handle, reinterpret_cast<unsigned char*>(decoded.data() + filled),
-                                       (decoded.size() - filled) * sizeof(float), &done);
-        filled += done / sizeof(float);
-        if (result != MPG123_OK && result != MPG123_NEW_FORMAT)
-            break;  // MPG123_DONE, or a damaged frame: silence from there on
+    const size_t decodedSamples = static_cast<size_t>(stream.frames) * static_cast<size_t>(stream.channels);
+    // An MP3 decoder's output is 16-bit at heart: at the mixer's rate it is kept so, written
+    // straight into place a slice at a time (the music alone is megabytes of samples).
+    if (stream.rate == PcmData::SAMPLE_RATE) {
+        auto pcm = std::make_shared<PcmData>();
+        pcm->shortSamples.resize(static_cast<size_t>(stream.frames) * PcmData::CHANNELS);
+        const size_t spread = PcmData::CHANNELS / static_cast<size_t>(stream.channels);
+        std::vector<float> slice(DECODE_SLICE_SAMPLES);
+        size_t filled = 0;
+        while (filled < decodedSamples) {
+            const size_t asked = std::min(slice.size(), decodedSamples - filled);
+            const size_t got = readFloats(stream.mp3.handle, slice.data(), asked);
+            for (size_t i = 0; i < got; ++i) {
+                const int16_t value = toShort(slice[i]);
+                for (size_t side = 0; side < spread; ++side) pcm->shortSamples[(filled + i) * spread + side] = value;
+            }
+            filled += got;
+            if (got < asked) break;
+        }
+        return filled > 0 ? pcm : nullptr;
     }
-    if (filled == 0) return nullptr;
-    if (asMixed) return pcm;
-    if (stream.rate == PcmData::SAMPLE_RATE) {  // mono at the mixer's rate: each sample on both sides
-        pcm->samples.resize(source.size() * PcmData::CHANNELS);
-        for (size_t i = 0; i < source.size(); ++i) pcm->samples[2 * i] = pcm->samples[2 * i + 1] = source[i];
-        return pcm;
-    }
+    std::vector<float> source(decodedSamples);
+    if (readFloats(stream.mp3.handle, source.data(), source.size()) == 0) return nullptr;
     auto mixed = resample(source.data(), stream.frames, stream.channels, static_cast<int>(stream.rate));
     // The scanned length holds even where the resampler keeps back a frame or two.
     if (mixed) mixed->samples.resize(static_cast<size_t>(stream.mixerFrames()) * PcmData::CHANNELS);

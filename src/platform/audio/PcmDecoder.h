@@ -13,8 +13,8 @@ class PcmDecoder {
 public:
     enum class SampleFormat { Int16, Float32 };
 
-    // A whole MP3 file, gapless (encoder delay and padding removed), mp3Frames long; null when
-    // no frame decodes.
+    // A whole MP3 file, gapless (encoder delay and padding removed), mp3Frames long: 16-bit
+    // samples when it is at the mixer's rate, float when resampled; null when no frame decodes.
     static std::shared_ptr<PcmData> decodeMp3(std::span<const uint8_t> bytes);
     // The frames decodeMp3 gives, from the frame headers alone; 0 when the bytes are no MP3.
     static int64_t mp3Frames(std::span<const uint8_t> bytes);

@@ -302,6 +302,11 @@ std::optional<textures::BitmapData> decodeWithSdl(const uint8_t* data, size_t si
 
 }  // namespace
 
+bool ImageDecoder::isPng(const std::vector<uint8_t>& bytes)
+{
+    return bytes.size() >= PNG_SIGNATURE_BYTES && png_sig_cmp(bytes.data(), 0, PNG_SIGNATURE_BYTES) == 0;
+}
+
 std::optional<textures::BitmapData> ImageDecoder::decode(const uint8_t* data, size_t size)
 {
     if (!data || size == 0 || size > INT_MAX) return std::nullopt;

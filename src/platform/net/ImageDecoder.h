@@ -18,6 +18,8 @@ public:
     {
         return decode(bytes.data(), bytes.size());
     }
+    // PNGs decode without SDL, so on any thread.
+    static bool isPng(const std::vector<uint8_t>& bytes);
 };
 
 }  // namespace platform::net

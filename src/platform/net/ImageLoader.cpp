@@ -50,23 +50,30 @@ void ImageLoader::close()
     _content.reset();
 }
 
-// The decode runs on a thread of its own and its outcome comes on the next pass: images fetched
-// together decode side by side.
+// A PNG decodes on a thread of its own and its outcome comes on the next pass: atlases fetched
+// together decode side by side. Other formats go through SDL, which keeps per-thread state
+// that a short-lived thread would leave behind: they decode here.
 void ImageLoader::onComplete(events::Event&)
 {
     using Decoded = std::optional<textures::BitmapData>;
     auto decoding = std::make_shared<std::future<Decoded>>();
-    try {
-        *decoding = std::async(std::launch::async, [bytes = _loader->bytes()]() -> Decoded {
-            try {
-                return ImageDecoder::decode(bytes);
-            } catch (const std::bad_alloc&) {
-                return std::nullopt;  // too big to hold: no image
-            }
-        });
-    } catch (const std::system_error&) {  // no thread to spare: decoded here
+    // The bytes are needed only until decoded: moved out, not copied for the decoding thread.
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(_loader->takeBytes());
+    if (ImageDecoder::isPng(*bytes)) {
+        try {
+            *decoding = std::async(std::launch::async, [bytes]() -> Decoded {
+                try {
+                    return ImageDecoder::decode(*bytes);
+                } catch (const std::bad_alloc&) {
+                    return std::nullopt;  // too big to hold: no image
+                }
+            });
+        } catch (const std::system_error&) {  // no thread to spare: decoded here
+        }
+    }
+    if (!decoding->valid()) {
         std::promise<Decoded> now;
-        now.set_value(ImageDecoder::decode(_loader->bytes()));
+        now.set_value(ImageDecoder::decode(*bytes));
         *decoding = now.get_future();
     }
     NetPump::post([this, alive = _alive, generation = _generation, decoding] {

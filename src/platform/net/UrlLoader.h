@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::net {
@@ -35,6 +36,9 @@ public:
     DataFormat dataFormat() const { return _format; }
     const std::string& text() const { return _text; }             // after "complete", TEXT format
     const std::vector<uint8_t>& bytes() const { return _bytes; }  // after "complete", BINARY format
+    // The content moved out, for a holder that keeps it: the loader is left without a copy.
+    std::string takeText() { return std::exchange(_text, {}); }
+    std::vector<uint8_t> takeBytes() { return std::exchange(_bytes, {}); }
     int64_t bytesLoaded() const { return _bytesLoaded; }
     int64_t bytesTotal() const { return _bytesTotal; }
     int status() const { return _status; }

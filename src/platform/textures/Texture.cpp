@@ -6,6 +6,7 @@
 #include "platform/textures/SubTexture.h"
 
 #include <bit>
+#include <stdexcept>
 
 namespace platform::textures {
 
@@ -17,14 +18,34 @@ SDL_Texture* Texture::native()
 std::shared_ptr<Texture> Texture::fromBitmapData(const BitmapData& data, bool generateMipMaps,
                                                  bool optimizeForRenderToTexture, double scale)
 {
+    auto texture = uploaded(data, generateMipMaps, optimizeForRenderToTexture, scale);
+    if (GpuContext::current()->handleLostContext())
+        keepForRestore(texture->root(), std::make_shared<const BitmapData>(data));
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::fromBitmapData(std::shared_ptr<const BitmapData> data, bool generateMipMaps,
+                                                 bool optimizeForRenderToTexture, double scale)
+{
+    if (!data) throw std::invalid_argument("a texture needs a bitmap");
+    auto texture = uploaded(*data, generateMipMaps, optimizeForRenderToTexture, scale);
+    if (GpuContext::current()->handleLostContext()) keepForRestore(texture->root(), std::move(data));
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::uploaded(const BitmapData& data, bool generateMipMaps,
+                                           bool optimizeForRenderToTexture, double scale)
+{
     if (scale <= 0) scale = 1;
     auto texture =
         empty(data.width / scale, data.height / scale, true, generateMipMaps, optimizeForRenderToTexture, scale);
-    RootTexture* root = texture->root();
-    root->uploadBitmapData(data);
-    if (GpuContext::current()->handleLostContext())
-        root->setOnRestore([root, kept = data] { root->uploadBitmapData(kept); });
+    texture->root()->uploadBitmapData(data);
     return texture;
+}
+
+void Texture::keepForRestore(RootTexture* root, std::shared_ptr<const BitmapData> data)
+{
+    root->setOnRestore([root, kept = std::move(data)] { root->uploadBitmapData(*kept); });
 }
 
 std::shared_ptr<Texture> Texture::fromColor(double width, double height, uint32_t argb, bool optimizeForRenderToTexture,

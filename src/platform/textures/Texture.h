@@ -37,7 +37,11 @@ public:
     // Trim offsets: where the drawn area sits inside the full picture (x, y are zero or negative).
     const std::optional<base::Rectangle>& frame() const { return _frame; }
 
+    // Keeps a copy of the pixels for a restore after a lost context.
     static std::shared_ptr<Texture> fromBitmapData(const BitmapData& data, bool generateMipMaps = true,
+                                                   bool optimizeForRenderToTexture = false, double scale = 1);
+    // Keeps the shared pixels themselves: no copy of a whole atlas while its texture is made.
+    static std::shared_ptr<Texture> fromBitmapData(std::shared_ptr<const BitmapData> data, bool generateMipMaps = true,
                                                    bool optimizeForRenderToTexture = false, double scale = 1);
     static std::shared_ptr<Texture> fromColor(double width, double height, uint32_t argb = 0xFFFFFFFF,
                                               bool optimizeForRenderToTexture = false, double scale = -1);
@@ -49,6 +53,10 @@ protected:
     explicit Texture(std::optional<base::Rectangle> frame = std::nullopt) : _frame(frame) {}
 
 private:
+    static std::shared_ptr<Texture> uploaded(const BitmapData& data, bool generateMipMaps,
+                                             bool optimizeForRenderToTexture, double scale);
+    static void keepForRestore(RootTexture* root, std::shared_ptr<const BitmapData> data);
+
     std::optional<base::Rectangle> _frame;
 };
 

@@ -75,12 +75,12 @@ TEST(ShippedSounds, EverySoundOfTheSettingsLoadsAndIsMasteredInRange)
             readFile(TAVVIX_GAME_DIR "/" + std::string(sound.attribute("path").value())));
         ASSERT_TRUE(pcm) << id;
         float peak = 0;
-        for (float s : pcm->samples) peak = std::max(peak, std::fabs(s));
+        for (size_t i = 0; i < pcm->sampleCount(); ++i) peak = std::max(peak, std::fabs(pcm->sample(i)));
         EXPECT_LE(peak, 1.0f) << id;
         EXPECT_GE(peak, range.lowestPeak) << id;
         // Faded edges, give or take what the encoding smears into them.
-        EXPECT_LT(std::fabs(pcm->samples.front()), 0.05f) << id << " starts without a click";
-        EXPECT_LT(std::fabs(pcm->samples.back()), 0.05f) << id << " ends without a click";
+        EXPECT_LT(std::fabs(pcm->sample(0)), 0.05f) << id << " starts without a click";
+        EXPECT_LT(std::fabs(pcm->sample(pcm->sampleCount() - 1)), 0.05f) << id << " ends without a click";
     }
     EXPECT_EQ(sounds, 17);
     EXPECT_EQ(manager.getNumSounds(), 17);

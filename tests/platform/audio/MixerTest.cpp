@@ -77,6 +77,20 @@ TEST(Mixer, StartsAtThePositionAndReportsIt)
     EXPECT_NEAR(mixer.positionMs(*handle), 510, 1e-9);
 }
 
+TEST(Mixer, SixteenBitSamplesMixAtTheirScaleFromTheStartPositionToTheirEnd)
+{
+    auto pcm = std::make_shared<PcmData>();
+    for (int16_t value : {int16_t(100), int16_t(-32768), int16_t(16384), int16_t(32767)})
+        pcm->shortSamples.insert(pcm->shortSamples.end(), {value, int16_t(-value / 2)});
+    Mixer mixer(1);
+    auto handle = mixer.start(pcm, 1000.0 / PcmData::SAMPLE_RATE, 0.5, 0);  // from the second frame
+    ASSERT_TRUE(handle);
+    const auto out = render(mixer, 4);
+    const std::vector<float> expected = {-0.5f, 0.25f, 0.25f, -0.125f, 32767 / 65536.0f, -16383 / 65536.0f, 0, 0};
+    EXPECT_EQ(out, expected);
+    EXPECT_FALSE(mixer.playing(*handle));
+}
+
 TEST(Mixer, EndsAfterTheSoundsLengthAndFreesTheVoiceOnDrain)
 {
     Mixer mixer(1);

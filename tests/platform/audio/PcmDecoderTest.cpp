@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -52,6 +53,21 @@ TEST(PcmDecoder, TheFrameHeadersTellTheDecodedLengthBeforeAnythingIsDecoded)
         EXPECT_GT(pcm->frames(), 0);
         EXPECT_EQ(PcmDecoder::mp3Frames(bytes), pcm->frames());
     }
+}
+
+TEST(PcmDecoder, Mp3AtTheMixerRateKeeps16BitSamplesAndAMonoSoundPlaysOnBothSides)
+{
+    for (const char* name : {"backgroundMusic.mp3", "ButtonClick.mp3"}) {
+        SCOPED_TRACE(name);
+        auto pcm = PcmDecoder::decodeMp3(shippedSound(name));
+        ASSERT_TRUE(pcm);
+        EXPECT_TRUE(pcm->samples.empty());
+        EXPECT_EQ(pcm->shortSamples.size(), static_cast<size_t>(pcm->frames()) * PcmData::CHANNELS);
+        EXPECT_GT(*std::max_element(pcm->shortSamples.begin(), pcm->shortSamples.end()), 1000);
+    }
+    auto mono = PcmDecoder::decodeMp3(shippedSound("ButtonClick.mp3"));
+    for (size_t i = 0; i < mono->shortSamples.size(); i += 2)
+        ASSERT_EQ(mono->shortSamples[i], mono->shortSamples[i + 1]);
 }
 
 TEST(PcmDecoder, BytesThatAreNoMp3GiveNothing)

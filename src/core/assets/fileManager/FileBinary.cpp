@@ -80,9 +80,9 @@ void FileBinary::onComplete(Event&)
 void FileBinary::onLoaded(UrlLoader& loader)
 {
     if (loader.dataFormat() == UrlLoader::DataFormat::TEXT)
-        _content = loader.text();
+        _content = loader.takeText();
     else
-        _content = loader.bytes();
+        _content = loader.takeBytes();
     _isLoaded = true;
     dispatchEventWith(Event::COMPLETE);
 }

@@ -355,7 +355,7 @@ TextureManager::TexturePtr TextureManager::makeTexture(util::TextureCreateData& 
     }
     auto* bitmap = std::get_if<std::shared_ptr<const platform::textures::BitmapData>>(&request.data);
     if (!bitmap || !*bitmap) throw std::invalid_argument("texture request without a bitmap");
-    auto texture = gpuPlugin::textures::AdvancedTexture::fromBitmapData(**bitmap, false, true, 1);
+    auto texture = gpuPlugin::textures::AdvancedTexture::fromBitmapData(*bitmap, false, true, 1);
     installRestoreHook(texture->root(), request.nameTexture, request.isAtlas, request.encoded);
     bitmap->reset();
     return texture;
