@@ -31,8 +31,8 @@ namespace {
 
 using core::app::Application;
 using nlohmann::ordered_json;
+using support::app::StartupRig;
 using support::net::NetTestServer;
-using tests::app::StartupRig;
 using ui::guimanager::event::PanelNames;
 
 const std::string APP_ID = "11111111-2222-4333-8444-555555555555";

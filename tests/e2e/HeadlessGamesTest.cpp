@@ -6,9 +6,9 @@
 
 #include <set>
 
-using gameplay::testing::GameplayBot;
-using gameplay::testing::GameplayGameRunner;
-using gameplay::testing::GameplayWorld;
+using support::gameplay::GameplayBot;
+using support::gameplay::GameplayGameRunner;
+using support::gameplay::GameplayWorld;
 using namespace game::gameplay::controller;
 
 TEST(HeadlessGamesTest, WholeGamesFromTheFirstDealReachEveryEndReason)

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-using gameplay::testing::GameplayBot;
-using gameplay::testing::GameplayGameRunner;
-using gameplay::testing::GameplayWorld;
+using support::gameplay::GameplayBot;
+using support::gameplay::GameplayGameRunner;
+using support::gameplay::GameplayWorld;
 
 namespace {
 

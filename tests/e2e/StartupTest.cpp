@@ -38,7 +38,7 @@
 
 using core::app::Application;
 using core::app::preloader::ApplicationPreloaderView;
-using tests::app::StartupRig;
+using support::app::StartupRig;
 namespace fs = std::filesystem;
 
 namespace {

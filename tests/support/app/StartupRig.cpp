@@ -17,7 +17,7 @@
 
 #include <fstream>
 
-namespace tests::app {
+namespace support::app {
 
 namespace fs = std::filesystem;
 
@@ -38,19 +38,19 @@ public:
         : AndroidApplicationConfigurator(std::move(actions)), _rig(rig), _store(std::move(store))
     {}
 
-    void init(core::IApplicationContext& context) override
+    void init(::core::IApplicationContext& context) override
     {
         AndroidApplicationConfigurator::init(context);
-        std::shared_ptr<game::gameplay::controller::IGameplayViewFactory> views =
-            std::make_shared<gameplay::testing::GameplayViewFactory>(
-                context.getRealization<core::eventbus::IVelEventBus>());
+        std::shared_ptr<::game::gameplay::controller::IGameplayViewFactory> views =
+            std::make_shared<support::gameplay::GameplayViewFactory>(
+                context.getRealization<::core::eventbus::IVelEventBus>());
         addRealization(views);
     }
 
-    std::shared_ptr<core::app::preloader::IApplicationPreloadManager>
-    getPreloadManager(std::shared_ptr<core::IApplicationContext> context) override
+    std::shared_ptr<::core::app::preloader::IApplicationPreloadManager>
+    getPreloadManager(std::shared_ptr<::core::IApplicationContext> context) override
     {
-        using Manager = core::app::preloader::IApplicationPreloadManager;
+        using Manager = ::core::app::preloader::IApplicationPreloadManager;
         auto manager = AndroidApplicationConfigurator::getPreloadManager(std::move(context));
         manager->addEventListener(Manager::PROGRESS, [this](platform::events::Event& event) {
             if (const auto* progress = event.data<Manager::ProgressData>()) _rig.progressEvents.push_back(*progress);
@@ -58,20 +58,20 @@ public:
         return manager;
     }
 
-    std::shared_ptr<core::game::IGame> createGame(const core::modules::ModuleParameters& params) override
+    std::shared_ptr<::core::game::IGame> createGame(const ::core::modules::ModuleParameters& params) override
     {
-        _rig.gameParameters = std::make_shared<core::modules::ModuleParameters>(params);
+        _rig.gameParameters = std::make_shared<::core::modules::ModuleParameters>(params);
         return AndroidApplicationConfigurator::createGame(params);
     }
 
 protected:
-    std::shared_ptr<core::modules::IModule> createStorageModule() override
+    std::shared_ptr<::core::modules::IModule> createStorageModule() override
     {
-        return std::make_shared<core::storage::StorageModule>(
+        return std::make_shared<::core::storage::StorageModule>(
             [store = _store](const std::string&, const std::string&) { return store; });
     }
     // Start-up tests hear analytics through the recording module unless they ask for the real one.
-    std::shared_ptr<core::modules::IModule> createAnalyticModule() override
+    std::shared_ptr<::core::modules::IModule> createAnalyticModule() override
     {
         if (_rig.realAnalytics()) return AndroidApplicationConfigurator::createAnalyticModule();
         return std::make_shared<::app::RecordingAnalyticModule>();
@@ -89,7 +89,7 @@ public:
     {}
 
 protected:
-    std::shared_ptr<core::app::IApplicationConfigurator> createApplicationConfigurator() override
+    std::shared_ptr<::core::app::IApplicationConfigurator> createApplicationConfigurator() override
     {
         for (const auto& action : getPreloaderActions()) _rig.configuratorActions.push_back(action->getId());
         _rig.configurator =
@@ -153,10 +153,10 @@ StartupRig::StartupRig(Options options) : _tree(_folder.path() / "game"), _realA
     for (const auto& [key, value] : options.store) store->set(key, value);
     _store = store;
 
-    core::app::Application::resetStartupFailure();
-    core::app::Application::setStartupFailureHandler(
+    ::core::app::Application::resetStartupFailure();
+    ::core::app::Application::setStartupFailureHandler(
         [this](const std::string& phase, const std::string& message) { failures.emplace_back(phase, message); });
-    core::common::logger::ErrorLog::callback = [this](const std::string& report) { errorLog.push_back(report); };
+    ::core::common::logger::ErrorLog::callback = [this](const std::string& report) { errorLog.push_back(report); };
     setting::GameConstants::CURRENT_GAMEPLAY_ID.clear();
 
     _stage = std::make_unique<platform::runtime::Stage>(options.width, options.height);
@@ -174,11 +174,11 @@ StartupRig::~StartupRig()
     if (_realAnalytics) ::trellan::analytics::sdk::Events::forget();
     platform::animation::Juggler::main().purge();
     for (const auto& font : ::app::LoadTextureAction::FONTS)
-        core::ui::components::textfield::VelTextField::unregisterBitmapFont(font);
+        ::core::ui::components::textfield::VelTextField::unregisterBitmapFont(font);
     _runtime.reset();
-    core::app::Application::setStartupFailureHandler(nullptr);
-    core::app::Application::resetStartupFailure();
-    core::common::logger::ErrorLog::callback = nullptr;
+    ::core::app::Application::setStartupFailureHandler(nullptr);
+    ::core::app::Application::resetStartupFailure();
+    ::core::common::logger::ErrorLog::callback = nullptr;
     platform::base::Paths::setDataDirectory("");
     if (_realAnalytics) platform::base::Paths::setAppStorageDirectory("");
     setting::GameConstants::CURRENT_GAMEPLAY_ID.clear();
@@ -208,4 +208,4 @@ void StartupRig::stepFrames(int count)
     }
 }
 
-}  // namespace tests::app
+}  // namespace support::app

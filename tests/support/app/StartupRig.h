@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-namespace tests::app {
+namespace support::app {
 
 // The whole start-up, headless: a copy of the game tree (with small manifests and layouts of its
 // own where the tree has none yet), a manual clock stepped 16 ms a frame, an in-memory store,
@@ -60,7 +60,7 @@ public:
     const std::filesystem::path& tree() const { return _tree; }
     platform::runtime::Stage& stage() { return *_stage; }
     platform::runtime::ManualClock& clock() { return _clock; }
-    core::app::Application* application() const { return _starter->application(); }
+    ::core::app::Application* application() const { return _starter->application(); }
     ::app::AndroidApplicationStarter& starter() { return *_starter; }
     platform::storage::ILocalStore& store() { return *_store; }
     bool realAnalytics() const { return _realAnalytics; }
@@ -68,11 +68,11 @@ public:
     support::base::TraceLines traces;
     std::vector<Failure> failures;
     std::vector<std::string> errorLog;
-    std::vector<std::string> configuratorActions;                     // action ids handed to the configurator
-    std::shared_ptr<core::modules::ModuleParameters> gameParameters;  // as createGame was given them
+    std::vector<std::string> configuratorActions;                       // action ids handed to the configurator
+    std::shared_ptr<::core::modules::ModuleParameters> gameParameters;  // as createGame was given them
     std::shared_ptr<::app::AndroidApplicationConfigurator> configurator;
     // Every "progress" event the preloader sent, in order.
-    std::vector<core::app::preloader::IApplicationPreloadManager::ProgressData> progressEvents;
+    std::vector<::core::app::preloader::IApplicationPreloadManager::ProgressData> progressEvents;
 
 private:
     static void copyTree(const std::filesystem::path& to);
@@ -92,4 +92,4 @@ private:
     std::unique_ptr<::app::AndroidApplicationStarter> _starter;
 };
 
-}  // namespace tests::app
+}  // namespace support::app

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-namespace gameplay::testing {
+namespace support::gameplay {
 
 // Plays the player's side through the controller and the rack view, as a person would: it
 // finds its words with the opponent's search on its own rack, drags the tiles onto the board,
 // and now and then passes or exchanges instead.
 class GameplayBot {
 public:
-    GameplayBot(GameplayWorld& world, game::IRandom& choice, double passChance = 0.05, double exchangeChance = 0.05)
+    GameplayBot(GameplayWorld& world, ::game::IRandom& choice, double passChance = 0.05, double exchangeChance = 0.05)
         : _world(world), _choice(choice), _passChance(passChance), _exchangeChance(exchangeChance)
     {}
 
@@ -47,14 +47,15 @@ private:
         auto& controller = *_world.controller;
         const std::vector<std::string> letters = controller.bag().symbols();
         if (controller.board().numOccupiedCells() == 0) return playFirstWord(letters);
-        game::gameplay::board::BoardData mirror(13, 13, support::game::shippedSettings().getMultiplierSchemeById("0"));
+        ::game::gameplay::board::BoardData mirror(13, 13,
+                                                  support::game::shippedSettings().getMultiplierSchemeById("0"));
         for (int row = 0; row < 13; ++row)
             for (int column = 0; column < 13; ++column)
                 if (const auto letter = controller.board().getSymbolAt(row, column))
                     mirror.at(row, column).setSymbol(*letter);
-        game::gameplay::intellect::BoardUtility utility(mirror, _world.dictionary);
-        game::gameplay::intellect::WordsAI search(_world.dictionary, support::game::shippedSettings().bag(), utility);
-        std::vector<game::gameplay::intellect::Word> found = search.search(mirror, &letters, 6);
+        ::game::gameplay::intellect::BoardUtility utility(mirror, _world.dictionary);
+        ::game::gameplay::intellect::WordsAI search(_world.dictionary, support::game::shippedSettings().bag(), utility);
+        std::vector<::game::gameplay::intellect::Word> found = search.search(mirror, &letters, 6);
         if (found.empty()) return false;
         const auto& best = *std::max_element(found.begin(), found.end(),
                                              [](const auto& a, const auto& b) { return a.cost() < b.cost(); });
@@ -115,9 +116,9 @@ private:
     }
 
     GameplayWorld& _world;
-    game::IRandom& _choice;
+    ::game::IRandom& _choice;
     double _passChance;
     double _exchangeChance;
 };
 
-}  // namespace gameplay::testing
+}  // namespace support::gameplay

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-namespace gameplay::testing {
+namespace support::gameplay {
 
 // A store in memory that keeps every value written under each key, in order.
-class GameplayFakeStorage : public core::storage::IStorageManager {
+class GameplayFakeStorage : public ::core::storage::IStorageManager {
 public:
-    std::map<std::string, std::vector<core::storage::StorageValue>> writes;
+    std::map<std::string, std::vector<::core::storage::StorageValue>> writes;
 
-    void saveData(const std::string& key, const core::storage::StorageValue& value) override
+    void saveData(const std::string& key, const ::core::storage::StorageValue& value) override
     {
         writes[key].push_back(value);
         if (value.is_null())
@@ -21,13 +21,13 @@ public:
         else
             _data[key] = value;
     }
-    core::storage::StorageValue loadData(const std::string& key) const override
+    ::core::storage::StorageValue loadData(const std::string& key) const override
     {
         const auto found = _data.find(key);
-        return found == _data.end() ? core::storage::StorageValue() : found->second;
+        return found == _data.end() ? ::core::storage::StorageValue() : found->second;
     }
-    core::storage::StorageValue loadOrSetDefaultData(const std::string& key,
-                                                     const core::storage::StorageValue& value) override
+    ::core::storage::StorageValue loadOrSetDefaultData(const std::string& key,
+                                                       const ::core::storage::StorageValue& value) override
     {
         if (!_data.count(key)) _data[key] = value;
         return _data[key];
@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    std::map<std::string, core::storage::StorageValue> _data;
+    std::map<std::string, ::core::storage::StorageValue> _data;
 };
 
-}  // namespace gameplay::testing
+}  // namespace support::gameplay

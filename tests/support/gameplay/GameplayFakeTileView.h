@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-namespace gameplay::testing {
+namespace support::gameplay {
 
 // A board tile on plain faces that counts the times it was asked to show its plain points.
-class GameplayFakeTileView : public game::gameplay::board::TileView {
+class GameplayFakeTileView : public ::game::gameplay::board::TileView {
 public:
     explicit GameplayFakeTileView(const std::string& letter) : TileView(faces(), letter, 1) {}
 
@@ -36,4 +36,4 @@ private:
     }
 };
 
-}  // namespace gameplay::testing
+}  // namespace support::gameplay

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace gameplay::testing {
+namespace support::gameplay {
 
 // Plays whole games through the controller with the bot, checking after every turn that no
 // tile was lost and that every save restores to the same position.
@@ -59,4 +59,4 @@ private:
     int _checkedWrites = 0;
 };
 
-}  // namespace gameplay::testing
+}  // namespace support::gameplay

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace gameplay::testing {
+namespace support::gameplay {
 
 // A saved game made for a test. Without a fund given, the fund is the rest of the full fund;
 // with one given, "q" tiles fill the top rows to make 100 tiles, away from the test's words.
@@ -46,10 +46,10 @@ struct GameplayPosition {
         if (fund) {
             tiles = *fund;
             const int filler =
-                game::gameplay::controller::SavedGame::TOTAL_TILES - static_cast<int>(used.size() + tiles.size());
+                ::game::gameplay::controller::SavedGame::TOTAL_TILES - static_cast<int>(used.size() + tiles.size());
             for (int i = 0; i < filler; ++i) set(rows, i / 13, i % 13, "q", "");
         } else {
-            tiles = game::gameplay::bag::SymbolsCommonFund(support::game::shippedSettings().bag()).symbols();
+            tiles = ::game::gameplay::bag::SymbolsCommonFund(support::game::shippedSettings().bag()).symbols();
             // A tile the full fund has too few of stands in for another one.
             for (const auto& tile : used) {
                 const auto found = std::find(tiles.begin(), tiles.end(), tile);
@@ -74,4 +74,4 @@ private:
     }
 };
 
-}  // namespace gameplay::testing
+}  // namespace support::gameplay

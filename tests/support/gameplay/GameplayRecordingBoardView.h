@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-namespace gameplay::testing {
+namespace support::gameplay {
 
 // A board view that draws nothing and writes every call down as one line, such as
 // "highlight 6 6 red". Its display object can be moved to test the stage conversions.
-class GameplayRecordingBoardView : public game::gameplay::board::IBoardView {
+class GameplayRecordingBoardView : public ::game::gameplay::board::IBoardView {
 public:
-    void initialize(const game::gameplay::board::BoardData& data) override
+    void initialize(const ::game::gameplay::board::BoardData& data) override
     {
         _data = &data;
         note("initialize");
@@ -46,9 +46,9 @@ public:
     {
         note("score " + cell(row, column) + " " + std::to_string(score) + (asOpponent ? " opponent" : " user"));
     }
-    void applyUserScorePlan(const game::gameplay::board::UserScorePlan* plan) override
+    void applyUserScorePlan(const ::game::gameplay::board::UserScorePlan* plan) override
     {
-        lastPlan = plan ? *plan : game::gameplay::board::UserScorePlan{};
+        lastPlan = plan ? *plan : ::game::gameplay::board::UserScorePlan{};
         note("plan");
     }
     void resetUserScorePlan() override { note("reset plan"); }
@@ -58,13 +58,13 @@ public:
     // cell's centre on the stage.
     void press(int row, int column, bool tap = false, double tileSize = 50)
     {
-        using game::gameplay::board::BoardEventType;
+        using ::game::gameplay::board::BoardEventType;
         const auto point = _display->localToGlobal({(column + 0.5) * tileSize, (row + 0.5) * tileSize});
         auto tile = std::make_shared<GameplayFakeTileView>(_data ? _data->at(row, column).symbol() : "");
         lastTile = tile;
         _display->dispatchEventWith(
             tap ? BoardEventType::INTERNAL_TAP_SYMBOL_ON_BOARD : BoardEventType::INTERNAL_PRESS_SYMBOL_ON_BOARD, false,
-            game::gameplay::board::BoardSymbolEventData{point.x, point.y, tile, row, column});
+            ::game::gameplay::board::BoardSymbolEventData{point.x, point.y, tile, row, column});
     }
     std::vector<std::string> callsStartingWith(const std::string& start) const
     {
@@ -75,7 +75,7 @@ public:
     }
 
     std::vector<std::string> calls;
-    game::gameplay::board::UserScorePlan lastPlan;
+    ::game::gameplay::board::UserScorePlan lastPlan;
     std::shared_ptr<GameplayFakeTileView> lastTile;
 
 private:
@@ -83,7 +83,7 @@ private:
     void note(std::string call) { calls.push_back(std::move(call)); }
 
     std::shared_ptr<platform::display::Sprite> _display = std::make_shared<platform::display::Sprite>();
-    const game::gameplay::board::BoardData* _data = nullptr;
+    const ::game::gameplay::board::BoardData* _data = nullptr;
 };
 
-}  // namespace gameplay::testing
+}  // namespace support::gameplay

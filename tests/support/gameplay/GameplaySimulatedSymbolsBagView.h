@@ -14,19 +14,19 @@
 #include <string>
 #include <vector>
 
-namespace gameplay::testing {
+namespace support::gameplay {
 
 // A rack view without pictures that keeps six slots of tiles with ids the way the real one
 // does: a dragged tile bound to a slot, exchange selection, blanks given a letter, and the
 // exchange completion 1.5 s after the swap.
-class GameplaySimulatedSymbolsBagView : public game::gameplay::bag::ISymbolsBagView {
+class GameplaySimulatedSymbolsBagView : public ::game::gameplay::bag::ISymbolsBagView {
 public:
     struct Tile {
         int id = 0;
         std::string letter;
     };
 
-    GameplaySimulatedSymbolsBagView(std::shared_ptr<core::eventbus::IVelEventBus> bus,
+    GameplaySimulatedSymbolsBagView(std::shared_ptr<::core::eventbus::IVelEventBus> bus,
                                     const std::vector<std::string>& initialSymbols, int length)
         : _bus(std::move(bus)), _slots(length)
     {
@@ -60,7 +60,7 @@ public:
         return letter;
     }
     void forceCreateDraggedSymbol(double, double, const std::string& symbol) override { force(symbol); }
-    void forceApplyDraggedSymbol(double, double, std::shared_ptr<game::gameplay::board::TileView> view) override
+    void forceApplyDraggedSymbol(double, double, std::shared_ptr<::game::gameplay::board::TileView> view) override
     {
         force(view ? view->symbol() : "?");
     }
@@ -90,7 +90,7 @@ public:
                 _slots[_selected[i]]->letter = (*symbols)[i];
             platform::animation::Juggler::main().delayCall(
                 [this] {
-                    _bus->dispatchBusEventWith(game::gameplay::bag::SymbolsBagEventType::EXCHANGE_COMPLETE, {},
+                    _bus->dispatchBusEventWith(::game::gameplay::bag::SymbolsBagEventType::EXCHANGE_COMPLETE, {},
                                                setting::EventBusConstants::TOPIC_ENGINE);
                 },
                 1.5, this);
@@ -129,8 +129,8 @@ public:
     void dropAt(double globalX, double globalY)
     {
         _bus->dispatchBusEventWith(
-            game::gameplay::bag::SymbolsBagEventType::DROP_SYMBOL_OUTSIDE_BAG,
-            game::gameplay::bag::SymbolDropData{globalX, globalY, _dragged->tile.letter, _dragged->tile.id},
+            ::game::gameplay::bag::SymbolsBagEventType::DROP_SYMBOL_OUTSIDE_BAG,
+            ::game::gameplay::bag::SymbolDropData{globalX, globalY, _dragged->tile.letter, _dragged->tile.id},
             setting::EventBusConstants::TOPIC_ENGINE);
     }
     // The slot holding the letter, or -1.
@@ -181,7 +181,7 @@ private:
         _dragged.reset();
     }
 
-    std::shared_ptr<core::eventbus::IVelEventBus> _bus;
+    std::shared_ptr<::core::eventbus::IVelEventBus> _bus;
     std::shared_ptr<platform::display::Sprite> _display = std::make_shared<platform::display::Sprite>();
     std::vector<std::optional<Tile>> _slots;
     std::optional<Dragged> _dragged;
@@ -192,4 +192,4 @@ private:
     int _nextId = 0;
 };
 
-}  // namespace gameplay::testing
+}  // namespace support::gameplay

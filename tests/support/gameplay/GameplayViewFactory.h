@@ -6,24 +6,24 @@
 
 #include <memory>
 
-namespace gameplay::testing {
+namespace support::gameplay {
 
 // Hands the controller a recording board view and a simulated rack view, and keeps them for
 // the test.
-class GameplayViewFactory : public game::gameplay::controller::IGameplayViewFactory {
+class GameplayViewFactory : public ::game::gameplay::controller::IGameplayViewFactory {
 public:
-    explicit GameplayViewFactory(std::shared_ptr<core::eventbus::IVelEventBus> bus) : _bus(std::move(bus)) {}
+    explicit GameplayViewFactory(std::shared_ptr<::core::eventbus::IVelEventBus> bus) : _bus(std::move(bus)) {}
 
     double scaleFactor() const override { return factor; }
-    std::shared_ptr<game::gameplay::board::IBoardView> createBoardView(const game::gameplay::intellect::IBoardUtility&,
-                                                                       int tileWidth, int) override
+    std::shared_ptr<::game::gameplay::board::IBoardView>
+    createBoardView(const ::game::gameplay::intellect::IBoardUtility&, int tileWidth, int) override
     {
         tile = tileWidth;
         boardView = std::make_shared<GameplayRecordingBoardView>();
         boardView->display()->setPosition(16, 180);
         return boardView;
     }
-    std::shared_ptr<game::gameplay::bag::ISymbolsBagView>
+    std::shared_ptr<::game::gameplay::bag::ISymbolsBagView>
     createSymbolsBagView(const std::vector<std::string>& initialSymbols, int length) override
     {
         bagView = std::make_shared<GameplaySimulatedSymbolsBagView>(_bus, initialSymbols, length);
@@ -36,7 +36,7 @@ public:
     std::shared_ptr<GameplaySimulatedSymbolsBagView> bagView;
 
 private:
-    std::shared_ptr<core::eventbus::IVelEventBus> _bus;
+    std::shared_ptr<::core::eventbus::IVelEventBus> _bus;
 };
 
-}  // namespace gameplay::testing
+}  // namespace support::gameplay

@@ -28,17 +28,17 @@
 #include <string>
 #include <vector>
 
-namespace gameplay::testing {
+namespace support::gameplay {
 
 // Everything a gameplay controller needs, headless on manual time: the real bus, the shipped
 // English texts, fakes for the store, sound, analytics and views, and a log of what the
 // controller announces.
 class GameplayWorld {
 public:
-    using Controller = game::gameplay::controller::GamePlayController;
+    using Controller = ::game::gameplay::controller::GamePlayController;
 
     using ViewFactoryMaker =
-        std::function<std::shared_ptr<game::gameplay::controller::IGameplayViewFactory>(GameplayWorld&)>;
+        std::function<std::shared_ptr<::game::gameplay::controller::IGameplayViewFactory>(GameplayWorld&)>;
 
     // Word lists as lines; empty lists mean the shipped ones. Without a maker the controller
     // drives the recording board view and the simulated rack view.
@@ -55,12 +55,12 @@ public:
         dictionary.parse();
         while (!dictionary.isParsed()) env.tick();
         loadTexts();
-        context->add<core::eventbus::IVelEventBus>(bus);
-        context->add<core::localization::ILocalizationManager>(texts);
-        context->add<core::sounds::soundManager::ISoundManager>(sound);
-        context->add<core::storage::IStorageManager>(storage);
-        context->add<core::analytic::IAnalyticManager>(analytics);
-        context->add<game::gameplay::controller::IGameplayViewFactory>(makeViews ? makeViews(*this) : views);
+        context->add<::core::eventbus::IVelEventBus>(bus);
+        context->add<::core::localization::ILocalizationManager>(texts);
+        context->add<::core::sounds::soundManager::ISoundManager>(sound);
+        context->add<::core::storage::IStorageManager>(storage);
+        context->add<::core::analytic::IAnalyticManager>(analytics);
+        context->add<::game::gameplay::controller::IGameplayViewFactory>(makeViews ? makeViews(*this) : views);
         listen();
     }
     ~GameplayWorld()
@@ -110,8 +110,8 @@ public:
     }
     void answer(bool positive)
     {
-        bus->dispatchBusEventWith(game::gameplay::event::DialogClosedData::TYPE,
-                                  game::gameplay::event::DialogClosedData{positive},
+        bus->dispatchBusEventWith(::game::gameplay::event::DialogClosedData::TYPE,
+                                  ::game::gameplay::event::DialogClosedData{positive},
                                   setting::EventBusConstants::TOPIC_GUI);
     }
     std::optional<std::string> stored() const
@@ -125,19 +125,19 @@ public:
     std::string restoredElsewhere(const std::string& text)
     {
         const std::string gamePlay = setting::GameConstants::CURRENT_GAMEPLAY_ID;
-        auto otherBus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
+        auto otherBus = std::make_shared<::core::eventbus::EventBusProxy>(nullptr, nullptr);
         auto otherStorage = std::make_shared<GameplayFakeStorage>();
         auto otherContext = std::make_shared<support::ui::UiFakeContext>();
-        otherContext->add<core::eventbus::IVelEventBus>(otherBus);
-        otherContext->add<core::localization::ILocalizationManager>(texts);
-        otherContext->add<core::sounds::soundManager::ISoundManager>(
+        otherContext->add<::core::eventbus::IVelEventBus>(otherBus);
+        otherContext->add<::core::localization::ILocalizationManager>(texts);
+        otherContext->add<::core::sounds::soundManager::ISoundManager>(
             std::make_shared<support::sounds::FakeSoundManager>());
-        otherContext->add<core::storage::IStorageManager>(otherStorage);
-        otherContext->add<core::analytic::IAnalyticManager>(std::make_shared<::app::RecordingAnalyticManager>());
-        otherContext->add<game::gameplay::controller::IGameplayViewFactory>(
+        otherContext->add<::core::storage::IStorageManager>(otherStorage);
+        otherContext->add<::core::analytic::IAnalyticManager>(std::make_shared<::app::RecordingAnalyticManager>());
+        otherContext->add<::game::gameplay::controller::IGameplayViewFactory>(
             std::make_shared<GameplayViewFactory>(otherBus));
         otherStorage->saveData(setting::StorageItemKey::PROGRESS, text);
-        game::Random otherRandom(0);
+        ::game::Random otherRandom(0);
         {
             Controller other(otherContext, support::game::shippedSettings(), dictionary, otherRandom);
             if (other.initedWithRestoreData()) other.initialize();
@@ -160,12 +160,12 @@ public:
     static constexpr int STEP_MS = 50;
 
     support::game::GameTestEnvironment env;
-    game::Random random;
-    game::gameplay::intellect::WordsDictionary dictionary;
-    std::shared_ptr<core::eventbus::EventBusProxy> bus =
-        std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
-    std::shared_ptr<core::localization::LocalizationManager> texts =
-        std::make_shared<core::localization::LocalizationManager>(nullptr, "base/");
+    ::game::Random random;
+    ::game::gameplay::intellect::WordsDictionary dictionary;
+    std::shared_ptr<::core::eventbus::EventBusProxy> bus =
+        std::make_shared<::core::eventbus::EventBusProxy>(nullptr, nullptr);
+    std::shared_ptr<::core::localization::LocalizationManager> texts =
+        std::make_shared<::core::localization::LocalizationManager>(nullptr, "base/");
     std::shared_ptr<support::sounds::FakeSoundManager> sound = std::make_shared<support::sounds::FakeSoundManager>();
     std::shared_ptr<GameplayFakeStorage> storage = std::make_shared<GameplayFakeStorage>();
     std::shared_ptr<::app::RecordingAnalyticManager> analytics = std::make_shared<::app::RecordingAnalyticManager>();
@@ -176,9 +176,9 @@ public:
     // What the controller announced.
     bool locked = false;
     std::vector<std::string> log;
-    std::vector<game::gameplay::event::ShowMessageData> messages;
-    std::vector<game::gameplay::event::GameEndData> ends;
-    std::vector<game::gameplay::event::UserFinishedDragData> drags;
+    std::vector<::game::gameplay::event::ShowMessageData> messages;
+    std::vector<::game::gameplay::event::GameEndData> ends;
+    std::vector<::game::gameplay::event::UserFinishedDragData> drags;
 
 private:
     // The simulated rack view in the hand of the bot.
@@ -229,7 +229,7 @@ private:
     }
     void listen()
     {
-        using game::gameplay::event::GameplayEvent;
+        using ::game::gameplay::event::GameplayEvent;
         const auto& gameplay = setting::EventBusConstants::TOPIC_GAMEPLAY;
         const auto& engine = setting::EventBusConstants::TOPIC_ENGINE;
         bus->addBusEventListener(
@@ -241,50 +241,51 @@ private:
         bus->addBusEventListener(
             GameplayEvent::SHOW_MESSAGE,
             [this](platform::events::Event& e) {
-                messages.push_back(*e.data<game::gameplay::event::ShowMessageData>());
+                messages.push_back(*e.data<::game::gameplay::event::ShowMessageData>());
                 log.push_back("message " + messages.back().dialogType);
             },
             gameplay);
         bus->addBusEventListener(
             GameplayEvent::GAME_END,
             [this](platform::events::Event& e) {
-                ends.push_back(*e.data<game::gameplay::event::GameEndData>());
+                ends.push_back(*e.data<::game::gameplay::event::GameEndData>());
                 log.push_back("end " + std::to_string(ends.back().reason));
             },
             gameplay);
         bus->addBusEventListener(
             GameplayEvent::USER_FINISHED_TURN,
             [this](platform::events::Event& e) {
-                log.push_back("user turn " + std::to_string(e.data<game::gameplay::event::TurnScoreData>()->score));
+                log.push_back("user turn " + std::to_string(e.data<::game::gameplay::event::TurnScoreData>()->score));
             },
             engine);
         bus->addBusEventListener(
             GameplayEvent::OPPONENT_FINISHED_TURN,
             [this](platform::events::Event& e) {
-                log.push_back("opponent turn " + std::to_string(e.data<game::gameplay::event::TurnScoreData>()->score));
+                log.push_back("opponent turn " +
+                              std::to_string(e.data<::game::gameplay::event::TurnScoreData>()->score));
             },
             engine);
         bus->addBusEventListener(
             GameplayEvent::DIFFICULTY_SELECTED,
             [this](platform::events::Event& e) {
                 log.push_back("difficulty " +
-                              std::to_string(e.data<game::gameplay::event::DifficultySelectedData>()->difficulty));
+                              std::to_string(e.data<::game::gameplay::event::DifficultySelectedData>()->difficulty));
             },
             engine);
         bus->addBusEventListener(
             GameplayEvent::USER_FINISHED_DRAG,
             [this](platform::events::Event& e) {
-                drags.push_back(*e.data<game::gameplay::event::UserFinishedDragData>());
+                drags.push_back(*e.data<::game::gameplay::event::UserFinishedDragData>());
             },
             engine);
         bus->addBusEventListener(
-            game::gameplay::event::DialogClosedData::TYPE,
+            ::game::gameplay::event::DialogClosedData::TYPE,
             [this](platform::events::Event& e) {
                 log.push_back(std::string("closed ") +
-                              (e.data<game::gameplay::event::DialogClosedData>()->positive ? "yes" : "no"));
+                              (e.data<::game::gameplay::event::DialogClosedData>()->positive ? "yes" : "no"));
             },
             setting::EventBusConstants::TOPIC_GUI);
     }
 };
 
-}  // namespace gameplay::testing
+}  // namespace support::gameplay

@@ -112,11 +112,11 @@ public:
     // Renders the stage into a PNG under the build folder and gives its path.
     std::string screenshot(const std::string& name);
 
-    gameplay::testing::GameplayWorld::Controller& controller() { return *world.controller; }
+    support::gameplay::GameplayWorld::Controller& controller() { return *world.controller; }
 
     std::unique_ptr<platform::render::RenderTarget> target;
     platform::textures::GpuContext gpu;
-    gameplay::testing::GameplayWorld world;
+    support::gameplay::GameplayWorld world;
     std::shared_ptr<support::sounds::FakeSoundManager>& sound = world.sound;
     std::shared_ptr<ScreenTextures> textures;
     std::shared_ptr<ScreenFiles> files;

@@ -17,13 +17,13 @@ namespace support::views {
 // board at (15, 127) and the rack at (20, 820) as on the game screen, played with touches of
 // id 0. Before each action time passes until the rack's tiles have driven home. Now and then a
 // placed tile is lifted and dropped on its cell again, or tapped home and placed once more.
-class ViewsHands : public gameplay::testing::GameplayHands {
+class ViewsHands : public support::gameplay::GameplayHands {
 public:
     static constexpr int TILE = 50;
     static constexpr int LIFT_EVERY = 7;
     static constexpr int TAP_EVERY = 11;
 
-    explicit ViewsHands(gameplay::testing::GameplayWorld& world)
+    explicit ViewsHands(support::gameplay::GameplayWorld& world)
         : _world(world),
           _board(world.controller->board().view()),
           _rack(std::dynamic_pointer_cast<::game::gameplay::bag::SymbolsBagView>(
@@ -93,7 +93,7 @@ private:
     }
     void letDrivesEnd() { _world.advance(300); }
 
-    gameplay::testing::GameplayWorld& _world;
+    support::gameplay::GameplayWorld& _world;
     std::shared_ptr<platform::display::Stage> _stage = std::make_shared<platform::display::Stage>(682, 1024);
     platform::display::TouchProcessor _touches{*_stage};
     std::shared_ptr<platform::display::DisplayObject> _board;

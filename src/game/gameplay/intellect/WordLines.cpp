@@ -2,6 +2,7 @@
 
 #include "platform/base/Trace.h"
 
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -15,8 +16,9 @@ std::uint64_t orderKey(std::string_view line)
 {
     std::uint64_t key = 0;
     std::memcpy(&key, line.data(), 8);
-    if (line.size() < 8) key &= (std::uint64_t{1} << (8 * line.size())) - 1;
-    return __builtin_bswap64(key);
+    if constexpr (std::endian::native == std::endian::little) key = __builtin_bswap64(key);  // first byte on top
+    if (line.size() >= 8) return key;
+    return line.empty() ? 0 : key & ~(~std::uint64_t{0} >> (8 * line.size()));
 }
 
 }  // namespace

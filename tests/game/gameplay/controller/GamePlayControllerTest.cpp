@@ -10,8 +10,8 @@
 #include <sstream>
 
 using game::gameplay::controller::GameEndType;
-using gameplay::testing::GameplayPosition;
-using gameplay::testing::GameplayWorld;
+using support::gameplay::GameplayPosition;
+using support::gameplay::GameplayWorld;
 
 namespace {
 

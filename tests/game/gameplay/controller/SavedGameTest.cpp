@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-using gameplay::testing::GameplayWorld;
 using nlohmann::json;
+using support::gameplay::GameplayWorld;
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 using game::gameplay::event::DialogPanelType;
-using gameplay::testing::GameplayPosition;
-using gameplay::testing::GameplayWorld;
 using setting::EventBusConstants;
+using support::gameplay::GameplayPosition;
+using support::gameplay::GameplayWorld;
 using ui::guimanager::event::DialogClosedData;
 using ui::guimanager::event::GuiEvent;
 

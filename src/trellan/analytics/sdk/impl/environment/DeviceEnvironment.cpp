@@ -18,18 +18,25 @@ using core::analytic::WindowState;
 
 DeviceEnvironment::DeviceEnvironment(const core::analytic::SessionInfo& sessionInfo, platform::runtime::Stage* stage,
                                      std::optional<InputState> inputState, const std::filesystem::path& storageFolder)
-    : _SDK(std::string(SDK_PREFIX) + CLIENT_VERSION),
-      _appInstanceId(platform::crypto::Guid::create()),
-      _sessionId(sessionInfo.sessionId().value_or(platform::crypto::Guid::create())),
-      _appId(sessionInfo.appId()),
-      _hostId(sessionInfo.hostId()),
+    : EnvironmentState(identityOf(sessionInfo, storageFolder)),
       _inputState(inputState.value_or(InputState::Undefined())),
       _stage(stage)
+{}
+
+EnvironmentState::Identity DeviceEnvironment::identityOf(const core::analytic::SessionInfo& sessionInfo,
+                                                         const std::filesystem::path& storageFolder)
 {
     const auto folder = storageFolder / WORKING_FOLDER;
-    _userId = IdentityFile::determine(folder, USER_ID, platform::crypto::Guid::create);
-    _deviceId = IdentityFile::determine(folder, DEVICE_ID, platform::crypto::Guid::create);
-    _appVersion = sessionInfo.appVersion();
+    Identity identity;
+    identity.SDK = std::string(SDK_PREFIX) + CLIENT_VERSION;
+    identity.appVersion = sessionInfo.appVersion();
+    identity.userId = IdentityFile::determine(folder, USER_ID, platform::crypto::Guid::create);
+    identity.deviceId = IdentityFile::determine(folder, DEVICE_ID, platform::crypto::Guid::create);
+    identity.appId = sessionInfo.appId();
+    identity.hostId = sessionInfo.hostId();
+    identity.appInstanceId = platform::crypto::Guid::create();
+    identity.sessionId = sessionInfo.sessionId().value_or(platform::crypto::Guid::create());
+    return identity;
 }
 
 WindowState DeviceEnvironment::windowState()
@@ -91,26 +98,6 @@ std::string DeviceEnvironment::player() const
     SDL_GetVersion(&version);
     return std::string(RUNTIME_TYPE) + " version=" + std::to_string(version.major) + "." +
            std::to_string(version.minor) + "." + std::to_string(version.patch);
-}
-
-void DeviceEnvironment::setGamePlayContext(ContextPtr context)
-{
-    if (!context) return;
-    _gamePlayId = context->gamePlayId();
-    _gameplays[context->gamePlayId()] = std::move(context);
-}
-
-DeviceEnvironment::ContextPtr DeviceEnvironment::getGamePlayContext(const std::optional<std::string>& gamePlayId) const
-{
-    const auto& id = gamePlayId ? gamePlayId : _gamePlayId;
-    if (!id) return nullptr;
-    const auto found = _gameplays.find(*id);
-    return found == _gameplays.end() ? nullptr : found->second;
-}
-
-void DeviceEnvironment::clearGamePlayContext(const std::string& gamePlayId)
-{
-    if (_gamePlayId == gamePlayId) _gamePlayId.reset();
 }
 
 }  // namespace trellan::analytics::sdk::impl::environment
