@@ -3,6 +3,8 @@
 #include "platform/net/ImageDecoder.h"
 #include "platform/net/NetPump.h"
 
+#include <malloc.h>
+
 #include <future>
 #include <new>
 #include <system_error>
@@ -89,6 +91,9 @@ void ImageLoader::deliver(std::optional<textures::BitmapData> bitmap)
         return;
     }
     _content = std::make_shared<const textures::BitmapData>(std::move(*bitmap));
+    // The decoding's scratch (the file's bytes, the inflater) is free by now: its pages go back
+    // before a texture's copy of these pixels is made, the moment memory use peaks.
+    malloc_trim(0);
     dispatchEventWith(COMPLETE);
 }
 
