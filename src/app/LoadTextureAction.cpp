@@ -9,6 +9,7 @@
 #include "core/common/logger/Logger.h"
 #include "core/ui/components/textfield/VelBitmapFont.h"
 #include "core/ui/components/textfield/VelTextField.h"
+#include "setting/AssetsHelper.h"
 
 #include <algorithm>
 
@@ -104,7 +105,7 @@ void LoadTextureAction::release()
 // A failed file stays registered with no content, so "there" means loaded with text.
 std::string LoadTextureAction::registerFonts()
 {
-    for (const auto& name : FONTS) {
+    for (const auto& name : setting::AssetsHelper::FONTS) {
         const std::string path = _folder + "fonts/" + name + ".xml";
         auto file = _fm->getFile(path);
         const std::string* xml = file && file->isLoaded() ? file->contentAs<std::string>() : nullptr;

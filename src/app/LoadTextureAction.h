@@ -2,7 +2,6 @@
 
 #include "core/app/preloader/BaseApplicationPreloaderAction.h"
 
-#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,16 +32,6 @@ public:
     static constexpr double WEIGHT = 0.25;
     static inline const std::string TEXTURES_FOLDER = "assetsPlatformSpecific/textures/";
     static inline const std::string FONT_GLYPH_PREFIX = "font/";
-    static inline const std::array<std::string, 10> FONTS = {"CenturyGothicWhiteBig",
-                                                             "CenturyGothicBlueBig",
-                                                             "CenturyGothicBlueSmall",
-                                                             "CenturyGothicWhiteSmall",
-                                                             "CenturyGothicWhiteBigBold",
-                                                             "CenturyGothicWhiteBigBoldStroke",
-                                                             "CenturyGothicYellowBigBold",
-                                                             "CenturyGothicBlueSmallBoldNumbers",
-                                                             "CenturyGothicLightBlueSmallBoldNumbers",
-                                                             "CenturyGothicRedSmallBoldNumbers"};
 
     LoadTextureAction();
     ~LoadTextureAction() override;

@@ -2,6 +2,7 @@
 
 #include "setting/config/MultiplierConfig.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -95,6 +96,17 @@ public:
     static inline const std::string FONT_BLUE_SMALL_BOLD_NUMBERS = "CenturyGothicBlueSmallBoldNumbers";
     static inline const std::string FONT_LIGHT_BLUE_SMALL_BOLD_NUMBERS = "CenturyGothicLightBlueSmallBoldNumbers";
     static inline const std::string FONT_RED_SMALL_BOLD_NUMBERS = "CenturyGothicRedSmallBoldNumbers";
+    // The ten in the order the preloader registers them
+    static inline const std::array<std::string, 10> FONTS = {FONT_BIG_WHITE,
+                                                             FONT_BIG_BLUE,
+                                                             FONT_SMALL_BLUE,
+                                                             FONT_SMALL_WHITE,
+                                                             FONT_BIG_WHITE_BOLD,
+                                                             FONT_BIG_WHITE_BOLD_STROKE,
+                                                             FONT_BIG_YELLOW_BOLD,
+                                                             FONT_BLUE_SMALL_BOLD_NUMBERS,
+                                                             FONT_LIGHT_BLUE_SMALL_BOLD_NUMBERS,
+                                                             FONT_RED_SMALL_BOLD_NUMBERS};
 
     // The texture folder of the view's resolution ("1", or "2" at scale factor 3). The shell sets
     // it from the view once the view has chosen its resolution; "1" until then.

@@ -20,6 +20,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/runtime/Stage.h"
+#include "setting/AssetsHelper.h"
 #include "setting/GameConstants.h"
 #include "setting/StorageItemKey.h"
 #include "support/app/StartupRig.h"
@@ -217,7 +218,7 @@ TEST(StartupTest, TheWholeChainRunsInOrderAndStartsTheGame)
     ASSERT_NE(gameContext, nullptr);
     EXPECT_EQ(gameContext->get(), context.get());
 
-    for (const auto& font : app::LoadTextureAction::FONTS)
+    for (const auto& font : setting::AssetsHelper::FONTS)
         EXPECT_TRUE(core::ui::components::textfield::VelTextField::getBitmapFont(font)) << font;
     EXPECT_TRUE(rig.stage().children().empty()) << "the progress view is gone";
 

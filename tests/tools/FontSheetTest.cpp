@@ -10,6 +10,7 @@
 #include "platform/textures/GpuContext.h"
 #include "platform/textures/Texture.h"
 #include "platform/textures/TextureAtlas.h"
+#include "setting/AssetsHelper.h"
 #include "support/ui/UiFakeTextureManager.h"
 
 #include <gtest/gtest.h>
@@ -22,17 +23,6 @@ using core::ui::components::textfield::VelBitmapFont;
 using core::ui::components::textfield::VelTextField;
 
 namespace {
-
-const char* const FACES[] = {"CenturyGothicWhiteBig",
-                             "CenturyGothicBlueBig",
-                             "CenturyGothicBlueSmall",
-                             "CenturyGothicWhiteSmall",
-                             "CenturyGothicWhiteBigBold",
-                             "CenturyGothicWhiteBigBoldStroke",
-                             "CenturyGothicYellowBigBold",
-                             "CenturyGothicBlueSmallBoldNumbers",
-                             "CenturyGothicLightBlueSmallBoldNumbers",
-                             "CenturyGothicRedSmallBoldNumbers"};
 
 constexpr double LINE = 44;    // design units per sample line
 constexpr double WIDTH = 682;  // the design area's width
@@ -84,8 +74,8 @@ TEST(FontSheet, TheTenFacesWriteTheirSampleLinesAtBothResolutions)
     AtlasSource one(textures + "1x", 1), two(textures + "2x", 2);
     for (const auto& [folder, source, scale, top] :
          {std::tuple<const char*, AtlasSource*, double, double>{"1x", &one, 1, top1x}, {"2x", &two, 3, top2x}}) {
-        for (int i = 0; i < 10; ++i) {
-            const std::string face = FACES[i];
+        for (std::size_t i = 0; i < setting::AssetsHelper::FONTS.size(); ++i) {
+            const std::string& face = setting::AssetsHelper::FONTS[i];
             const std::string registered = std::string(folder) + "/" + face;
             auto font = std::make_shared<VelBitmapFont>(source, "font/",
                                                         readText(textures + folder + "/fonts/" + face + ".xml"));
@@ -112,5 +102,6 @@ TEST(FontSheet, TheTenFacesWriteTheirSampleLinesAtBothResolutions)
     ASSERT_TRUE(target->savePng(path));
     std::cout << "font sheet: " << path << "\n";
     for (const char* folder : {"1x", "2x"})
-        for (const char* face : FACES) VelTextField::unregisterBitmapFont(std::string(folder) + "/" + face, false);
+        for (const std::string& face : setting::AssetsHelper::FONTS)
+            VelTextField::unregisterBitmapFont(std::string(folder) + "/" + face, false);
 }

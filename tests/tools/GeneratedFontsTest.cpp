@@ -1,5 +1,7 @@
 // The ten faces in the built game tree: every glyph a face promises has its atlas region,
 // and the 2x faces keep the size while tripling every metric.
+#include "setting/AssetsHelper.h"
+
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -8,17 +10,6 @@
 #include <vector>
 
 namespace {
-
-const std::vector<std::string> FACES{"CenturyGothicWhiteBig",
-                                     "CenturyGothicBlueBig",
-                                     "CenturyGothicBlueSmall",
-                                     "CenturyGothicWhiteSmall",
-                                     "CenturyGothicWhiteBigBold",
-                                     "CenturyGothicWhiteBigBoldStroke",
-                                     "CenturyGothicYellowBigBold",
-                                     "CenturyGothicBlueSmallBoldNumbers",
-                                     "CenturyGothicLightBlueSmallBoldNumbers",
-                                     "CenturyGothicRedSmallBoldNumbers"};
 
 std::string textures(const std::string& folder)
 {
@@ -63,7 +54,7 @@ TEST(GeneratedFonts, EveryPromisedGlyphHasARegionOfItsSize)
 {
     for (const auto& [folder, atlases] : std::vector<std::pair<std::string, int>>{{"1x", 1}, {"2x", 2}}) {
         const auto atlas = regions(folder, atlases);
-        for (const std::string& face : FACES) {
+        for (const std::string& face : setting::AssetsHelper::FONTS) {
             const auto doc = loadFace(folder, face);
             EXPECT_EQ(std::string(doc.child("font").child("info").attribute("face").value()), face);
             for (auto c : doc.child("font").child("chars").children("char")) {
@@ -85,7 +76,7 @@ TEST(GeneratedFonts, FacesHoldTheirCharacterSets)
     std::vector<int> withoutBar = printable;
     std::erase(withoutBar, '|');
 
-    for (const std::string& face : FACES) {
+    for (const std::string& face : setting::AssetsHelper::FONTS) {
         const auto ids = codes(loadFace("1x", face));
         if (face == "CenturyGothicWhiteBig")
             EXPECT_EQ(ids, withoutBar) << face;
@@ -98,7 +89,7 @@ TEST(GeneratedFonts, FacesHoldTheirCharacterSets)
 
 TEST(GeneratedFonts, TwoXKeepsTheSizeAndTriplesEveryMetric)
 {
-    for (const std::string& face : FACES) {
+    for (const std::string& face : setting::AssetsHelper::FONTS) {
         const auto oneDoc = loadFace("1x", face);
         const auto twoDoc = loadFace("2x", face);
         const auto one = oneDoc.child("font");

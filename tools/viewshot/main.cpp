@@ -40,17 +40,6 @@ using tools::screensheet::LayoutRig;
 
 namespace {
 
-const char* const FONTS[] = {"CenturyGothicWhiteBig",
-                             "CenturyGothicBlueBig",
-                             "CenturyGothicBlueSmall",
-                             "CenturyGothicWhiteSmall",
-                             "CenturyGothicWhiteBigBold",
-                             "CenturyGothicWhiteBigBoldStroke",
-                             "CenturyGothicYellowBigBold",
-                             "CenturyGothicBlueSmallBoldNumbers",
-                             "CenturyGothicLightBlueSmallBoldNumbers",
-                             "CenturyGothicRedSmallBoldNumbers"};
-
 std::string readFile(const fs::path& path)
 {
     std::ifstream in(path);
@@ -92,10 +81,10 @@ public:
 void registerFonts(LayoutRig& rig)
 {
     const fs::path folder = fs::path(rig.gameDir()) / AssetsHelper::getFontConfigPath("");
-    for (const char* face : FONTS)
+    for (const std::string& face : AssetsHelper::FONTS)
         core::ui::components::textfield::VelTextField::registerBitmapFont(
-            std::make_shared<core::ui::components::textfield::VelBitmapFont>(
-                &rig.textures(), "font/", readFile(folder / (std::string(face) + ".xml"))),
+            std::make_shared<core::ui::components::textfield::VelBitmapFont>(&rig.textures(), "font/",
+                                                                             readFile(folder / (face + ".xml"))),
             face);
 }
 
@@ -221,7 +210,7 @@ int main(int argc, char** argv)
             registerFonts(rig);
             platform::display::StageRenderer renderer(rig.target());
             drawViews(rig, renderer, out / folder / "views.png");
-            for (const char* face : FONTS)
+            for (const std::string& face : AssetsHelper::FONTS)
                 core::ui::components::textfield::VelTextField::unregisterBitmapFont(face, false);
         }
         std::cout << "views: " << out.string() << "\n";

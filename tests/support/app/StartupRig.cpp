@@ -1,6 +1,5 @@
 #include "support/app/StartupRig.h"
 
-#include "app/LoadTextureAction.h"
 #include "app/RecordingAnalyticModule.h"
 #include "core/IApplicationContext.h"
 #include "core/app/Application.h"
@@ -10,6 +9,7 @@
 #include "core/ui/components/textfield/VelTextField.h"
 #include "platform/animation/Juggler.h"
 #include "platform/base/Paths.h"
+#include "setting/AssetsHelper.h"
 #include "setting/GameConstants.h"
 #include "support/gameplay/GameplayViewFactory.h"
 #include "support/storage/FakeLocalStore.h"
@@ -125,7 +125,7 @@ void StartupRig::writeStandIns(const fs::path& tree)
               R"(<assets><asset type="file" path="assets/config/sounds.xml"/></assets>)");
     if (!fs::exists(tree / "assetsPlatformSpecific/config/assets.xml")) {
         std::string manifest = "<assets>\n";
-        for (const auto& font : ::app::LoadTextureAction::FONTS)
+        for (const auto& font : ::setting::AssetsHelper::FONTS)
             manifest += R"(<asset type="file" path="assetsPlatformSpecific/textures/{r}x/fonts/)" + font + ".xml\"/>\n";
         for (const auto& layout : LAYOUTS)
             manifest += R"(<asset type="file" path="assetsPlatformSpecific/config/gui/)" + layout + ".xml\"/>\n";
@@ -173,7 +173,7 @@ StartupRig::~StartupRig()
     // The client's timers live on the runtime's scheduler: it goes first.
     if (_realAnalytics) ::trellan::analytics::sdk::Events::forget();
     platform::animation::Juggler::main().purge();
-    for (const auto& font : ::app::LoadTextureAction::FONTS)
+    for (const auto& font : ::setting::AssetsHelper::FONTS)
         ::core::ui::components::textfield::VelTextField::unregisterBitmapFont(font);
     _runtime.reset();
     ::core::app::Application::setStartupFailureHandler(nullptr);

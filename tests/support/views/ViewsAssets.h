@@ -42,7 +42,8 @@ public:
     }
     ~ViewsAssets()
     {
-        for (const auto& face : FACES) ::core::ui::components::textfield::VelTextField::unregisterBitmapFont(face);
+        for (const auto& face : ::setting::AssetsHelper::FONTS)
+            ::core::ui::components::textfield::VelTextField::unregisterBitmapFont(face);
     }
     ViewsAssets(const ViewsAssets&) = delete;
     ViewsAssets& operator=(const ViewsAssets&) = delete;
@@ -50,17 +51,6 @@ public:
     std::shared_ptr<ViewsFakeTextures> textures = std::make_shared<ViewsFakeTextures>();
 
 private:
-    static inline const std::vector<std::string> FACES = {setting::AssetsHelper::FONT_BIG_WHITE,
-                                                          setting::AssetsHelper::FONT_SMALL_WHITE,
-                                                          setting::AssetsHelper::FONT_BIG_BLUE,
-                                                          setting::AssetsHelper::FONT_SMALL_BLUE,
-                                                          setting::AssetsHelper::FONT_BIG_WHITE_BOLD,
-                                                          setting::AssetsHelper::FONT_BIG_YELLOW_BOLD,
-                                                          setting::AssetsHelper::FONT_BIG_WHITE_BOLD_STROKE,
-                                                          setting::AssetsHelper::FONT_BLUE_SMALL_BOLD_NUMBERS,
-                                                          setting::AssetsHelper::FONT_LIGHT_BLUE_SMALL_BOLD_NUMBERS,
-                                                          setting::AssetsHelper::FONT_RED_SMALL_BOLD_NUMBERS};
-
     void registerFonts()
     {
         std::string chars;
@@ -70,7 +60,7 @@ private:
         for (int code = 'a'; code <= 'z'; ++code) codes.push_back(code);
         for (int code : codes)
             chars += R"(<char id=")" + std::to_string(code) + R"(" xoffset="0" yoffset="0" xadvance="11"/>)";
-        for (const auto& face : FACES) {
+        for (const auto& face : ::setting::AssetsHelper::FONTS) {
             for (int code : codes) textures->add("font/" + face + "_" + std::to_string(code), 10, 12);
             const std::string xml = R"(<font><info face=")" + face +
                                     R"(" size="20"/><common lineHeight="14" base="12"/><chars>)" + chars +
