@@ -33,7 +33,7 @@ LoadTextureAction::~LoadTextureAction()
 
 std::string LoadTextureAction::resolutionFolder(const std::string& scaleFactorPathName)
 {
-    return TEXTURES_FOLDER + scaleFactorPathName + "x/";
+    return setting::AssetsHelper::TEXTURE_ATLASES_ROOT + scaleFactorPathName + "x/";
 }
 
 void LoadTextureAction::execute(std::shared_ptr<core::IApplicationContext> context)

@@ -30,7 +30,6 @@ class LoadTextureAction : public core::app::preloader::BaseApplicationPreloaderA
 public:
     static inline const std::string ID = "LoadTextureAction";
     static constexpr double WEIGHT = 0.25;
-    static inline const std::string TEXTURES_FOLDER = "assetsPlatformSpecific/textures/";
     static inline const std::string FONT_GLYPH_PREFIX = "font/";
 
     LoadTextureAction();
