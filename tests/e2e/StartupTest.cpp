@@ -413,17 +413,24 @@ TEST(StartupTest, AScreenFlowThatFailsHalfWayLeavesNoScreenBehind)
 
 TEST(StartupTest, AMissingSoundOrFallbacksFileDoesNotStopTheStart)
 {
-    {
+    const std::string sound = "assets/sounds/ButtonClick.mp3";
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> sounds = {
+        {"missing", [&](const fs::path& t) { removeFile(t, sound); }},
+        {"not a sound", [&](const fs::path& t) { replaceFile(t, sound, "not a sound at all"); }}};
+    for (const auto& [what, edit] : sounds) {
+        SCOPED_TRACE(what);
         StartupRig::Options options;
-        options.editTree = [](const fs::path& t) { removeFile(t, "assets/sounds/ButtonClick.mp3"); };
+        options.editTree = edit;
         StartupRig rig(options);
         ASSERT_TRUE(rig.start());
         EXPECT_TRUE(rig.failures.empty());
         EXPECT_TRUE(rig.application()->game());
-        const bool reported = std::any_of(rig.errorLog.begin(), rig.errorLog.end(), [](const std::string& report) {
-            return report.find("Sound pack loading error:") != std::string::npos;
+        // The report's first line, the one stderr shows, names the file.
+        const bool reported = std::any_of(rig.errorLog.begin(), rig.errorLog.end(), [&](const std::string& report) {
+            const std::string line = report.substr(0, report.find('\n'));
+            return line.find(sound) != std::string::npos;
         });
-        EXPECT_TRUE(reported);
+        EXPECT_TRUE(reported) << (rig.errorLog.empty() ? "" : rig.errorLog.front());
     }
     {
         StartupRig::Options options;
