@@ -112,10 +112,12 @@ bool RenderSupport::sameAsDrawn() const
 {
     // Vertices are plain floats and bytes with no padding, so equal bytes are equal vertices.
     static_assert(sizeof(SDL_Vertex) == 2 * sizeof(SDL_FPoint) + sizeof(SDL_Color));
-    return _frame.batches == _drawn.batches && _frame.indices == _drawn.indices &&
-           _frame.vertices.size() == _drawn.vertices.size() &&
-           std::memcmp(_frame.vertices.data(), _drawn.vertices.data(), _frame.vertices.size() * sizeof(SDL_Vertex)) ==
-               0;
+    if (_frame.batches != _drawn.batches || _frame.indices != _drawn.indices ||
+        _frame.vertices.size() != _drawn.vertices.size())
+        return false;
+    // An empty frame's vectors may hold no storage at all, which memcmp must not be given.
+    return _frame.vertices.empty() || std::memcmp(_frame.vertices.data(), _drawn.vertices.data(),
+                                                  _frame.vertices.size() * sizeof(SDL_Vertex)) == 0;
 }
 
 void RenderSupport::drawFrame()
