@@ -1,4 +1,4 @@
-#include "ui/guimanager/ScreenClasses.h"
+#include "app/ScreenClasses.h"
 
 #include "ui/guimanager/event/PanelNames.h"
 #include "ui/panel/GameEndPanel.h"
@@ -10,21 +10,21 @@
 #include "ui/panel/dialog/DialogPanel.h"
 #include "ui/panel/gamepanel/GamePanel.h"
 
-namespace ui::guimanager {
+namespace app {
 
 using core::panels::panelManager::PanelClass;
-using event::PanelNames;
+using ui::guimanager::event::PanelNames;
 
 std::vector<ScreenClasses::Entry> ScreenClasses::all()
 {
-    return {{PanelNames::PANEL_GAME, PanelClass::of<panel::gamepanel::GamePanel>()},
-            {PanelNames::PANEL_INTRO, PanelClass::of<panel::IntroPanel>()},
-            {PanelNames::PANEL_HELP, PanelClass::of<panel::HelpPanel>()},
-            {PanelNames::PANEL_DIALOG, PanelClass::of<panel::dialog::DialogPanel>()},
-            {PanelNames::PANEL_GAME_END, PanelClass::of<panel::GameEndPanel>()},
-            {PanelNames::PANEL_WORD_LIST, PanelClass::of<panel::WordListPanel>()},
-            {PanelNames::PANEL_OPTIONS, PanelClass::of<panel::OptionsPanel>()},
-            {PanelNames::PANEL_ARE_YOU_SURE_QUIT, PanelClass::of<panel::dialog::AreYouSureQuitPanel>()}};
+    return {{PanelNames::PANEL_GAME, PanelClass::of<ui::panel::gamepanel::GamePanel>()},
+            {PanelNames::PANEL_INTRO, PanelClass::of<ui::panel::IntroPanel>()},
+            {PanelNames::PANEL_HELP, PanelClass::of<ui::panel::HelpPanel>()},
+            {PanelNames::PANEL_DIALOG, PanelClass::of<ui::panel::dialog::DialogPanel>()},
+            {PanelNames::PANEL_GAME_END, PanelClass::of<ui::panel::GameEndPanel>()},
+            {PanelNames::PANEL_WORD_LIST, PanelClass::of<ui::panel::WordListPanel>()},
+            {PanelNames::PANEL_OPTIONS, PanelClass::of<ui::panel::OptionsPanel>()},
+            {PanelNames::PANEL_ARE_YOU_SURE_QUIT, PanelClass::of<ui::panel::dialog::AreYouSureQuitPanel>()}};
 }
 
-}  // namespace ui::guimanager
+}  // namespace app
