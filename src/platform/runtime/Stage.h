@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Rectangle.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <SDL.h>
@@ -29,7 +30,10 @@ struct PointerEvent {
 
 enum class MouseCursor { Auto, Arrow, Button, Hand, IBeam };
 
-// The native stage. This base class is the headless stage (tests, benchmarks, the headless
+// The native stage: the window, its input and its size. Its twin platform::display::Stage is the
+// root of the GPU layer's display tree, drawn inside this stage.
+//
+// This base class is the headless stage (tests, benchmarks, the headless
 // driver); WindowStage puts it over an SDL window. Events sent on it: "resize" after the size
 // changed, "activate" and "deactivate" when the window gains or loses focus or is minimised,
 // KeyboardEvent::KEY_UP for every key released, and "enterFrame" from the Runtime.
@@ -74,7 +78,7 @@ public:
     void setPointerListener(PointerListener listener) { _pointerListener = std::move(listener); }
     // The hidden text input: typed text goes to the listener until stopTextInput(). The area is
     // where the field lies in window pixels (the desktop places its input method there).
-    virtual void startTextInput(TextListener listener, SDL_Rect area = {});
+    virtual void startTextInput(TextListener listener, base::Rectangle area = {});
     virtual void stopTextInput();
 
     void keyUp(uint32_t keyCode);
