@@ -1,5 +1,6 @@
 #include "platform/render/RenderSupport.h"
 
+#include "platform/render/RenderTarget.h"
 #include "platform/textures/Texture.h"
 
 #include <algorithm>
@@ -10,9 +11,14 @@ namespace platform::render {
 using base::Matrix;
 using base::Point;
 
-RenderSupport::RenderSupport(SDL_Renderer* renderer) : _renderer(renderer), _matrices{base::Matrix{}}
+RenderSupport::RenderSupport(RenderTarget& target) : _target(&target), _matrices{base::Matrix{}}
 {
     _matrices.reserve(32);
+}
+
+SDL_Renderer* RenderSupport::renderer() const
+{
+    return _target->renderer();
 }
 
 void RenderSupport::setProjection(const base::Matrix& projection)
@@ -85,7 +91,7 @@ void RenderSupport::drawQuad(const base::Rectangle& area, uint32_t color, double
 void RenderSupport::finishQuadBatch()
 {
     if (_vertices.empty()) return;
-    SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), int(_vertices.size()), _indices.data(),
+    SDL_RenderGeometry(renderer(), _batchTexture, _vertices.data(), int(_vertices.size()), _indices.data(),
                        int(_indices.size()));
     ++_drawCount;
     _vertices.clear();

@@ -14,13 +14,16 @@ class Texture;
 
 namespace platform::render {
 
+class RenderTarget;
+
 // Draws quads through SDL_RenderGeometry under a stack of affine transforms. Quads of one native
 // texture in a row go out as one call.
 class RenderSupport {
 public:
-    explicit RenderSupport(SDL_Renderer* renderer);
+    // Draws with the target's renderer of the moment, which a device reset replaces.
+    explicit RenderSupport(RenderTarget& target);
 
-    SDL_Renderer* renderer() const { return _renderer; }
+    SDL_Renderer* renderer() const;
     const base::Matrix& modelViewMatrix() const { return _matrices.back(); }
     // Geometry calls made since the last resetDrawCount.
     int drawCount() const { return _drawCount; }
@@ -45,7 +48,7 @@ private:
     static constexpr double MAX_PIXELS_TIMES_TEXTURE_SIDE = 134217728.0;
     static constexpr int MAX_PIECES = 64;
 
-    SDL_Renderer* _renderer;
+    RenderTarget* _target;
     std::vector<base::Matrix> _matrices;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;

@@ -2,6 +2,7 @@
 
 #include "platform/base/CallbackFence.h"
 #include "platform/runtime/KeyboardEvent.h"
+#include "platform/textures/GpuContext.h"
 
 namespace platform::runtime {
 
@@ -81,6 +82,7 @@ void Stage::handleEvent(const SDL_Event& event)
         if (uint32_t code = keyCodeOf(event.key.keysym.sym)) keyUp(code);
         break;
     case SDL_TEXTINPUT: typeText(event.text.text); break;
+    case SDL_RENDER_DEVICE_RESET: textures::GpuContext::onDeviceReset(); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
