@@ -128,8 +128,8 @@ void RenderSupport::drawFrame()
 {
     finishQuadBatch();
     for (const Batch& batch : _frame.batches)
-        SDL_RenderGeometry(renderer(), batch.texture, _frame.vertices.data() + batch.firstVertex, int(batch.vertexCount),
-                           _frame.indices.data() + batch.firstIndex, int(batch.indexCount));
+        SDL_RenderGeometry(renderer(), batch.texture, _frame.vertices.data() + batch.firstVertex,
+                           int(batch.vertexCount), _frame.indices.data() + batch.firstIndex, int(batch.indexCount));
     _drawn = _frame;  // assigned, not swapped: the vectors keep their room for the next frames
 }
 
