@@ -1,7 +1,6 @@
 #include "app/AndroidApplicationConfigurator.h"
 #include "app/LoadTextureAction.h"
 #include "app/ParseDictionaryAction.h"
-#include "app/RecordingAnalyticModule.h"
 #include "core/IApplicationContext.h"
 #include "core/app/Application.h"
 #include "core/app/ApplicationEvent.h"
@@ -23,6 +22,7 @@
 #include "setting/AssetsHelper.h"
 #include "setting/GameConstants.h"
 #include "setting/StorageItemKey.h"
+#include "support/app/RecordingAnalyticModule.h"
 #include "support/app/StartupRig.h"
 #include "ui/adrequester/IAdRequester.h"
 #include "ui/guimanager/ScreenClasses.h"
@@ -93,10 +93,10 @@ void expectProgressSequence(const std::vector<double>& values)
     }
 }
 
-const app::RecordingAnalyticModule& analytics()
+const support::app::RecordingAnalyticModule& analytics()
 {
-    const auto* module = dynamic_cast<app::RecordingAnalyticModule*>(
-        Application::context()->getModule(app::RecordingAnalyticModule::MODULE_NAME).get());
+    const auto* module = dynamic_cast<support::app::RecordingAnalyticModule*>(
+        Application::context()->getModule(support::app::RecordingAnalyticModule::MODULE_NAME).get());
     if (!module) throw std::runtime_error("the recording analytics module is not there");
     return *module;
 }

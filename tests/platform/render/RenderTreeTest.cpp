@@ -122,6 +122,25 @@ TEST_F(RenderTreeTest, DrawsTransformedTintedAndTranslucentImagesFromOneAtlas)
     EXPECT_EQ(rgb(target->pixel(31, 33)), 0x000000u);
 }
 
+TEST_F(RenderTreeTest, ASkewedImageIsDrawnAsAParallelogram)
+{
+    // A red 32 x 32 image at (20, 10) with skewX 0.5: its bottom edge moves 32 sin 0.5 = 15.3 left.
+    auto red = image("red");
+    red->setScale(4);
+    red->setSkewX(0.5);
+    red->setPosition(20, 10);
+    stage->addChild(red);
+    renderer.renderFrame(*stage);
+
+    EXPECT_EQ(rgb(target->pixel(21, 11)), 0xFF0000u);  // the top-left corner stays
+    EXPECT_EQ(rgb(target->pixel(50, 11)), 0xFF0000u);
+    EXPECT_EQ(rgb(target->pixel(8, 36)), 0xFF0000u);  // left of x = 20 near the bottom
+    EXPECT_EQ(rgb(target->pixel(21, 36)), 0xFF0000u);
+    EXPECT_EQ(rgb(target->pixel(45, 36)), 0x000000u);  // right of the leaning right edge
+    EXPECT_EQ(rgb(target->pixel(8, 12)), 0x000000u);
+    EXPECT_EQ(rgb(target->pixel(30, 40)), 0x000000u);  // below 10 + 32 cos 0.5 = 38.1
+}
+
 TEST_F(RenderTreeTest, ImagesOfOneTextureGoOutInOneCallUntilTheTextureChanges)
 {
     for (const char* region : {"red", "green", "blue"}) stage->addChild(image(region));

@@ -6,7 +6,7 @@
 #include "platform/animation/Juggler.h"
 #include "setting/EventBusConstants.h"
 #include "support/game/GameRulesWorld.h"
-#include "support/gameplay/GameplayRecordingBoardView.h"
+#include "support/game/GameplayRecordingBoardView.h"
 #include "support/sounds/FakeSoundManager.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +59,8 @@ struct BoardTest : ::testing::Test {
     support::game::GameRulesWorld rules{{"at", "cat", "cats", "to", "do", "tc"}, {"at", "cat", "to"}};
     std::shared_ptr<core::eventbus::EventBusProxy> bus =
         std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
-    std::shared_ptr<support::gameplay::GameplayRecordingBoardView> view =
-        std::make_shared<support::gameplay::GameplayRecordingBoardView>();
+    std::shared_ptr<support::game::GameplayRecordingBoardView> view =
+        std::make_shared<support::game::GameplayRecordingBoardView>();
     std::shared_ptr<support::sounds::FakeSoundManager> sound = std::make_shared<support::sounds::FakeSoundManager>();
     std::unique_ptr<Board> made;
     Board& board = *(made = std::make_unique<Board>(view, sound, rules.utility, bus, rules.board, 50, 50));
