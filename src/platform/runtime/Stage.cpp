@@ -43,7 +43,7 @@ void Stage::removeChild(const std::shared_ptr<display::DisplayObject>& child)
     std::erase(_children, child);
 }
 
-void Stage::startTextInput(TextListener listener, SDL_Rect)
+void Stage::startTextInput(TextListener listener, base::Rectangle)
 {
     _textListener = std::move(listener);
 }
@@ -124,6 +124,7 @@ void Stage::handleWindowEvent(const SDL_WindowEvent& event)
         updateActive();
         break;
     case SDL_WINDOWEVENT_CLOSE: requestClose(); break;
+    case SDL_WINDOWEVENT_EXPOSED: ++_exposures; break;
     default: break;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Rectangle.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <SDL.h>
@@ -57,6 +58,8 @@ public:
     MouseCursor cursor() const { return _cursor; }
     bool textInputActive() const { return static_cast<bool>(_textListener); }
     bool closeRequested() const { return _closeRequested; }
+    // Times the window's pixels were lost and must be drawn again (exposes).
+    int64_t exposures() const { return _exposures; }
 
     // Changes the size; "resize" follows when it really changed.
     virtual void resize(int width, int height);
@@ -72,7 +75,7 @@ public:
     void setPointerListener(PointerListener listener) { _pointerListener = std::move(listener); }
     // The hidden text input: typed text goes to the listener until stopTextInput(). The area is
     // where the field lies in window pixels (the desktop places its input method there).
-    virtual void startTextInput(TextListener listener, SDL_Rect area = {});
+    virtual void startTextInput(TextListener listener, base::Rectangle area = {});
     virtual void stopTextInput();
 
     void keyUp(uint32_t keyCode);
@@ -99,6 +102,7 @@ private:
     bool _hidden = false;
     bool _focused = true;
     bool _closeRequested = false;
+    int64_t _exposures = 0;
     MouseCursor _cursor = MouseCursor::Auto;
     PointerListener _pointerListener;
     TextListener _textListener;

@@ -86,6 +86,13 @@ TEST_F(WordListPanelTest, OpensEmptyWithTheRacksLettersAsTheyAre)
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->firstColumn()->text(), "");
     EXPECT_EQ(list->secondColumn()->text(), "");
+    // Both columns lie in the list area, the second the first's width and a gap from its edge.
+    const auto* back = screens.element(PanelNames::PANEL_WORD_LIST, "back");
+    EXPECT_EQ(list->firstColumn()->parent(), back);
+    EXPECT_EQ(list->secondColumn()->parent(), back);
+    EXPECT_EQ(list->firstColumn()->x(), 10);
+    EXPECT_EQ(list->secondColumn()->x(), 320 + 14);
+    EXPECT_EQ(list->secondColumn()->y(), list->firstColumn()->y());
     std::vector<std::string> shown;
     for (const auto& tile : list->rack()) shown.push_back(tile->symbol());
     EXPECT_EQ(shown, screens.controller().bag().symbols());
@@ -104,6 +111,24 @@ TEST_F(WordListPanelTest, OpensEmptyWithTheRacksLettersAsTheyAre)
     EXPECT_EQ(withBlank->mask(), "");
     tapTile(*withBlank->rack()[1]);
     EXPECT_EQ(withBlank->mask(), "B");
+}
+
+TEST_F(WordListPanelTest, EachOpeningShowsTheRackAsItIsThen)
+{
+    const auto shown = [](const WordListPanel& list) {
+        std::vector<std::string> symbols;
+        for (const auto& tile : list.rack()) symbols.push_back(tile->symbol());
+        return symbols;
+    };
+    const auto before = screens.controller().bag().symbols();
+    EXPECT_EQ(shown(*openList()), before);
+    screens.world.bus->dispatchBusEventWith(GuiEvent::GUI_WORD_LIST_CLOSED, {}, setting::EventBusConstants::TOPIC_GUI);
+    screens.advance(300);
+    ASSERT_TRUE(screens.playTwoLetterWord(6, 6));
+    ASSERT_TRUE(screens.settle());
+    screens.advance(500);
+    ASSERT_NE(screens.controller().bag().symbols(), before);
+    EXPECT_EQ(shown(*openList()), screens.controller().bag().symbols());
 }
 
 TEST_F(WordListPanelTest, TilesKeysBackspaceAndTypingBuildAnUpperCaseMaskOfAtMost13)
