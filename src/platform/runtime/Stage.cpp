@@ -44,7 +44,7 @@ void Stage::removeChild(const std::shared_ptr<display::DisplayObject>& child)
     std::erase(_children, child);
 }
 
-void Stage::startTextInput(TextListener listener, SDL_Rect)
+void Stage::startTextInput(TextListener listener, base::Rectangle)
 {
     _textListener = std::move(listener);
 }
