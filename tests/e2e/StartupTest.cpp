@@ -2,6 +2,7 @@
 #include "app/GameLayouts.h"
 #include "app/LoadTextureAction.h"
 #include "app/ParseDictionaryAction.h"
+#include "app/ScreenClasses.h"
 #include "core/IApplicationContext.h"
 #include "core/app/Application.h"
 #include "core/app/ApplicationEvent.h"
@@ -26,7 +27,6 @@
 #include "support/app/RecordingAnalyticModule.h"
 #include "support/app/StartupRig.h"
 #include "ui/adrequester/IAdRequester.h"
-#include "ui/guimanager/ScreenClasses.h"
 #include "ui/guimanager/event/IntroPanelData.h"
 #include "ui/guimanager/event/PanelNames.h"
 
@@ -236,7 +236,7 @@ TEST(StartupTest, TheWholeChainRunsInOrderAndStartsTheGame)
     for (int layer = PanelManager::BACKGROUND; layer <= PanelManager::TOP; ++layer)
         EXPECT_EQ(root->getChildAt(layer), panels->layerSprite(layer)) << layer;
     std::vector<std::string> open;
-    for (const auto& [name, screenClass] : ui::guimanager::ScreenClasses::all())
+    for (const auto& [name, screenClass] : ::app::ScreenClasses::all())
         if (!panels->getPanel(name).empty()) open.push_back(name);
     EXPECT_EQ(open, (std::vector<std::string>{"panel.game", "panel.intro"}));
     const auto* screens = panels->layerSprite(PanelManager::PANEL);

@@ -2,6 +2,7 @@
 
 #include "platform/base/CallbackFence.h"
 #include "platform/runtime/KeyboardEvent.h"
+#include "platform/textures/GpuContext.h"
 
 namespace platform::runtime {
 
@@ -43,7 +44,7 @@ void Stage::removeChild(const std::shared_ptr<display::DisplayObject>& child)
     std::erase(_children, child);
 }
 
-void Stage::startTextInput(TextListener listener, SDL_Rect)
+void Stage::startTextInput(TextListener listener, base::Rectangle)
 {
     _textListener = std::move(listener);
 }
@@ -82,6 +83,7 @@ void Stage::handleEvent(const SDL_Event& event)
         break;
     case SDL_KEYDOWN: pasteOnKey(event.key.keysym); break;
     case SDL_TEXTINPUT: typeText(event.text.text); break;
+    case SDL_RENDER_DEVICE_RESET: textures::GpuContext::onDeviceReset(); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Rectangle.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <SDL.h>
@@ -75,7 +76,7 @@ public:
     void setPointerListener(PointerListener listener) { _pointerListener = std::move(listener); }
     // The hidden text input: typed text goes to the listener until stopTextInput(). The area is
     // where the field lies in window pixels (the desktop places its input method there).
-    virtual void startTextInput(TextListener listener, SDL_Rect area = {});
+    virtual void startTextInput(TextListener listener, base::Rectangle area = {});
     virtual void stopTextInput();
 
     void keyUp(uint32_t keyCode);

@@ -187,7 +187,7 @@ TEST(WindowStageTest, OpensAWindowAndClosesOnQuit)
     EXPECT_GT(stage.fullScreenHeight(), 0);
     stage.setCursor(MouseCursor::Hand);
     EXPECT_EQ(stage.cursor(), MouseCursor::Hand);
-    stage.startTextInput([](const std::string&) {}, SDL_Rect{0, 0, 100, 20});
+    stage.startTextInput([](const std::string&) {}, platform::base::Rectangle{0, 0, 100, 20});
     EXPECT_TRUE(SDL_IsTextInputActive());
     stage.stopTextInput();
     EXPECT_FALSE(SDL_IsTextInputActive());

@@ -78,10 +78,7 @@ void VelInputTextField::setUpNativeInput()
 {
     auto* runtime = platform::runtime::Runtime::current();
     if (!runtime || _nativeTF) return;
-    const platform::base::Rectangle box = getBounds(nullptr);
-    const SDL_Rect area{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
-                        static_cast<int>(box.height)};
-    _nativeTF = std::make_unique<HiddenTextInput>(runtime->stage(), area, [this] { onNativeChange(); });
+    _nativeTF = std::make_unique<HiddenTextInput>(runtime->stage(), getBounds(nullptr), [this] { onNativeChange(); });
     _nativeTF->setText(text());
     _focused = _nativeTF->focused();
 }

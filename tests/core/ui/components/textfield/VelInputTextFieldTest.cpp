@@ -36,7 +36,7 @@ protected:
     }
 
     support::ui::UiFakeTextures textures;
-    platform::render::RenderSupport support{textures.target->renderer()};
+    platform::render::RenderSupport support{*textures.target};
     platform::runtime::ManualClock clock;
     platform::runtime::Stage nativeStage{682, 1024};
     platform::runtime::Runtime runtime{clock, nativeStage};
