@@ -1,5 +1,6 @@
 #include "platform/render/RenderSupport.h"
 
+#include "platform/render/RenderTarget.h"
 #include "platform/textures/Texture.h"
 
 #include <algorithm>
@@ -11,9 +12,14 @@ namespace platform::render {
 using base::Matrix;
 using base::Point;
 
-RenderSupport::RenderSupport(SDL_Renderer* renderer) : _renderer(renderer), _matrices{base::Matrix{}}
+RenderSupport::RenderSupport(RenderTarget& target) : _target(&target), _matrices{base::Matrix{}}
 {
     _matrices.reserve(32);
+}
+
+SDL_Renderer* RenderSupport::renderer() const
+{
+    return _target->renderer();
 }
 
 void RenderSupport::setProjection(const base::Matrix& projection)
@@ -124,8 +130,8 @@ void RenderSupport::drawFrame()
 {
     finishQuadBatch();
     for (const Batch& batch : _frame.batches)
-        SDL_RenderGeometry(_renderer, batch.texture, _frame.vertices.data() + batch.firstVertex, int(batch.vertexCount),
-                           _frame.indices.data() + batch.firstIndex, int(batch.indexCount));
+        SDL_RenderGeometry(renderer(), batch.texture, _frame.vertices.data() + batch.firstVertex,
+                           int(batch.vertexCount), _frame.indices.data() + batch.firstIndex, int(batch.indexCount));
     _drawn = _frame;  // assigned, not swapped: the vectors keep their room for the next frames
 }
 
