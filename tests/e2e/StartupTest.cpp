@@ -16,6 +16,7 @@
 #include "core/sounds/soundManager/ISoundManager.h"
 #include "core/ui/components/textfield/VelTextField.h"
 #include "game/Game.h"
+#include "platform/base/LocalFile.h"
 #include "platform/display/GpuLayer.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/RenderTarget.h"
@@ -36,6 +37,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 
 using core::app::Application;
 using core::app::preloader::ApplicationPreloaderView;
@@ -305,6 +307,24 @@ void replaceFile(const fs::path& tree, const std::string& path, const std::strin
     std::ofstream(tree / path, std::ios::binary | std::ios::trunc) << text;
 }
 
+// Special files in a data file's place: the start must neither hang nor read without end.
+void replaceWithFifo(const fs::path& tree, const std::string& path)
+{
+    removeFile(tree, path);
+    ASSERT_EQ(::mkfifo((tree / path).c_str(), 0600), 0) << path;
+}
+
+void replaceWithEndlessDevice(const fs::path& tree, const std::string& path)
+{
+    removeFile(tree, path);
+    fs::create_symlink("/dev/zero", tree / path);
+}
+
+void growPastTheCap(const fs::path& tree, const std::string& path)
+{
+    fs::resize_file(tree / path, platform::base::LocalFile::MAX_DATA_BYTES + 1);  // sparse: no disk used
+}
+
 }  // namespace
 
 TEST(StartupTest, EveryFailedStartEndsInOneFatalReportNamingTheFile)
@@ -315,6 +335,7 @@ TEST(StartupTest, EveryFailedStartEndsInOneFatalReportNamingTheFile)
         std::string phase;
         std::string path;  // named in the message
         std::function<void(const fs::path&)> edit;
+        std::string problem = {};  // also named in the message, when set
     };
     const std::vector<Row> rows = {
         {"no shared manifest", "preload", "assets/config/assets.xml",
@@ -341,6 +362,14 @@ TEST(StartupTest, EveryFailedStartEndsInOneFatalReportNamingTheFile)
          }},
         {"no English texts", "modules", "en-US/localization.xml",
          [](const fs::path& t) { removeFile(t, "assetsPlatformSpecific/data/locale/en-US/localization.xml"); }},
+        {"a FIFO as the shared manifest", "preload", "assets/config/assets.xml",
+         [](const fs::path& t) { replaceWithFifo(t, "assets/config/assets.xml"); }, "not a regular file"},
+        {"a FIFO as a word list", "preload", "assets/config/user_words.txt",
+         [](const fs::path& t) { replaceWithFifo(t, "assets/config/user_words.txt"); }, "not a regular file"},
+        {"a link to an endless device as the settings", "preload", "assets/config/settings.txt",
+         [](const fs::path& t) { replaceWithEndlessDevice(t, "assets/config/settings.txt"); }, "not a regular file"},
+        {"a word list grown past the cap", "preload", "assets/config/opponent_words.txt",
+         [](const fs::path& t) { growPastTheCap(t, "assets/config/opponent_words.txt"); }, "larger than"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -351,6 +380,7 @@ TEST(StartupTest, EveryFailedStartEndsInOneFatalReportNamingTheFile)
         ASSERT_EQ(rig.failures.size(), 1u);
         EXPECT_EQ(rig.failures[0].first, row.phase);
         EXPECT_NE(rig.failures[0].second.find(row.path), std::string::npos) << rig.failures[0].second;
+        EXPECT_NE(rig.failures[0].second.find(row.problem), std::string::npos) << rig.failures[0].second;
         EXPECT_FALSE(rig.application()->game());
         EXPECT_FALSE(rig.gameParameters);
         // Quiet from then on: nothing more is reported and nothing escapes a callback.

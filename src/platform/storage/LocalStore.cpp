@@ -90,8 +90,8 @@ bool LocalStore::isPlainName(const std::string& name)
 }
 
 LocalStore::LocalStore(const std::string& name, const std::string& path, const std::filesystem::path& folder,
-                       AtomicFile::Rename rename)
-    : _file(storeFile(name, path, folder), std::move(rename))
+                       AtomicFile::Write write)
+    : _file(storeFile(name, path, folder), std::move(write))
 {
     _file.removeLeftovers();
     auto contents = _file.read(MAX_RECORD_BYTES);
