@@ -13,16 +13,17 @@ namespace {
 constexpr int UNSTATED_MAX_TEXTURE_SIZE = 16384;
 constexpr int FILL_BAND_PIXELS = 1 << 16;
 
-int maxSideOf(SDL_Renderer* renderer)
+}  // namespace
+
+int SdlGpuDevice::maxTextureSizeOf(SDL_Renderer* renderer)
 {
     SDL_RendererInfo info{};
     if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return UNSTATED_MAX_TEXTURE_SIZE;
     const int side = std::min(info.max_texture_width, info.max_texture_height);
     return side > 0 ? side : UNSTATED_MAX_TEXTURE_SIZE;
 }
-}  // namespace
 
-SdlGpuDevice::SdlGpuDevice(SDL_Renderer* renderer) : _renderer(renderer), _maxTextureSize(maxSideOf(renderer)) {}
+SdlGpuDevice::SdlGpuDevice(SDL_Renderer* renderer) : _renderer(renderer), _maxTextureSize(maxTextureSizeOf(renderer)) {}
 
 SDL_Texture* SdlGpuDevice::createTexture(int width, int height)
 {

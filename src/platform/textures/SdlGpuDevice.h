@@ -12,6 +12,9 @@ class SdlGpuDevice : public GpuDevice {
 public:
     explicit SdlGpuDevice(SDL_Renderer* renderer);
 
+    // The largest texture side the renderer takes; 16384 when it states none (the software one).
+    static int maxTextureSizeOf(SDL_Renderer* renderer);
+
     SDL_Renderer* renderer() const { return _renderer; }
 
     int maxTextureSize() const override { return _maxTextureSize; }

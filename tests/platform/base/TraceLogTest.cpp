@@ -93,7 +93,8 @@ TEST(TraceLogTest, TheLogIsTheOwnersAloneEvenWhenAnOlderRunLeftItReadable)
     }
 }
 
-// Whatever stands in the log's place: no log for the run, one stderr line that says why, never a wait.
+// Whatever stands in the log's place of a writable folder: no log for the run, one stderr line
+// that says why, never a wait.
 TEST(TraceLogTest, ALogThatIsNotARegularFileIsNeitherWaitedOnNorWritten)
 {
     struct Case {
@@ -114,6 +115,7 @@ TEST(TraceLogTest, ALogThatIsNotARegularFileIsNeitherWaitedOnNorWritten)
         {"a link to a device", [](const std::string& p) { std::filesystem::create_symlink("/dev/null", p); },
          "not a regular file"},
         {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "a folder"},
+        {"a link that loops", [](const std::string& p) { std::filesystem::create_symlink(p, p); }, "cannot open it"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

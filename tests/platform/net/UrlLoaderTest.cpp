@@ -14,10 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -86,6 +90,12 @@ TEST(UrlLoader, FailuresArriveAsIoOrSecurityErrors)
     std::filesystem::create_symlink("/dev/zero", endless);
     const std::string oversized = dir.write("oversized.txt", "");
     std::filesystem::resize_file(oversized, platform::base::LocalFile::MAX_DATA_BYTES + 1);  // sparse
+    const std::string socketPath = dir.path() + "words.socket";
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << socketPath;
     struct Case {
         std::string url;
         std::string expected;
@@ -96,6 +106,7 @@ TEST(UrlLoader, FailuresArriveAsIoOrSecurityErrors)
         {dir.path(), UrlLoader::IO_ERROR, "a folder"},
         {fifo, UrlLoader::IO_ERROR, "not a regular file"},
         {"file://" + endless, UrlLoader::IO_ERROR, "not a regular file"},
+        {socketPath, UrlLoader::IO_ERROR, "not a regular file"},
         {oversized, UrlLoader::IO_ERROR, "larger than"},
         {"ftp://127.0.0.1/x.txt", UrlLoader::SECURITY_ERROR, "not allowed"},
         {"gopher://127.0.0.1/x", UrlLoader::SECURITY_ERROR, "not allowed"},
@@ -111,6 +122,16 @@ TEST(UrlLoader, FailuresArriveAsIoOrSecurityErrors)
         EXPECT_NE(events.errorText.find(c.problem), std::string::npos) << events.errorText;
         EXPECT_TRUE(loader.text().empty()) << c.url;
     }
+    ::close(socket);
+
+    // The cap itself is still read.
+    std::filesystem::resize_file(oversized, platform::base::LocalFile::MAX_DATA_BYTES);
+    UrlLoader loader(UrlLoader::DataFormat::BINARY);
+    Recorder events(loader);
+    loader.load(UrlRequest(oversized));
+    ASSERT_TRUE(pumpUntil([&] { return events.ended(); }));
+    EXPECT_EQ(events.events, std::vector<std::string>{"complete"});
+    EXPECT_EQ(loader.bytes().size(), platform::base::LocalFile::MAX_DATA_BYTES);
 }
 
 TEST(UrlLoader, HttpAnswersReportTheirStatusBeforeTheOutcome)
