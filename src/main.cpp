@@ -44,10 +44,13 @@ int main(int, char**)
     // The loading threads (pictures, sounds) would each get a malloc arena of their own, whose
     // freed pages stay with it: one shared arena keeps the start-up's peak megabytes lower.
     mallopt(M_ARENA_MAX, 1);
-    // No failure is silent: every report of the shell and the services goes to stderr.
+    // No failure is silent: every report of the shell and the services is one line on stderr;
+    // the call stack that follows its first line goes to the log.
     core::common::logger::ErrorLog::callback = [](const std::string& report) {
-        std::fprintf(stderr, "ErrorLog: %s\n", report.c_str());
+        const std::string line = report.substr(0, report.find('\n'));
+        std::fprintf(stderr, "ErrorLog: %s\n", line.c_str());
         std::fflush(stderr);
+        platform::base::traceLine("ErrorLog: " + report);
     };
     platform::base::Paths::setDataDirectory(platform::base::Paths::basePath());
     // The debug lines go to the storage folder's log once the folder is ours; stdout stays quiet

@@ -1,21 +1,99 @@
 #include "app/BaseApplicationConfigurator.h"
 
+#include "app/GameLayouts.h"
+#include "core/IApplicationContext.h"
+#include "core/app/Application.h"
+#include "core/app/IApplicationView.h"
+#include "core/assets/fileManager/IFileManager.h"
+
 #include "core/animation/AnimationModule.h"
 #include "core/assets/AssetsModule.h"
 #include "core/crypto/EncryptionModule.h"
 #include "core/eventbus/EventBusModule.h"
 #include "core/fsm/FSMModule.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/localization/LocalizationModule.h"
+#include "core/panels/IPanel.h"
+#include "core/panels/panelManager/IPanelManager.h"
 #include "core/panels/panelManager/PanelManagerModule.h"
 #include "core/poolmanager/PoolManagerModule.h"
 #include "core/sounds/SoundModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/ui/guiSystem/GuiModule.h"
+#include "core/ui/guiSystem/IGuiBuilder.h"
 #include "game/Game.h"
+#include "platform/display/DisplayObject.h"
+#include "setting/TextConstants.h"
 #include "trellan/AnalyticModule.h"
 #include "ui/guimanager/GUIManager.h"
+#include "ui/guimanager/ScreenClasses.h"
 
 namespace app {
+
+namespace {
+
+// Texts every start shows: the intro's and the game screen's.
+const std::vector<std::string>& shownTextKeys()
+{
+    using setting::TextConstants;
+    static const std::vector<std::string> keys = {TextConstants::INTRO_TITLE, TextConstants::INTRO_DESCRIPTION,
+                                                  TextConstants::EASY,        TextConstants::MEDIUM,
+                                                  TextConstants::HARD,        TextConstants::PLAY_SOLO,
+                                                  TextConstants::CONTINUE,    TextConstants::EXCHANGE,
+                                                  TextConstants::SUBMIT,      TextConstants::RECALL,
+                                                  TextConstants::WORD_LIST,   TextConstants::YOUR_SCORE,
+                                                  TextConstants::USER_NAME,   TextConstants::YES,
+                                                  TextConstants::NO,          TextConstants::OK,
+                                                  TextConstants::OPTIONS};
+    return keys;
+}
+
+// A locale file that loads but holds none of the game's texts would start a game of blank
+// screens.
+void checkTexts(core::IApplicationContext& context)
+{
+    const auto texts = context.getRealization<core::localization::ILocalizationManager>();
+    if (!texts) throw std::runtime_error("The game's texts cannot be checked: no localization manager");
+    for (const auto& key : shownTextKeys())
+        if (const auto text = texts->getString(key); text && !text->empty()) return;
+    std::string files = "the locale files";
+    if (const auto* manager = dynamic_cast<core::localization::LocalizationManager*>(texts.get())) {
+        using core::localization::LocalizationManager;
+        files = manager->localeFilePath(manager->currentLanguage());
+        if (manager->currentLanguage() != LocalizationManager::DEFAULT_LOCALE)
+            files += " and " + manager->localeFilePath(LocalizationManager::DEFAULT_LOCALE);
+    }
+    throw std::runtime_error("The texts " + files + " hold none of the game's texts (no '" + shownTextKeys().front() +
+                             "' and the like)");
+}
+
+// Before any screen opens, so that damaged texts or layouts stop the start instead of a screen.
+void checkTextsAndLayouts(const core::modules::ModuleParameters& params)
+{
+    const auto* context =
+        params.get<std::shared_ptr<core::IApplicationContext>>(core::app::Application::GAME_PARAM_APPCONTEXT);
+    if (!context || !*context) return;  // the game refuses parameters without a context
+    checkTexts(**context);
+    const auto files = (*context)->getRealization<core::assets::fileManager::IFileManager>();
+    const auto builder = (*context)->getRealization<core::ui::guiSystem::IGuiBuilder>();
+    if (!files || !builder) throw std::runtime_error("The layouts cannot be checked: no file manager or builder");
+    const auto& view = core::app::Application::view();
+    GameLayouts::checkAll(*files, *builder, view ? view->scaleFactor() : 1);
+}
+
+// The screens a failed screen flow opened read the gameplay controller, which goes with the
+// game that is not made: they leave the display list, disposed, while it still exists.
+void disposeOpenScreens(core::IApplicationContext& context)
+{
+    const auto panels = context.getRealization<core::panels::panelManager::IPanelManager>();
+    if (!panels) return;
+    for (const auto& [name, screenClass] : ui::guimanager::ScreenClasses::all())
+        for (const auto& panel : panels->getPanel(name))
+            if (auto* screen = dynamic_cast<platform::display::DisplayObject*>(panel.get()))
+                screen->removeFromParent(true);
+}
+
+}  // namespace
 
 BaseApplicationConfigurator::BaseApplicationConfigurator(ActionList actions)
     : ApplicationConfigurator(std::move(actions))
@@ -57,9 +135,15 @@ void BaseApplicationConfigurator::initialize()
 std::shared_ptr<core::game::IGame>
 BaseApplicationConfigurator::createGame(const core::modules::ModuleParameters& params)
 {
+    checkTextsAndLayouts(params);
     return std::make_shared<game::Game>(params, [](std::shared_ptr<core::IApplicationContext> context,
                                                    game::gameplay::controller::IGameplayController& gameplay) {
-        return std::make_shared<ui::guimanager::GUIManager>(std::move(context), gameplay);
+        try {
+            return std::make_shared<ui::guimanager::GUIManager>(context, gameplay);
+        } catch (...) {
+            disposeOpenScreens(*context);
+            throw;
+        }
     });
 }
 

@@ -9,6 +9,7 @@
 #include "core/common/logger/Logger.h"
 #include "core/ui/components/textfield/VelBitmapFont.h"
 #include "core/ui/components/textfield/VelTextField.h"
+#include "platform/net/UrlLoaderEvents.h"
 #include "setting/AssetsHelper.h"
 
 #include <algorithm>
@@ -55,14 +56,17 @@ void LoadTextureAction::execute(std::shared_ptr<core::IApplicationContext> conte
     for (const auto& atlas : atlases) {
         const std::string image = _folder + atlas + ".png";
         auto resource = _tm->createTextureAtlasFromUrl(image, _folder + atlas + ".xml");
+        resource->addEventListener(Event::ERROR, this, &LoadTextureAction::onAtlasError);
         _batchLoader->add(resource);
-        _atlases.emplace_back(std::move(resource), image);
+        _atlases.push_back({std::move(resource), image, {}});
     }
     _batchLoader->load();
 }
 
 void LoadTextureAction::stopListening()
 {
+    for (const auto& atlas : _atlases)
+        atlas.resource->removeEventListener(Event::ERROR, this, &LoadTextureAction::onAtlasError);
     if (!_batchLoader) return;
     _batchLoader->removeEventListener(Event::COMPLETE, this, &LoadTextureAction::onComplete);
     _batchLoader->removeEventListener(Event::ERROR, this, &LoadTextureAction::onError);
@@ -72,11 +76,11 @@ void LoadTextureAction::onComplete(Event&)
 {
     Logger::log("LoadTextureAction : textures were loaded succesfully");
     stopListening();
-    const std::string missing = registerFonts();
+    const std::string fontFailure = registerFonts();
     release();
-    if (!missing.empty()) {
-        Logger::log("There is no file for font :" + missing);
-        handleExecutionFailed("There is no file for font :" + missing);
+    if (!fontFailure.empty()) {
+        Logger::log(fontFailure);
+        handleExecutionFailed(fontFailure);
         return;
     }
     handleExecutionCompleted();
@@ -88,11 +92,20 @@ void LoadTextureAction::onError(Event&)
     stopListening();
     const auto& errors = _batchLoader->getErrorLoadedResources();
     std::string failed;
-    for (const auto& [atlas, image] : _atlases)
-        if (std::find(errors.begin(), errors.end(), atlas) != errors.end() || errors.empty())
-            failed += (failed.empty() ? "" : ", ") + image;
+    for (const auto& atlas : _atlases) {
+        if (std::find(errors.begin(), errors.end(), atlas.resource) == errors.end() && !errors.empty()) continue;
+        const std::string report =
+            atlas.failure.empty() ? "cannot load the atlas " + atlas.image : "cannot load an atlas: " + atlas.failure;
+        failed += (failed.empty() ? "" : "; ") + report;
+    }
     release();
-    handleExecutionFailed("cannot load the atlas " + failed);
+    handleExecutionFailed(failed);
+}
+
+void LoadTextureAction::onAtlasError(Event& event)
+{
+    for (auto& atlas : _atlases)
+        if (atlas.resource.get() == event.currentTarget()) atlas.failure = platform::net::ErrorData::textOf(event);
 }
 
 void LoadTextureAction::release()
@@ -109,11 +122,12 @@ std::string LoadTextureAction::registerFonts()
         const std::string path = _folder + "fonts/" + name + ".xml";
         auto file = _fm->getFile(path);
         const std::string* xml = file && file->isLoaded() ? file->contentAs<std::string>() : nullptr;
-        if (!xml || xml->empty()) return path;
+        if (!xml) return "There is no file for font :" + path;
+        if (xml->empty()) return "The file " + path + " is empty, not a font description";
         try {
             VelTextField::registerBitmapFont(std::make_shared<VelBitmapFont>(_tm.get(), FONT_GLYPH_PREFIX, *xml));
-        } catch (const std::exception&) {
-            return path;
+        } catch (const std::exception& e) {
+            return "The file " + path + " is not a font description: " + e.what();
         }
     }
     return {};

@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace core::assets::fileManager {
@@ -43,16 +42,24 @@ public:
 private:
     void onComplete(platform::events::Event& event);
     void onError(platform::events::Event& event);
+    // Keeps what the atlas's loader said went wrong, for the action's own report.
+    void onAtlasError(platform::events::Event& event);
     void stopListening();
     // The services are let go once the action has ended: the context owns the actions' owner.
     void release();
-    // The path of the first font that could not be registered, empty when all were.
+    // What is wrong with the first font that could not be registered, empty when all were.
     std::string registerFonts();
+
+    struct Atlas {
+        std::shared_ptr<core::assets::resourceManager::IResource> resource;
+        std::string image;
+        std::string failure;  // the loader's report, once it failed
+    };
 
     std::shared_ptr<core::assets::textureManager::ITextureManager> _tm;
     std::shared_ptr<core::assets::fileManager::IFileManager> _fm;
     std::shared_ptr<core::assets::resourceManager::BatchResourceLoader> _batchLoader;
-    std::vector<std::pair<std::shared_ptr<core::assets::resourceManager::IResource>, std::string>> _atlases;
+    std::vector<Atlas> _atlases;
     std::string _folder;
 };
 

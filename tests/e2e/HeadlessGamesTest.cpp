@@ -1,4 +1,4 @@
-#include "support/gameplay/GameplayGameRunner.h"
+#include "support/game/GameplayGameRunner.h"
 
 #include "game/gameplay/controller/GameEndType.h"
 
@@ -6,9 +6,9 @@
 
 #include <set>
 
-using support::gameplay::GameplayBot;
-using support::gameplay::GameplayGameRunner;
-using support::gameplay::GameplayWorld;
+using support::game::GameplayBot;
+using support::game::GameplayGameRunner;
+using support::game::GameplayWorld;
 using namespace game::gameplay::controller;
 
 TEST(HeadlessGamesTest, WholeGamesFromTheFirstDealReachEveryEndReason)

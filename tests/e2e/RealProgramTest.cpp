@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 #include <sys/stat.h>
+#include <vector>
 
 using support::e2e::GameProcess;
 using support::e2e::VirtualDisplay;
@@ -94,6 +95,37 @@ TEST(RealProgramTest, WithNoDisplayTheProgramSaysItCannotOpenAWindow)
         const std::string stderrText = game.stderrText();
         EXPECT_NE(stderrText.find("cannot open a window"), std::string::npos) << stderrText;
         EXPECT_NE(stderrText.find(c.named), std::string::npos) << stderrText;
+    }
+}
+
+// A damaged data file stops the start with its one line, exit status 1 and the program's own
+// clean-up: no crash on the way out, and nothing more on stderr (a sanitizer report would be).
+TEST(RealProgramTest, ADamagedLayoutOrLocaleEndsTheStartWithStatusOneAndOneLine)
+{
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    const struct {
+        std::string file, text, named;
+    } cases[] = {
+        {"assetsPlatformSpecific/config/gui/IntroPanel.xml", "", "IntroPanel.xml is not XML"},
+        {"assetsPlatformSpecific/config/gui/Dialog.xml", "<ui/>", "Dialog.xml has no element 'back'"},
+        {"assetsPlatformSpecific/data/locale/en-US/localization.xml", "", "en-US/localization.xml hold none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempFolder game, storage, outputs;
+        fs::copy(TAVVIX_GAME_DIR, game.path(), fs::copy_options::recursive);
+        std::ofstream(game.path() / c.file, std::ios::trunc) << c.text;
+        GameProcess process(gameEnvironment(display.name(), storage.path()), outputs.path(), game.path());
+        EXPECT_EQ(process.waitForExit(PATIENCE), 1);
+        std::istringstream err(process.stderrText());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(err, line);)
+            if (line.rfind("ALSA lib ", 0) != 0 && line.find("XDG_RUNTIME_DIR") == std::string::npos)
+                lines.push_back(line);
+        ASSERT_EQ(lines.size(), 1u) << process.stderrText();
+        EXPECT_EQ(lines[0].rfind("FATAL ERROR start-up (game): ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(c.named), std::string::npos) << lines[0];
     }
 }
 

@@ -1,5 +1,5 @@
 #include "game/gameplay/controller/GameplayViewFactory.h"
-#include "support/gameplay/GameplayGameRunner.h"
+#include "support/game/GameplayGameRunner.h"
 #include "support/views/ViewsAssets.h"
 #include "support/views/ViewsHands.h"
 
@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-using support::gameplay::GameplayBot;
-using support::gameplay::GameplayGameRunner;
-using support::gameplay::GameplayWorld;
+using support::game::GameplayBot;
+using support::game::GameplayGameRunner;
+using support::game::GameplayWorld;
 
 namespace {
 

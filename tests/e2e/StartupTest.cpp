@@ -1,7 +1,7 @@
 #include "app/AndroidApplicationConfigurator.h"
+#include "app/GameLayouts.h"
 #include "app/LoadTextureAction.h"
 #include "app/ParseDictionaryAction.h"
-#include "app/RecordingAnalyticModule.h"
 #include "core/IApplicationContext.h"
 #include "core/app/Application.h"
 #include "core/app/ApplicationEvent.h"
@@ -24,10 +24,12 @@
 #include "setting/AssetsHelper.h"
 #include "setting/GameConstants.h"
 #include "setting/StorageItemKey.h"
+#include "support/app/RecordingAnalyticModule.h"
 #include "support/app/StartupRig.h"
 #include "ui/adrequester/IAdRequester.h"
 #include "ui/guimanager/ScreenClasses.h"
 #include "ui/guimanager/event/IntroPanelData.h"
+#include "ui/guimanager/event/PanelNames.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -95,10 +97,10 @@ void expectProgressSequence(const std::vector<double>& values)
     }
 }
 
-const app::RecordingAnalyticModule& analytics()
+const support::app::RecordingAnalyticModule& analytics()
 {
-    const auto* module = dynamic_cast<app::RecordingAnalyticModule*>(
-        Application::context()->getModule(app::RecordingAnalyticModule::MODULE_NAME).get());
+    const auto* module = dynamic_cast<support::app::RecordingAnalyticModule*>(
+        Application::context()->getModule(support::app::RecordingAnalyticModule::MODULE_NAME).get());
     if (!module) throw std::runtime_error("the recording analytics module is not there");
     return *module;
 }
@@ -157,8 +159,9 @@ TEST(StartupTest, TheWholeChainRunsInOrderAndStartsTheGame)
         EXPECT_FALSE(rig.traces.contains(absent)) << absent;
     // The one failed load is the locale that has no folder, before English is taken instead.
     for (const auto& line : rig.traces.lines)
-        if (line.find("ERROR:ERROR_LOAD") != std::string::npos)
+        if (line.find("ERROR:ERROR_LOAD") != std::string::npos) {
             EXPECT_NE(line.find("locale/en-EN/localization.xml"), std::string::npos) << line;
+        }
     EXPECT_TRUE(rig.errorLog.empty()) << rig.errorLog.front();
 
     // The traced values and the "progress" events tell the same story, each event out of 1.
@@ -337,7 +340,7 @@ TEST(StartupTest, EveryFailedStartEndsInOneFatalReportNamingTheFile)
         std::function<void(const fs::path&)> edit;
         std::string problem = {};  // also named in the message, when set
     };
-    const std::vector<Row> rows = {
+    std::vector<Row> rows = {
         {"no shared manifest", "preload", "assets/config/assets.xml",
          [](const fs::path& t) { removeFile(t, "assets/config/assets.xml"); }},
         {"no sound settings", "preload", "assets/config/sounds.xml",
@@ -356,7 +359,7 @@ TEST(StartupTest, EveryFailedStartEndsInOneFatalReportNamingTheFile)
          [](const fs::path& t) { replaceFile(t, "assets/config/user_words.txt", "cat\ndog\nhouse\n"); }},
         {"no atlas image", "action", "gameAtlas0.png",
          [](const fs::path& t) { removeFile(t, "assetsPlatformSpecific/textures/1x/gameAtlas0.png"); }},
-        {"an atlas whose texture cannot be made", "action", "gameAtlas0.png",
+        {"an atlas description that is not XML", "action", "gameAtlas0.xml",
          [](const fs::path& t) {
              replaceFile(t, "assetsPlatformSpecific/textures/1x/gameAtlas0.xml", "<TextureAtlas");
          }},
@@ -371,8 +374,31 @@ TEST(StartupTest, EveryFailedStartEndsInOneFatalReportNamingTheFile)
         {"a word list grown past the cap", "preload", "assets/config/opponent_words.txt",
          [](const fs::path& t) { growPastTheCap(t, "assets/config/opponent_words.txt"); }, "larger than"},
     };
+    // Damaged rather than missing: each layout not XML, the intro and the game screen without
+    // their elements, and English without texts.
+    std::vector<Row> damaged;
+    for (const auto& layout : app::GameLayouts::all()) {
+        const std::string path = setting::AssetsHelper::getGUIConfigPath(layout.file);
+        damaged.push_back({"a layout that is not XML", "game", path + " is not XML",
+                           [path](const fs::path& t) { replaceFile(t, path, ""); }});
+    }
+    for (const auto* file : {&setting::AssetsHelper::GUI_INTROPANEL_XML, &setting::AssetsHelper::GUI_GAMEPANEL_XML}) {
+        const std::string path = setting::AssetsHelper::getGUIConfigPath(*file);
+        damaged.push_back({"a layout without elements", "game", path + " has no element '",
+                           [path](const fs::path& t) { replaceFile(t, path, "<ui/>"); }});
+    }
+    for (const char* texts : {"", "<Localization><Texts/></Localization>"}) {
+        damaged.push_back({"English without texts", "game", "en-US/localization.xml hold none of the game's texts",
+                           [texts](const fs::path& t) {
+                               replaceFile(t, "assetsPlatformSpecific/data/locale/en-US/localization.xml", texts);
+                           }});
+    }
+    damaged.push_back(
+        {"a font description that is not one", "action", fonts + "CenturyGothicBlueSmall.xml is not a font description",
+         [&](const fs::path& t) { replaceFile(t, fonts + "CenturyGothicBlueSmall.xml", "<font><info"); }});
+    rows.insert(rows.end(), damaged.begin(), damaged.end());
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
+        SCOPED_TRACE(std::string(row.what) + ": " + row.path);
         StartupRig::Options options;
         options.editTree = row.edit;
         StartupRig rig(options);
@@ -382,28 +408,59 @@ TEST(StartupTest, EveryFailedStartEndsInOneFatalReportNamingTheFile)
         EXPECT_NE(rig.failures[0].second.find(row.path), std::string::npos) << rig.failures[0].second;
         EXPECT_NE(rig.failures[0].second.find(row.problem), std::string::npos) << rig.failures[0].second;
         EXPECT_FALSE(rig.application()->game());
-        EXPECT_FALSE(rig.gameParameters);
+        // A failure in the game's creation comes before any screen opens.
+        EXPECT_EQ(bool(rig.gameParameters), row.phase == "game");
         // Quiet from then on: nothing more is reported and nothing escapes a callback.
         rig.stepFrames(30);
         EXPECT_EQ(rig.failures.size(), 1u);
         EXPECT_FALSE(rig.traces.contains("Error :: "));
-        EXPECT_FALSE(rig.traces.contains("--- Game instance creation started ---"));
+        EXPECT_EQ(rig.traces.contains("--- Game instance creation started ---"), row.phase == "game");
     }
+}
+
+// The game screen opens before the intro; when the intro cannot be made, the game screen must not
+// outlive the controller it reads (the rig's end destroys the application as main does).
+TEST(StartupTest, AScreenFlowThatFailsHalfWayLeavesNoScreenBehind)
+{
+    StartupRig rig;
+    rig.starter().attachTo(rig.stage());
+    ASSERT_TRUE(rig.configurator);
+    rig.configurator->addRealizationWithStringKey(
+        ui::guimanager::event::PanelNames::PANEL_INTRO,
+        core::panels::panelManager::PanelClass{[](core::IApplicationContext*) -> std::shared_ptr<core::panels::Panel> {
+            throw std::runtime_error("the intro cannot be made");
+        }});
+    ASSERT_TRUE(rig.stepUntil([&] { return rig.application()->game() || !rig.failures.empty(); }));
+    ASSERT_EQ(rig.failures.size(), 1u);
+    EXPECT_EQ(rig.failures[0], (StartupRig::Failure{"game", "the intro cannot be made"}));
+    using core::panels::panelManager::PanelManager;
+    const auto panels = std::dynamic_pointer_cast<PanelManager>(
+        Application::context()->getRealization<core::panels::panelManager::IPanelManager>());
+    ASSERT_TRUE(panels);
+    EXPECT_EQ(panels->layerSprite(PanelManager::PANEL)->numChildren(), 0);
+    EXPECT_FALSE(rig.application()->game());
 }
 
 TEST(StartupTest, AMissingSoundOrFallbacksFileDoesNotStopTheStart)
 {
-    {
+    const std::string sound = "assets/sounds/ButtonClick.mp3";
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> sounds = {
+        {"missing", [&](const fs::path& t) { removeFile(t, sound); }},
+        {"not a sound", [&](const fs::path& t) { replaceFile(t, sound, "not a sound at all"); }}};
+    for (const auto& [what, edit] : sounds) {
+        SCOPED_TRACE(what);
         StartupRig::Options options;
-        options.editTree = [](const fs::path& t) { removeFile(t, "assets/sounds/ButtonClick.mp3"); };
+        options.editTree = edit;
         StartupRig rig(options);
         ASSERT_TRUE(rig.start());
         EXPECT_TRUE(rig.failures.empty());
         EXPECT_TRUE(rig.application()->game());
-        const bool reported = std::any_of(rig.errorLog.begin(), rig.errorLog.end(), [](const std::string& report) {
-            return report.find("Sound pack loading error:") != std::string::npos;
+        // The report's first line, the one stderr shows, names the file.
+        const bool reported = std::any_of(rig.errorLog.begin(), rig.errorLog.end(), [&](const std::string& report) {
+            const std::string line = report.substr(0, report.find('\n'));
+            return line.find(sound) != std::string::npos;
         });
-        EXPECT_TRUE(reported);
+        EXPECT_TRUE(reported) << (rig.errorLog.empty() ? "" : rig.errorLog.front());
     }
     {
         StartupRig::Options options;

@@ -1,6 +1,5 @@
 // Draws a sample line in each of the ten built faces, at 1x and at 2x, into one headless
 // screenshot under the build folder, for a person to look at.
-#include "atlaspacker/PngFile.h"
 #include "core/ui/components/textfield/VelBitmapFont.h"
 #include "core/ui/components/textfield/VelTextField.h"
 #include "platform/base/Trace.h"
@@ -8,10 +7,8 @@
 #include "platform/display/StageRenderer.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/textures/GpuContext.h"
-#include "platform/textures/Texture.h"
-#include "platform/textures/TextureAtlas.h"
 #include "setting/AssetsHelper.h"
-#include "support/ui/UiFakeTextureManager.h"
+#include "support/screens/ScreenTextures.h"
 
 #include <gtest/gtest.h>
 
@@ -35,29 +32,6 @@ std::string readText(const std::string& path)
     return out.str();
 }
 
-// The atlases of one resolution folder, as the texture manager will serve them.
-class AtlasSource : public support::ui::UiFakeTextureManager {
-public:
-    AtlasSource(const std::string& folder, int pages)
-    {
-        for (int i = 0; i < pages; ++i) {
-            const std::string base = folder + "/gameAtlas" + std::to_string(i);
-            const auto image = tools::atlaspacker::readPng(base + ".png", "");
-            platform::textures::BitmapData bitmap{image.width, image.height, image.rgba};
-            _atlases.emplace_back(platform::textures::Texture::fromBitmapData(bitmap, false), readText(base + ".xml"));
-        }
-    }
-    TexturePtr getTextureInAtlas(const std::string& name) const override
-    {
-        for (const auto& atlas : _atlases)
-            if (auto region = atlas.getTexture(name)) return region;
-        return nullptr;
-    }
-
-private:
-    std::vector<platform::textures::TextureAtlas> _atlases;
-};
-
 }  // namespace
 
 TEST(FontSheet, TheTenFacesWriteTheirSampleLinesAtBothResolutions)
@@ -71,9 +45,10 @@ TEST(FontSheet, TheTenFacesWriteTheirSampleLinesAtBothResolutions)
     auto previous = platform::base::setTraceSink([&](const std::string& line) { missing.push_back(line); });
 
     const std::string textures = std::string(TAVVIX_GAME_DIR) + "/assetsPlatformSpecific/textures/";
-    AtlasSource one(textures + "1x", 1), two(textures + "2x", 2);
+    support::screens::ScreenTextures one(textures + "1x", false), two(textures + "2x", false);
     for (const auto& [folder, source, scale, top] :
-         {std::tuple<const char*, AtlasSource*, double, double>{"1x", &one, 1, top1x}, {"2x", &two, 3, top2x}}) {
+         {std::tuple<const char*, support::screens::ScreenTextures*, double, double>{"1x", &one, 1, top1x},
+          {"2x", &two, 3, top2x}}) {
         for (std::size_t i = 0; i < setting::AssetsHelper::FONTS.size(); ++i) {
             const std::string& face = setting::AssetsHelper::FONTS[i];
             const std::string registered = std::string(folder) + "/" + face;

@@ -1,99 +1,23 @@
 // The ten shipped layouts, built by the real builder from the shipped atlases as the screens
 // build them: at scale 1 with only gameAtlas0 loaded (as at start-up) and at scale 3 with both.
+#include "app/GameLayouts.h"
 #include "core/ui/guiSystem/Control.h"
-#include "core/ui/guiSystem/UIImage.h"
-#include "core/ui/guiSystem/button/UIButton.h"
 #include "platform/display/Sprite.h"
 #include "screensheet/LayoutRig.h"
 #include "support/base/TraceLines.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 using core::ui::guiSystem::Control;
 using tools::screensheet::LayoutRig;
 
 namespace {
-
-enum class Kind { Group, Image, Button, Other };
-
-struct Named {
-    std::string name;
-    Kind kind;
-};
-
-// What each screen looks up, with the kind it treats the element as.
-const std::map<std::string, std::vector<Named>> SCREENS{
-    {"GamePanel",
-     {{"user_score_board", Kind::Image},
-      {"opponent_score_board", Kind::Image},
-      {"user_subscore_board", Kind::Image},
-      {"btn_options", Kind::Button},
-      {"grid_container", Kind::Group},
-      {"bag_container", Kind::Group},
-      {"btn_exchange", Kind::Button},
-      {"btn_submit", Kind::Button},
-      {"btn_recall", Kind::Button},
-      {"btn_wordlist", Kind::Button},
-      {"bag_exchange_container", Kind::Image},
-      {"bag_icon", Kind::Image},
-      {"blank_selection", Kind::Group},
-      {"btn_close_selector", Kind::Button}}},
-    {"Help1",
-     {{"fading_container", Kind::Group},
-      {"bag_container", Kind::Group},
-      {"btn_exchange", Kind::Button},
-      {"btn_submit", Kind::Button},
-      {"btn_recall", Kind::Button},
-      {"btn_wordlist", Kind::Button},
-      {"user_score_board", Kind::Image},
-      {"user_subscore_board", Kind::Image},
-      {"opponent_score_board", Kind::Image},
-      {"bag_icon", Kind::Image}}},
-    {"Help3", {{"fading_container", Kind::Group}}},
-    {"IntroPanel",
-     {{"back", Kind::Group},
-      {"easy", Kind::Button},
-      {"medium", Kind::Button},
-      {"hard", Kind::Button},
-      {"playsolo", Kind::Button}}},
-    {"GameEnd",
-     {{"back", Kind::Group},
-      {"ok", Kind::Button},
-      {"user_icon", Kind::Image},
-      {"opponent_icon_container", Kind::Image},
-      {"medal", Kind::Image},
-      {"win_logo", Kind::Image},
-      {"lose", Kind::Image},
-      {"game_over", Kind::Image}}},
-    {"Dialog", {{"back", Kind::Group}, {"yes", Kind::Button}, {"no", Kind::Button}, {"ok", Kind::Button}}},
-    {"DialogOpponentIsThinking",
-     {{"back", Kind::Group}, {"yes", Kind::Button}, {"no", Kind::Button}, {"ok", Kind::Button}}},
-    {"Options",
-     {{"back", Kind::Group},
-      {"quit", Kind::Button},
-      {"help", Kind::Button},
-      {"sound", Kind::Button},
-      {"close", Kind::Button}}},
-    {"WordList",
-     {{"main", Kind::Group},
-      {"back", Kind::Group},
-      {"input_container", Kind::Group},
-      {"btn_backspace", Kind::Button},
-      {"symbols_container", Kind::Group},
-      {"btn_close_selector", Kind::Button}}},
-};
-
-// (layout, keyboard area) -> the button the keyboard looks for among the area's own children
-const std::map<std::pair<std::string, std::string>, std::string> KEYBOARD_AREAS{
-    {{"GamePanel", "blank_selection"}, "btn_close_selector"},
-    {{"WordList", "main"}, "btn_close_selector"},
-};
 
 // The sizes the screens measure, in design units: the frames they place texts in, the buttons
 // shown at their region's natural size, the game screen's containers.
@@ -119,18 +43,6 @@ const Measured SIZES[] = {
     {"WordList", "input_container", 430, 90},
 };
 
-Kind kindOf(const Control& control)
-{
-    if (dynamic_cast<const core::ui::guiSystem::button::UIButton*>(&control)) return Kind::Button;
-    if (dynamic_cast<const core::ui::guiSystem::UIImage*>(&control)) return Kind::Image;
-    return typeid(control) == typeid(Control) ? Kind::Group : Kind::Other;
-}
-
-bool isDirectChild(const std::shared_ptr<Control>& parent, const std::string& name)
-{
-    return parent && parent->getChildControl(name) != nullptr;
-}
-
 class GameLayoutsTest : public ::testing::TestWithParam<double> {};
 
 }  // namespace
@@ -139,29 +51,21 @@ TEST_P(GameLayoutsTest, EveryLayoutBuildsCleanlyWithWhatItsScreenLooksUp)
 {
     const double scale = GetParam();
     LayoutRig rig(TAVVIX_GAME_DIR, scale);
-    for (const char* layout : {"IntroPanel", "GamePanel", "GameEnd", "Dialog", "DialogOpponentIsThinking", "Options",
-                               "WordList", "Help1", "Help2", "Help3"}) {
-        SCOPED_TRACE(std::string(layout) + " at scale " + std::to_string(scale));
+    for (const auto& layout : app::GameLayouts::all()) {
+        const std::string name = std::filesystem::path(layout.file).stem().string();
+        SCOPED_TRACE(name + " at scale " + std::to_string(scale));
         auto screen = std::make_shared<platform::display::Sprite>();
         support::base::TraceLines traces;
         core::ui::guiSystem::IGuiBuilder::ControlTree tree;
-        ASSERT_NO_THROW(tree = rig.build(layout, *screen));
+        ASSERT_NO_THROW(tree = rig.build(name, *screen));
         EXPECT_TRUE(traces.lines.empty()) << traces.lines.front();
-
-        const auto named = SCREENS.find(layout == std::string("Help2") ? "Help1" : layout);
-        ASSERT_NE(named, SCREENS.end());
-        for (const Named& element : named->second) {
-            const auto found = tree.find(element.name);
-            ASSERT_NE(found, tree.end()) << element.name;
-            EXPECT_EQ(kindOf(*found->second), element.kind) << element.name;
+        // Every element its screen looks up, of the kind it takes it for, where it looks.
+        try {
+            app::GameLayouts::checkTree(layout, tree);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
         }
-        // The keyboard takes its Close button from its area's direct children.
-        for (const auto& [area, child] : KEYBOARD_AREAS) {
-            if (area.first == layout) {
-                EXPECT_TRUE(isDirectChild(tree.at(area.second), child)) << area.second;
-            }
-        }
-        if (layout == std::string("Help3")) {
+        if (name == "Help3") {
             EXPECT_EQ(screen->getChildAt(0), tree.at("fading_container").get())
                 << "the dimming lies under the examples";
         }

@@ -5,8 +5,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace platform::display {
+
+namespace {
+// Two axes whose turns differ by less than this are taken as one rotation.
+constexpr double SAME_TURN = 1e-9;
+
+// (x, y) -> (x cos(skewY) - y sin(skewX), x sin(skewY) + y cos(skewX))
+base::Matrix skewing(double skewX, double skewY)
+{
+    return {std::cos(skewY), std::sin(skewY), -std::sin(skewX), std::cos(skewX), 0, 0};
+}
+}  // namespace
 
 DisplayObject* DisplayObject::base()
 {
@@ -95,6 +107,18 @@ void DisplayObject::setRotation(double radians)
     _matrixDirty = true;
 }
 
+void DisplayObject::setSkewX(double radians)
+{
+    _skewX = radians;
+    _matrixDirty = true;
+}
+
+void DisplayObject::setSkewY(double radians)
+{
+    _skewY = radians;
+    _matrixDirty = true;
+}
+
 void DisplayObject::setAlpha(double value)
 {
     _alpha = std::clamp(value, 0.0, 1.0);
@@ -133,11 +157,33 @@ const base::Matrix& DisplayObject::transformationMatrix() const
 {
     if (_matrixDirty) {
         base::Matrix m = base::Matrix::translation(-_pivotX, -_pivotY).concat(base::Matrix::scaling(_scaleX, _scaleY));
+        // Steps at 0 are left out so that an unskewed, unturned matrix carries no rounding of cos and sin.
+        if (_skewX != 0 || _skewY != 0) m = m.concat(skewing(_skewX, _skewY));
         if (_rotation != 0) m = m.concat(base::Matrix::rotation(_rotation));
         _matrix = m.concat(base::Matrix::translation(_x, _y));
         _matrixDirty = false;
     }
     return _matrix;
+}
+
+void DisplayObject::setTransformationMatrix(const base::Matrix& matrix)
+{
+    const double turnOfX = std::atan2(matrix.b, matrix.a), turnOfY = std::atan2(-matrix.c, matrix.d);
+    _pivotX = _pivotY = 0;
+    _scaleX = std::hypot(matrix.a, matrix.b);
+    _scaleY = std::hypot(matrix.c, matrix.d);
+    if (std::abs(std::remainder(turnOfX - turnOfY, 2 * std::numbers::pi)) < SAME_TURN) {
+        _rotation = turnOfX;
+        _skewX = _skewY = 0;
+    } else {
+        _rotation = 0;
+        _skewX = turnOfY;
+        _skewY = turnOfX;
+    }
+    _x = matrix.tx;
+    _y = matrix.ty;
+    _matrix = matrix;
+    _matrixDirty = false;
 }
 
 const DisplayObject* DisplayObject::commonAncestor(const DisplayObject* other) const

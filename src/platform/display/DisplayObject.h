@@ -30,6 +30,8 @@ public:
     double scaleX() const { return _scaleX; }
     double scaleY() const { return _scaleY; }
     double rotation() const { return _rotation; }
+    double skewX() const { return _skewX; }
+    double skewY() const { return _skewY; }
     double alpha() const { return _alpha; }
     bool visible() const { return _visible; }
     bool touchable() const { return _touchable; }
@@ -55,6 +57,9 @@ public:
     void setScaleY(double value);
     void setScale(double value);
     void setRotation(double radians);
+    // Skew in radians: x turns the vertical axis, y the horizontal one; independent of rotation.
+    void setSkewX(double radians);
+    void setSkewY(double radians);
     void setAlpha(double value);
     void setVisible(bool value) { _visible = value; }
     void setTouchable(bool value) { _touchable = value; }
@@ -66,8 +71,11 @@ public:
     // Moves the pivot to "left", "center" or "right" and "top", "center" or "bottom" of the bounds.
     void alignPivot(const std::string& horizontal = "center", const std::string& vertical = "center");
 
-    // From this object's space to the parent's.
+    // From this object's space to the parent's: pivot, scale, skew, rotation, position.
     const base::Matrix& transformationMatrix() const;
+    // Takes the matrix apart into position, scale and either a rotation (both axes turned alike)
+    // or two skews; the pivot becomes 0. Reading the matrix back gives the one set.
+    void setTransformationMatrix(const base::Matrix& matrix);
     // From this object's space to targetSpace's; null means the top of the tree.
     base::Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
     // The bounds in targetSpace; null means the top of the tree.
@@ -102,6 +110,8 @@ private:
     double _scaleX = 1;
     double _scaleY = 1;
     double _rotation = 0;
+    double _skewX = 0;
+    double _skewY = 0;
     double _alpha = 1;
     bool _visible = true;
     bool _touchable = true;

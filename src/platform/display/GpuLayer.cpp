@@ -50,7 +50,12 @@ void GpuLayer::nextFrame()
         _stage->addChild(_root);
         dispatchEventWith(ROOT_CREATED);
     }
-    if (_started && _stage) _renderer->renderFrame(*_stage, _nativeStage ? _nativeStage->children() : Overlay());
+    if (!_started) return;
+    if (_nativeStage && _nativeStage->exposures() != _exposuresDrawn) {
+        _exposuresDrawn = _nativeStage->exposures();
+        _renderer->invalidate();
+    }
+    _renderer->renderFrame(*_stage, _nativeStage ? _nativeStage->children() : Overlay());
 }
 
 void GpuLayer::onPointer(const runtime::PointerEvent& event)

@@ -9,6 +9,7 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/textures/GpuContext.h"
 
+#include <cstdint>
 #include <memory>
 #include <set>
 
@@ -42,6 +43,7 @@ public:
     textures::GpuContext& context() { return *_context; }
     render::RenderTarget& target() { return *_target; }
     display::TouchProcessor& touchProcessor() { return *_touches; }
+    display::StageRenderer& renderer() { return *_renderer; }
 
     void setViewport(const base::Rectangle& viewport);
     void setMultitouchEnabled(bool value) { _multitouch = value; }
@@ -69,6 +71,7 @@ private:
     std::shared_ptr<display::Sprite> _root;
     base::Rectangle _viewport;
     std::set<int> _pressed;
+    int64_t _exposuresDrawn = 0;
     bool _started = false;
     bool _multitouch = false;
     int _antiAliasing = 0;

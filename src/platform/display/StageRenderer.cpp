@@ -3,6 +3,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/textures/SdlGpuDevice.h"
 
 namespace platform::display {
 
@@ -15,8 +16,7 @@ void StageRenderer::renderFrame(display::Stage& stage, const Overlay& overlay)
     const double sx = stage.stageWidth() > 0 ? viewport.width / stage.stageWidth() : 1;
     const double sy = stage.stageHeight() > 0 ? viewport.height / stage.stageHeight() : 1;
 
-    _target.clear(stage.color());
-    _support.resetDrawCount();
+    _support.beginFrame();
     _support.setProjection(base::Matrix{sx, 0, 0, sy, viewport.x, viewport.y});
     stage.render(_support, 1);
     _support.setProjection(base::Matrix{});
@@ -28,7 +28,15 @@ void StageRenderer::renderFrame(display::Stage& stage, const Overlay& overlay)
         _support.popMatrix();
     }
     _support.finishQuadBatch();
+
+    const Surroundings now{stage.color(), _target.width(), _target.height(), textures::SdlGpuDevice::pixelChanges()};
+    if (_skipUnchanged && _valid && now == _drawn && _support.sameAsDrawn()) return;
+    _target.clear(stage.color());
+    _support.drawFrame();
     _target.present();
+    _drawn = now;
+    _valid = true;
+    ++_drawnFrames;
 }
 
 }  // namespace platform::display

@@ -1,5 +1,7 @@
 #include "platform/net/ImageDecoder.h"
 
+#include "platform/net/JpegXrDecoder.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <libdeflate.h>
@@ -253,6 +255,11 @@ std::optional<std::optional<textures::BitmapData>> decodeRgbaPng(const uint8_t* 
     return bitmap;
 }
 
+bool isPng(const uint8_t* data, size_t size)
+{
+    return size >= PNG_SIGNATURE_BYTES && png_sig_cmp(data, 0, PNG_SIGNATURE_BYTES) == 0;
+}
+
 // Straight into the bitmap's buffer: SDL's path would decode, convert and copy the same pixels.
 std::optional<textures::BitmapData> decodePng(const uint8_t* data, size_t size)
 {
@@ -302,15 +309,16 @@ std::optional<textures::BitmapData> decodeWithSdl(const uint8_t* data, size_t si
 
 }  // namespace
 
-bool ImageDecoder::isPng(const std::vector<uint8_t>& bytes)
+bool ImageDecoder::decodesOnAnyThread(const std::vector<uint8_t>& bytes)
 {
-    return bytes.size() >= PNG_SIGNATURE_BYTES && png_sig_cmp(bytes.data(), 0, PNG_SIGNATURE_BYTES) == 0;
+    return isPng(bytes.data(), bytes.size()) || JpegXrDecoder::isJpegXr(bytes.data(), bytes.size());
 }
 
 std::optional<textures::BitmapData> ImageDecoder::decode(const uint8_t* data, size_t size)
 {
     if (!data || size == 0 || size > INT_MAX) return std::nullopt;
-    if (size >= PNG_SIGNATURE_BYTES && png_sig_cmp(data, 0, PNG_SIGNATURE_BYTES) == 0) return decodePng(data, size);
+    if (isPng(data, size)) return decodePng(data, size);
+    if (JpegXrDecoder::isJpegXr(data, size)) return JpegXrDecoder::decode(data, size);
     return decodeWithSdl(data, size);
 }
 

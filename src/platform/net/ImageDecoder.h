@@ -10,7 +10,8 @@
 
 namespace platform::net {
 
-// Decodes PNG, JPEG or GIF bytes into RGBA pixels; nothing when the bytes are no such image.
+// Decodes PNG, JPEG XR, JPEG or GIF bytes into RGBA pixels, known by their signatures; nothing
+// when the bytes are no such image.
 class ImageDecoder {
 public:
     static std::optional<textures::BitmapData> decode(const uint8_t* data, size_t size);
@@ -18,8 +19,8 @@ public:
     {
         return decode(bytes.data(), bytes.size());
     }
-    // PNGs decode without SDL, so on any thread.
-    static bool isPng(const std::vector<uint8_t>& bytes);
+    // PNG and JPEG XR decode without SDL, so on any thread.
+    static bool decodesOnAnyThread(const std::vector<uint8_t>& bytes);
 };
 
 }  // namespace platform::net

@@ -17,7 +17,7 @@ bool ImageLoader::refuses(const std::string& url)
     auto endsWith = [&path](const std::string& suffix) {
         return path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
     };
-    return endsWith(".jxr") || endsWith(".alib");
+    return endsWith(".alib");
 }
 
 void ImageLoader::load(const std::string& url)
@@ -52,8 +52,8 @@ void ImageLoader::close()
     _content.reset();
 }
 
-// A PNG decodes on a thread of its own and its outcome comes on the next pass: atlases fetched
-// together decode side by side. Other formats go through SDL, which keeps per-thread state
+// A PNG or JPEG XR decodes on a thread of its own and its outcome comes on the next pass: atlases
+// fetched together decode side by side. Other formats go through SDL, which keeps per-thread state
 // that a short-lived thread would leave behind: they decode here.
 void ImageLoader::onComplete(events::Event&)
 {
@@ -61,7 +61,7 @@ void ImageLoader::onComplete(events::Event&)
     auto decoding = std::make_shared<std::future<Decoded>>();
     // The bytes are needed only until decoded: moved out, not copied for the decoding thread.
     auto bytes = std::make_shared<const std::vector<uint8_t>>(_loader->takeBytes());
-    if (ImageDecoder::isPng(*bytes)) {
+    if (ImageDecoder::decodesOnAnyThread(*bytes)) {
         try {
             *decoding = std::async(std::launch::async, [bytes]() -> Decoded {
                 try {

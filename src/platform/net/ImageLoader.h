@@ -11,8 +11,8 @@
 namespace platform::net {
 
 // Fetches an image and decodes it: "complete" with content() set, or "ioError" when the fetch
-// fails or the bytes are no image. JPEG XR and asset-library movies are not supported: their
-// suffixes are refused with "ioError". Outcomes arrive on a later NetPump pass, as for UrlLoader.
+// fails or the bytes are no image. Asset-library movies are not supported: their suffix is refused
+// with "ioError". Outcomes arrive on a later NetPump pass, as for UrlLoader.
 class ImageLoader : public events::EventDispatcher {
 public:
     static inline const std::string& COMPLETE = UrlLoader::COMPLETE;
@@ -30,7 +30,7 @@ public:
     void load(const std::string& url);
     void close();
 
-    // ".jxr" and ".alib" (asked with their query cut off) cannot be shown.
+    // ".alib" (asked with its query cut off) cannot be shown.
     static bool refuses(const std::string& url);
 
 private:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform::render {
 
@@ -67,29 +68,63 @@ void RenderSupport::drawQuad(const base::Rectangle& area, uint32_t color, double
         for (int column = 0; column < columns; ++column) {
             const double x0 = double(column) / columns, x1 = double(column + 1) / columns;
             const double y0 = double(row) / rows, y1 = double(row + 1) / rows;
-            const int first = int(_vertices.size());
+            const int first = int(_frame.vertices.size() - _batchFirstVertex);
             auto corner = [&](double fx, double fy) {
                 const Point p = m.transformPoint({area.left() + fx * area.width, area.top() + fy * area.height});
-                _vertices.push_back({{float(p.x), float(p.y)},
-                                     tint,
-                                     {float(uv.left() + fx * uv.width), float(uv.top() + fy * uv.height)}});
+                _frame.vertices.push_back({{float(p.x), float(p.y)},
+                                           tint,
+                                           {float(uv.left() + fx * uv.width), float(uv.top() + fy * uv.height)}});
             };
             corner(x0, y0);
             corner(x1, y0);
             corner(x0, y1);
             corner(x1, y1);
-            for (int i : {0, 1, 2, 2, 1, 3}) _indices.push_back(first + i);
+            for (int i : {0, 1, 2, 2, 1, 3}) _frame.indices.push_back(first + i);
         }
 }
 
 void RenderSupport::finishQuadBatch()
 {
-    if (_vertices.empty()) return;
-    SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), int(_vertices.size()), _indices.data(),
-                       int(_indices.size()));
-    ++_drawCount;
-    _vertices.clear();
-    _indices.clear();
+    const size_t vertexCount = _frame.vertices.size() - _batchFirstVertex;
+    if (vertexCount == 0) return;
+    _frame.batches.push_back(
+        {_batchTexture, _batchFirstVertex, vertexCount, _batchFirstIndex, _frame.indices.size() - _batchFirstIndex});
+    _batchFirstVertex = _frame.vertices.size();
+    _batchFirstIndex = _frame.indices.size();
+}
+
+void RenderSupport::Frame::clear()
+{
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+}
+
+void RenderSupport::beginFrame()
+{
+    _frame.clear();
+    _batchFirstVertex = _batchFirstIndex = 0;
+    _batchTexture = nullptr;
+    _batchTextureSide = 0;
+}
+
+bool RenderSupport::sameAsDrawn() const
+{
+    // Vertices are plain floats and bytes with no padding, so equal bytes are equal vertices.
+    static_assert(sizeof(SDL_Vertex) == 2 * sizeof(SDL_FPoint) + sizeof(SDL_Color));
+    return _frame.batches == _drawn.batches && _frame.indices == _drawn.indices &&
+           _frame.vertices.size() == _drawn.vertices.size() &&
+           std::memcmp(_frame.vertices.data(), _drawn.vertices.data(), _frame.vertices.size() * sizeof(SDL_Vertex)) ==
+               0;
+}
+
+void RenderSupport::drawFrame()
+{
+    finishQuadBatch();
+    for (const Batch& batch : _frame.batches)
+        SDL_RenderGeometry(_renderer, batch.texture, _frame.vertices.data() + batch.firstVertex, int(batch.vertexCount),
+                           _frame.indices.data() + batch.firstIndex, int(batch.indexCount));
+    _drawn = _frame;  // assigned, not swapped: the vectors keep their room for the next frames
 }
 
 }  // namespace platform::render

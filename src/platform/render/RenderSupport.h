@@ -15,15 +15,16 @@ class Texture;
 namespace platform::render {
 
 // Draws quads through SDL_RenderGeometry under a stack of affine transforms. Quads of one native
-// texture in a row go out as one call.
+// texture in a row go out as one call. A frame's geometry is gathered first and drawn by
+// drawFrame(), so a frame equal to the one drawn last can be left undrawn (sameAsDrawn()).
 class RenderSupport {
 public:
     explicit RenderSupport(SDL_Renderer* renderer);
 
     SDL_Renderer* renderer() const { return _renderer; }
     const base::Matrix& modelViewMatrix() const { return _matrices.back(); }
-    // Geometry calls made since the last resetDrawCount.
-    int drawCount() const { return _drawCount; }
+    // Geometry calls of the frame gathered since beginFrame().
+    int drawCount() const { return int(_frame.batches.size()); }
 
     // The transform from stage points to target pixels, under everything else.
     void setProjection(const base::Matrix& projection);
@@ -36,7 +37,13 @@ public:
     // colour tints it.
     void drawQuad(const base::Rectangle& area, uint32_t color, double alpha, textures::Texture* texture);
     void finishQuadBatch();
-    void resetDrawCount() { _drawCount = 0; }
+
+    // Forgets the geometry gathered so far: a new frame starts.
+    void beginFrame();
+    // The gathered geometry is the same, call for call, as the frame drawn last.
+    bool sameAsDrawn() const;
+    // Makes the gathered geometry calls; they become the frame drawn last.
+    void drawFrame();
 
 private:
     // A textured piece's area in pixels times its texture's longer side stays below this (the
@@ -45,13 +52,27 @@ private:
     static constexpr double MAX_PIXELS_TIMES_TEXTURE_SIDE = 134217728.0;
     static constexpr int MAX_PIECES = 64;
 
+    // One geometry call: a texture and a run of the frame's vertices and indices, the indices
+    // counted from the run's first vertex.
+    struct Batch {
+        SDL_Texture* texture;
+        size_t firstVertex, vertexCount, firstIndex, indexCount;
+        bool operator==(const Batch&) const = default;
+    };
+    struct Frame {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<Batch> batches;
+        void clear();
+    };
+
     SDL_Renderer* _renderer;
     std::vector<base::Matrix> _matrices;
-    std::vector<SDL_Vertex> _vertices;
-    std::vector<int> _indices;
+    Frame _frame;  // being gathered
+    Frame _drawn;  // drawn last
+    size_t _batchFirstVertex = 0, _batchFirstIndex = 0;
     SDL_Texture* _batchTexture = nullptr;
     int _batchTextureSide = 0;  // the longer side of the batch's texture in pixels
-    int _drawCount = 0;
 };
 
 }  // namespace platform::render

@@ -124,6 +124,7 @@ void Stage::handleWindowEvent(const SDL_WindowEvent& event)
         updateActive();
         break;
     case SDL_WINDOWEVENT_CLOSE: requestClose(); break;
+    case SDL_WINDOWEVENT_EXPOSED: ++_exposures; break;
     default: break;
     }
 }

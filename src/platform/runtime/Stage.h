@@ -57,6 +57,8 @@ public:
     MouseCursor cursor() const { return _cursor; }
     bool textInputActive() const { return static_cast<bool>(_textListener); }
     bool closeRequested() const { return _closeRequested; }
+    // Times the window's pixels were lost and must be drawn again (exposes).
+    int64_t exposures() const { return _exposures; }
 
     // Changes the size; "resize" follows when it really changed.
     virtual void resize(int width, int height);
@@ -99,6 +101,7 @@ private:
     bool _hidden = false;
     bool _focused = true;
     bool _closeRequested = false;
+    int64_t _exposures = 0;
     MouseCursor _cursor = MouseCursor::Auto;
     PointerListener _pointerListener;
     TextListener _textListener;

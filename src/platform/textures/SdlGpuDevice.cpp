@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace {
 // The software renderer states no limit; a side beyond this would only exhaust memory.
 constexpr int UNSTATED_MAX_TEXTURE_SIZE = 16384;
 constexpr int FILL_BAND_PIXELS = 1 << 16;
+
+std::atomic<uint64_t> changes{0};
 
 }  // namespace
 
@@ -24,6 +27,11 @@ int SdlGpuDevice::maxTextureSizeOf(SDL_Renderer* renderer)
 }
 
 SdlGpuDevice::SdlGpuDevice(SDL_Renderer* renderer) : _renderer(renderer), _maxTextureSize(maxTextureSizeOf(renderer)) {}
+
+uint64_t SdlGpuDevice::pixelChanges()
+{
+    return changes.load(std::memory_order_relaxed);
+}
 
 SDL_Texture* SdlGpuDevice::createTexture(int width, int height)
 {
@@ -43,6 +51,7 @@ void SdlGpuDevice::upload(SDL_Texture* native, const BitmapData& data)
     SDL_QueryTexture(native, nullptr, nullptr, &w, &h);
     SDL_Rect area{0, 0, std::min(w, data.width), std::min(h, data.height)};
     SDL_UpdateTexture(native, &area, data.pixels.data(), data.width * 4);
+    ++changes;
 }
 
 void SdlGpuDevice::fill(SDL_Texture* native, int width, int height, uint32_t argb)
@@ -58,11 +67,14 @@ void SdlGpuDevice::fill(SDL_Texture* native, int width, int height, uint32_t arg
         const SDL_Rect rows{0, y, width, std::min(bandRows, height - y)};
         SDL_UpdateTexture(native, &rows, band.data(), width * 4);
     }
+    ++changes;
 }
 
 void SdlGpuDevice::destroy(SDL_Texture* native)
 {
-    if (native) SDL_DestroyTexture(native);
+    if (!native) return;
+    SDL_DestroyTexture(native);
+    ++changes;
 }
 
 }  // namespace platform::textures

@@ -2,6 +2,8 @@
 
 #include "platform/textures/GpuDevice.h"
 
+#include <cstdint>
+
 struct SDL_Renderer;
 
 namespace platform::textures {
@@ -16,6 +18,9 @@ public:
     static int maxTextureSizeOf(SDL_Renderer* renderer);
 
     SDL_Renderer* renderer() const { return _renderer; }
+    // Rises at every change to the pixels of any texture of any device (made, filled, uploaded,
+    // destroyed): a frame whose geometry is unchanged still shows new pixels when this moved.
+    static uint64_t pixelChanges();
 
     int maxTextureSize() const override { return _maxTextureSize; }
     bool supportsRectangleTextures() const override { return true; }

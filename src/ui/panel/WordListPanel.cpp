@@ -71,7 +71,8 @@ void WordListPanel::assetsLoaded()
             column->setVAlign("top");
             column->setAutoScale(true);
             column->setTouchable(false);
-            column->setPosition(COLUMN_X * s + i * (column->width() + COLUMN_GAP * s), COLUMN_Y * s);
+            // The second column stands one column's width and a gap from the list area's edge.
+            column->setPosition(i == 0 ? COLUMN_X * s : column->width() + COLUMN_GAP * s, COLUMN_Y * s);
             back->second->addChild(column);
             (i == 0 ? _tf1Column : _tf2Column) = column;
         }

@@ -43,6 +43,100 @@ TEST(DisplayObject, TransformAppliesPivotScaleRotationThenPosition)
     EXPECT_NEAR(quad->width(), 40, 1e-9);
 }
 
+TEST(DisplayObject, SkewTurnsEachAxisOnItsOwnBetweenScaleAndRotation)
+{
+    // A 0.5 rad skewX leans the left edge of a 100 x 50 quad: its bottom-left corner moves left.
+    auto root = std::make_shared<Sprite>();
+    auto quad = std::make_shared<Quad>(100, 50);
+    root->addChild(quad);
+    quad->setSkewX(0.5);
+    expectPoint(quad->localToGlobal({0, 50}), {-50 * std::sin(0.5), 50 * std::cos(0.5)});
+    expectPoint(quad->localToGlobal({100, 0}), {100, 0});
+    quad->setSkewY(0.25);  // skewY turns the top edge down
+    expectPoint(quad->localToGlobal({100, 0}), {100 * std::cos(0.25), 100 * std::sin(0.25)});
+
+    // Order: pivot, scale, skew, rotation, position; a non-uniform scale tells scale and skew apart.
+    quad->setPivotX(5);
+    quad->setScaleX(2);
+    quad->setScaleY(3);
+    quad->setSkewX(0.4);
+    quad->setSkewY(0.3);
+    quad->setRotation(std::numbers::pi / 2);
+    quad->setPosition(10, 20);
+    const double skewedX = 2 * std::cos(0.3) - 3 * std::sin(0.4), skewedY = 2 * std::sin(0.3) + 3 * std::cos(0.4);
+    const platform::base::Point global{10 - skewedY, 20 + skewedX};  // a quarter turn takes (x, y) to (-y, x)
+    expectPoint(quad->localToGlobal({6, 1}), global);
+    expectPoint(quad->globalToLocal(global), {6, 1});
+}
+
+TEST(DisplayObject, SkewedBoundsAndHitTestFollowTheParallelogram)
+{
+    auto stage = std::make_shared<Stage>(400, 400);
+    auto quad = std::make_shared<Quad>(100, 50);
+    quad->setSkewX(0.5);
+    quad->setPosition(100, 100);
+    stage->addChild(quad);
+    const double lean = 50 * std::sin(0.5), drop = 50 * std::cos(0.5);
+    expectRect(quad->bounds(), {100 - lean, 100, 100 + lean, drop});
+
+    // Near the bottom the quad lies lean pixels to the left of where it would stand unskewed.
+    const double bottom = 100 + drop - 1;
+    EXPECT_EQ(stage->hitTest({100 - lean + 2, bottom}, true), quad.get());
+    EXPECT_EQ(stage->hitTest({199, bottom}, true), stage.get());
+    EXPECT_EQ(stage->hitTest({100 - lean + 2, 101}, true), stage.get());
+    EXPECT_EQ(stage->hitTest({199, 101}, true), quad.get());
+}
+
+TEST(DisplayObject, ASetMatrixComesApartIntoRotationOrSkewsAndReadsBack)
+{
+    struct Case {
+        const char* name;
+        double scaleX, scaleY, rotation, skewX, skewY;
+        double wantRotation, wantSkewX, wantSkewY;
+    };
+    const Case cases[] = {
+        {"turned and scaled", 2, 3, 0.7, 0, 0, 0.7, 0, 0},
+        {"skews alike are a rotation", 1, 1, 0, 0.6, 0.6, 0.6, 0, 0},
+        {"skewed", 1.5, 0.5, 0, 0.5, -0.2, 0, 0.5, -0.2},
+        {"skewed and turned", 1, 2, 0.3, 0.5, 0, 0, 0.8, 0.3},
+        {"mirrored", -1, 1, 0, 0, 0, 0, 0, std::numbers::pi},
+        {"mirrored twice is a half turn", -1, -1, 0, 0, 0, std::numbers::pi, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto source = std::make_shared<Quad>(10, 10);
+        source->setPivotX(4);
+        source->setScaleX(c.scaleX);
+        source->setScaleY(c.scaleY);
+        source->setRotation(c.rotation);
+        source->setSkewX(c.skewX);
+        source->setSkewY(c.skewY);
+        source->setPosition(7, -3);
+        const platform::base::Matrix m = source->transformationMatrix();
+
+        auto target = std::make_shared<Quad>(10, 10);
+        target->setPivotY(9);
+        target->setTransformationMatrix(m);
+        EXPECT_EQ(target->transformationMatrix(), m);
+        EXPECT_NEAR(target->rotation(), c.wantRotation, 1e-9);
+        EXPECT_NEAR(target->skewX(), c.wantSkewX, 1e-9);
+        EXPECT_NEAR(target->skewY(), c.wantSkewY, 1e-9);
+        EXPECT_NEAR(target->scaleX(), std::abs(c.scaleX), 1e-9);
+        EXPECT_NEAR(target->scaleY(), std::abs(c.scaleY), 1e-9);
+        EXPECT_EQ(target->pivotY(), 0);
+
+        target->setX(target->x());  // built again from the parts
+        const platform::base::Matrix rebuilt = target->transformationMatrix();
+        for (auto [got, want] : {std::pair{rebuilt.a, m.a},
+                                 {rebuilt.b, m.b},
+                                 {rebuilt.c, m.c},
+                                 {rebuilt.d, m.d},
+                                 {rebuilt.tx, m.tx},
+                                 {rebuilt.ty, m.ty}})
+            EXPECT_NEAR(got, want, 1e-9);
+    }
+}
+
 TEST(DisplayObject, BoundsInAnotherBranchGoThroughTheCommonAncestor)
 {
     auto root = std::make_shared<Sprite>();

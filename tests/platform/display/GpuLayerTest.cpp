@@ -33,6 +33,26 @@ TEST(GpuLayer, MakesItsRootOnTheFirstFrameAndDrawsOnlyOnceStarted)
     EXPECT_EQ(layer.target().pixel(5, 5) & 0xFFFFFF, 0xFF0000u);
 }
 
+TEST(GpuLayer, AnExposedWindowIsDrawnAgainThoughNothingChanged)
+{
+    runtime::ManualClock clock;
+    runtime::Stage native(64, 64);
+    runtime::Runtime pump(clock, native);
+    display::GpuLayer layer(native, {0, 0, 64, 64});
+    layer.start();
+    pump.stepFrame();
+    pump.stepFrame();
+    EXPECT_EQ(layer.renderer().drawnFrames(), 1);
+
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    native.handleEvent(exposed);
+    pump.stepFrame();
+    pump.stepFrame();
+    EXPECT_EQ(layer.renderer().drawnFrames(), 2);
+}
+
 TEST(GpuLayer, PointerEventsBecomeTouchesInStagePoints)
 {
     runtime::Stage native(200, 200);

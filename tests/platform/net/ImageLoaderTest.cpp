@@ -3,6 +3,7 @@
 #include "platform/net/ImageDecoder.h"
 #include "support/net/NetPumping.h"
 #include "support/net/TempDir.h"
+#include "support/textures/TextureFixtures.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,6 +13,8 @@
 using platform::events::Event;
 using platform::net::ImageDecoder;
 using platform::net::ImageLoader;
+using support::textures::fixturePicturePixels;
+using support::textures::textureFixture;
 
 namespace {
 
@@ -175,7 +178,6 @@ TEST(ImageLoader, DecodesWhatItFetchesAndRefusesWhatItCannotShow)
     };
     const std::vector<Case> cases = {
         {dir.write("a.png", png) + "?v=0.0", "complete"},
-        {dir.write("a.jxr", png), "ioError"},
         {dir.write("movie.alib", png) + "?v=0.0", "ioError"},
         {dir.write("text.png", "not an image"), "ioError"},
         {dir.path() + "missing.png", "ioError"},
@@ -185,4 +187,19 @@ TEST(ImageLoader, DecodesWhatItFetchesAndRefusesWhatItCannotShow)
         EXPECT_EQ(outcomeOf(loader, c.path), c.expected) << c.path;
         EXPECT_EQ(loader.content() != nullptr, c.expected == "complete") << c.path;
     }
+}
+
+TEST(ImageLoader, LoadsJpegXrOffTheMainThreadAndRefusesACutOne)
+{
+    support::net::TempDir dir;
+    const auto whole = textureFixture("picture.jxr");
+    ImageLoader loader;
+    EXPECT_EQ(outcomeOf(loader, dir.write("picture.jxr", whole) + "?v=0.0"), ImageLoader::COMPLETE);
+    ASSERT_TRUE(loader.content());
+    EXPECT_EQ(loader.content()->pixels, fixturePicturePixels());
+
+    ImageLoader cutLoader;
+    const std::vector<uint8_t> cut(whole.begin(), whole.begin() + long(whole.size() / 2));
+    EXPECT_EQ(outcomeOf(cutLoader, dir.write("cut.jxr", cut)), ImageLoader::IO_ERROR);
+    EXPECT_FALSE(cutLoader.content());
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <cmath>
 #include <numbers>
@@ -122,6 +123,25 @@ TEST_F(RenderTreeTest, DrawsTransformedTintedAndTranslucentImagesFromOneAtlas)
     EXPECT_EQ(rgb(target->pixel(31, 33)), 0x000000u);
 }
 
+TEST_F(RenderTreeTest, ASkewedImageIsDrawnAsAParallelogram)
+{
+    // A red 32 x 32 image at (20, 10) with skewX 0.5: its bottom edge moves 32 sin 0.5 = 15.3 left.
+    auto red = image("red");
+    red->setScale(4);
+    red->setSkewX(0.5);
+    red->setPosition(20, 10);
+    stage->addChild(red);
+    renderer.renderFrame(*stage);
+
+    EXPECT_EQ(rgb(target->pixel(21, 11)), 0xFF0000u);  // the top-left corner stays
+    EXPECT_EQ(rgb(target->pixel(50, 11)), 0xFF0000u);
+    EXPECT_EQ(rgb(target->pixel(8, 36)), 0xFF0000u);  // left of x = 20 near the bottom
+    EXPECT_EQ(rgb(target->pixel(21, 36)), 0xFF0000u);
+    EXPECT_EQ(rgb(target->pixel(45, 36)), 0x000000u);  // right of the leaning right edge
+    EXPECT_EQ(rgb(target->pixel(8, 12)), 0x000000u);
+    EXPECT_EQ(rgb(target->pixel(30, 40)), 0x000000u);  // below 10 + 32 cos 0.5 = 38.1
+}
+
 TEST_F(RenderTreeTest, ImagesOfOneTextureGoOutInOneCallUntilTheTextureChanges)
 {
     for (const char* region : {"red", "green", "blue"}) stage->addChild(image(region));
@@ -135,6 +155,56 @@ TEST_F(RenderTreeTest, ImagesOfOneTextureGoOutInOneCallUntilTheTextureChanges)
     stage->addChild(hidden);
     renderer.renderFrame(*stage);
     EXPECT_EQ(renderer.support().drawCount(), 3);
+}
+
+// Only a frame that would look different from the one on the target is drawn, and the target
+// always shows what the tree holds now.
+TEST_F(RenderTreeTest, AFrameIsDrawnOnlyWhenSomethingItShowsHasChanged)
+{
+    auto red = image("red");
+    stage->addChild(red);
+    auto hidden = std::make_shared<Quad>(8, 8, 0x00FF00);
+    hidden->setVisible(false);
+    stage->addChild(hidden);
+    auto quad = std::make_shared<Quad>(8, 8, 0x0000FF);
+    quad->setPosition(32, 0);
+    stage->addChild(quad);
+    renderer.renderFrame(*stage);
+    ASSERT_EQ(renderer.drawnFrames(), 1);
+
+    textures::BitmapData white{8, 8, std::vector<uint8_t>(8 * 8 * 4, 255)};
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+        int x, y;
+        uint32_t color;  // at (x, y) afterwards
+    };
+    const std::vector<Step> steps = {
+        {"nothing", [] {}, false, 4, 4, 0xFF0000},
+        {"a hidden object moved", [&] { hidden->setX(40); }, false, 4, 4, 0xFF0000},
+        {"an image moved", [&] { red->setX(16); }, true, 20, 4, 0xFF0000},
+        {"nothing again", [] {}, false, 4, 4, 0x000000},
+        {"a quad's colour", [&] { quad->setColor(0x00FFFF); }, true, 36, 4, 0x00FFFF},
+        {"the stage's colour", [&] { stage->setColor(0x404040); }, true, 4, 4, 0x404040},
+        {"an object shown", [&] { hidden->setVisible(true); }, true, 44, 4, 0x00FF00},
+        {"an image's texture changed to one at the same place",
+         [&] { red->setTexture(textures::Texture::fromBitmapData(white, false)); }, true, 20, 4, 0xFFFFFF},
+        {"the target invalidated", [&] { renderer.invalidate(); }, true, 20, 4, 0xFFFFFF},
+        {"the last change undone", [&] { hidden->setVisible(false); }, true, 44, 4, 0x404040},
+    };
+    for (const auto& step : steps) {
+        const int64_t before = renderer.drawnFrames();
+        step.change();
+        renderer.renderFrame(*stage);
+        EXPECT_EQ(renderer.drawnFrames() - before, step.drawn ? 1 : 0) << step.what;
+        EXPECT_EQ(rgb(target->pixel(step.x, step.y)), step.color) << step.what;
+    }
+
+    renderer.setSkipUnchangedFrames(false);
+    renderer.renderFrame(*stage);
+    renderer.renderFrame(*stage);
+    EXPECT_EQ(renderer.drawnFrames(), 10);
 }
 
 TEST_F(RenderTreeTest, ScreenshotsAreSavedAsPng)

@@ -1,6 +1,5 @@
 #include "support/app/StartupRig.h"
 
-#include "app/RecordingAnalyticModule.h"
 #include "core/IApplicationContext.h"
 #include "core/app/Application.h"
 #include "core/common/logger/ErrorLog.h"
@@ -11,7 +10,8 @@
 #include "platform/base/Paths.h"
 #include "setting/AssetsHelper.h"
 #include "setting/GameConstants.h"
-#include "support/gameplay/GameplayViewFactory.h"
+#include "support/app/RecordingAnalyticModule.h"
+#include "support/game/GameplayViewFactory.h"
 #include "support/storage/FakeLocalStore.h"
 #include "trellan/analytics/sdk/Events.h"
 
@@ -42,7 +42,7 @@ public:
     {
         AndroidApplicationConfigurator::init(context);
         std::shared_ptr<::game::gameplay::controller::IGameplayViewFactory> views =
-            std::make_shared<support::gameplay::GameplayViewFactory>(
+            std::make_shared<support::game::GameplayViewFactory>(
                 context.getRealization<::core::eventbus::IVelEventBus>());
         addRealization(views);
     }
@@ -74,7 +74,7 @@ protected:
     std::shared_ptr<::core::modules::IModule> createAnalyticModule() override
     {
         if (_rig.realAnalytics()) return AndroidApplicationConfigurator::createAnalyticModule();
-        return std::make_shared<::app::RecordingAnalyticModule>();
+        return std::make_shared<::support::app::RecordingAnalyticModule>();
     }
 
 private:

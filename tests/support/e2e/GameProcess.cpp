@@ -26,7 +26,8 @@ bool chosenByTheTest(const std::string& name)
 
 }  // namespace
 
-GameProcess::GameProcess(const Environment& environment, const std::filesystem::path& outputs)
+GameProcess::GameProcess(const Environment& environment, const std::filesystem::path& outputs,
+                         const std::filesystem::path& gameDir)
     : _stdout(outputs / "stdout.txt"), _stderr(outputs / "stderr.txt")
 {
     std::vector<std::string> entries;
@@ -39,7 +40,8 @@ GameProcess::GameProcess(const Environment& environment, const std::filesystem::
     std::vector<char*> envp;
     for (auto& entry : entries) envp.push_back(entry.data());
     envp.push_back(nullptr);
-    const std::string program = std::string(TAVVIX_GAME_DIR) + "/tavvix";
+    const std::string folder = gameDir.string();
+    const std::string program = folder + "/tavvix";
 
     _pid = ::fork();
     if (_pid == 0) {
@@ -47,7 +49,7 @@ GameProcess::GameProcess(const Environment& environment, const std::filesystem::
         const int err = ::open(_stderr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(out, STDOUT_FILENO);
         ::dup2(err, STDERR_FILENO);
-        ::chdir(TAVVIX_GAME_DIR);
+        ::chdir(folder.c_str());
         char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
         ::execve(program.c_str(), argv, envp.data());
         _exit(127);

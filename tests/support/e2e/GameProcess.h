@@ -15,7 +15,9 @@ class GameProcess {
 public:
     using Environment = std::map<std::string, std::string>;
 
-    GameProcess(const Environment& environment, const std::filesystem::path& outputs);
+    // gameDir holds the program and its data (by default the build's game tree).
+    GameProcess(const Environment& environment, const std::filesystem::path& outputs,
+                const std::filesystem::path& gameDir = TAVVIX_GAME_DIR);
     ~GameProcess();  // kills it when it still runs
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;

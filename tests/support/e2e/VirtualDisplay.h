@@ -8,7 +8,8 @@ namespace support::e2e {
 // A private X server (Xvfb) on a display number it picks itself, stopped at the end.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    // screen: Xvfb's "WIDTHxHEIGHTxDEPTH".
+    explicit VirtualDisplay(const std::string& screen = "1024x768x24");
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;

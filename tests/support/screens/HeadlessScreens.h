@@ -8,7 +8,7 @@
 #include "platform/display/TouchProcessor.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/textures/GpuContext.h"
-#include "support/gameplay/GameplayWorld.h"
+#include "support/game/GameplayWorld.h"
 #include "support/screens/ScreenFakeAdRequester.h"
 #include "support/screens/ScreenFiles.h"
 #include "support/screens/ScreenTextures.h"
@@ -112,11 +112,11 @@ public:
     // Renders the stage into a PNG under the build folder and gives its path.
     std::string screenshot(const std::string& name);
 
-    support::gameplay::GameplayWorld::Controller& controller() { return *world.controller; }
+    support::game::GameplayWorld::Controller& controller() { return *world.controller; }
 
     std::unique_ptr<platform::render::RenderTarget> target;
     platform::textures::GpuContext gpu;
-    support::gameplay::GameplayWorld world;
+    support::game::GameplayWorld world;
     std::shared_ptr<support::sounds::FakeSoundManager>& sound = world.sound;
     std::shared_ptr<ScreenTextures> textures;
     std::shared_ptr<ScreenFiles> files;

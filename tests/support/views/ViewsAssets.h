@@ -3,7 +3,7 @@
 #include "core/ui/components/textfield/VelBitmapFont.h"
 #include "core/ui/components/textfield/VelTextField.h"
 #include "setting/AssetsHelper.h"
-#include "support/views/ViewsFakeTextures.h"
+#include "support/ui/UiFakeTextures.h"
 
 #include <memory>
 #include <string>
@@ -48,7 +48,7 @@ public:
     ViewsAssets(const ViewsAssets&) = delete;
     ViewsAssets& operator=(const ViewsAssets&) = delete;
 
-    std::shared_ptr<ViewsFakeTextures> textures = std::make_shared<ViewsFakeTextures>();
+    std::shared_ptr<support::ui::UiFakeTextures> textures = std::make_shared<support::ui::UiFakeTextures>();
 
 private:
     void registerFonts()

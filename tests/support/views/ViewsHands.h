@@ -5,8 +5,8 @@
 #include "game/gameplay/board/Board.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchProcessor.h"
-#include "support/gameplay/GameplayHands.h"
-#include "support/gameplay/GameplayWorld.h"
+#include "support/game/GameplayHands.h"
+#include "support/game/GameplayWorld.h"
 
 #include <memory>
 #include <string>
@@ -17,13 +17,13 @@ namespace support::views {
 // board at (15, 127) and the rack at (20, 820) as on the game screen, played with touches of
 // id 0. Before each action time passes until the rack's tiles have driven home. Now and then a
 // placed tile is lifted and dropped on its cell again, or tapped home and placed once more.
-class ViewsHands : public support::gameplay::GameplayHands {
+class ViewsHands : public support::game::GameplayHands {
 public:
     static constexpr int TILE = 50;
     static constexpr int LIFT_EVERY = 7;
     static constexpr int TAP_EVERY = 11;
 
-    explicit ViewsHands(support::gameplay::GameplayWorld& world)
+    explicit ViewsHands(support::game::GameplayWorld& world)
         : _world(world),
           _board(world.controller->board().view()),
           _rack(std::dynamic_pointer_cast<::game::gameplay::bag::SymbolsBagView>(
@@ -93,7 +93,7 @@ private:
     }
     void letDrivesEnd() { _world.advance(300); }
 
-    support::gameplay::GameplayWorld& _world;
+    support::game::GameplayWorld& _world;
     std::shared_ptr<platform::display::Stage> _stage = std::make_shared<platform::display::Stage>(682, 1024);
     platform::display::TouchProcessor _touches{*_stage};
     std::shared_ptr<platform::display::DisplayObject> _board;

@@ -57,7 +57,7 @@ public:
 
     support::game::GameTestEnvironment env;
     ViewsAssets assets;
-    std::shared_ptr<ViewsFakeTextures> textures = assets.textures;
+    std::shared_ptr<support::ui::UiFakeTextures> textures = assets.textures;
     std::shared_ptr<support::sounds::FakeSoundManager> sound = std::make_shared<support::sounds::FakeSoundManager>();
     std::shared_ptr<::core::eventbus::EventBusProxy> bus =
         std::make_shared<::core::eventbus::EventBusProxy>(nullptr, nullptr);

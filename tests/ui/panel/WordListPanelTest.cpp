@@ -86,6 +86,13 @@ TEST_F(WordListPanelTest, OpensEmptyWithTheRacksLettersAsTheyAre)
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->firstColumn()->text(), "");
     EXPECT_EQ(list->secondColumn()->text(), "");
+    // Both columns lie in the list area, the second the first's width and a gap from its edge.
+    const auto* back = screens.element(PanelNames::PANEL_WORD_LIST, "back");
+    EXPECT_EQ(list->firstColumn()->parent(), back);
+    EXPECT_EQ(list->secondColumn()->parent(), back);
+    EXPECT_EQ(list->firstColumn()->x(), 10);
+    EXPECT_EQ(list->secondColumn()->x(), 320 + 14);
+    EXPECT_EQ(list->secondColumn()->y(), list->firstColumn()->y());
     std::vector<std::string> shown;
     for (const auto& tile : list->rack()) shown.push_back(tile->symbol());
     EXPECT_EQ(shown, screens.controller().bag().symbols());

@@ -202,6 +202,7 @@ SoundLoader::SoundPtr SoundLoader::addSoundFromByteArray(const std::string& soun
     }
     if (!sound) {
         traceLine("Warning :: the sound file " + soundURL + " does not decode");
+        ErrorLog::add("The sound file " + soundURL + " does not decode; " + soundName + " stays silent");
         return nullptr;
     }
     _manager.addSoundWithoutParams(sound, soundName, length);
@@ -283,6 +284,21 @@ void SoundLoader::stopListening(const BatchPtr& batch)
     batch->removeEventListener(Event::ERROR, this, &SoundLoader::errorLoadOtherBatchHandler);
 }
 
+namespace {
+
+// The files a failed batch could not load or decode, for a report that names them.
+std::string failedFilesOf(const Event& event)
+{
+    const auto* batch = dynamic_cast<const BatchResourceLoader*>(event.target());
+    std::string names;
+    if (batch)
+        for (const auto& resource : batch->getErrorLoadedResources())
+            names += (names.empty() ? " (cannot load or decode: " : ", ") + resource->path();
+    return names.empty() ? names : names + ")";
+}
+
+}  // namespace
+
 int SoundLoader::takePackOf(Event& event)
 {
     auto* batch = event.target();
@@ -305,7 +321,7 @@ void SoundLoader::completeLoadBatchHandler(Event& event)
 void SoundLoader::errorLoadBatchHandler(Event& event)
 {
     int pack = takePackOf(event);
-    ErrorLog::add("Sound pack loading error:" + std::to_string(pack));
+    ErrorLog::add("Sound pack loading error:" + std::to_string(pack) + failedFilesOf(event));
     registerLoaded(_soundLoadPackPaths[pack]);
     onSoundLoadProgress();
 }
@@ -359,7 +375,7 @@ void SoundLoader::completeLoadPackBatchHandler(Event& event)
 void SoundLoader::errorLoadPackBatchHandler(Event& event)
 {
     int pack = takePackOf(event);
-    ErrorLog::add("Sound pack loading error:" + std::to_string(pack));
+    ErrorLog::add("Sound pack loading error:" + std::to_string(pack) + failedFilesOf(event));
     registerLoaded(_soundLoadPackPaths[pack]);
     onSoundPackProgress(pack);
 }
@@ -405,7 +421,7 @@ void SoundLoader::completeLoadOtherBatchHandler(Event& event)
 void SoundLoader::errorLoadOtherBatchHandler(Event& event)
 {
     takePackOf(event);
-    ErrorLog::add("Other sounds loading error");
+    ErrorLog::add("Other sounds loading error" + failedFilesOf(event));
     if (_soundPaths) registerLoaded(*_soundPaths);
     onOtherSoundLoadProgress();
 }

@@ -2,8 +2,8 @@
 
 #include "game/gameplay/board/BoardEventType.h"
 #include "game/gameplay/board/TileViewColorType.h"
+#include "game/gameplay/intellect/BoardUtility.h"
 #include "game/gameplay/intellect/BoardValidationProblem.h"
-#include "game/gameplay/intellect/WordsDictionary.h"
 #include "platform/animation/Juggler.h"
 #include "platform/base/Trace.h"
 #include "platform/display/DisplayObject.h"
@@ -247,25 +247,13 @@ int Board::drawUserScorePlan()
 
 void Board::addRunToPlan(const intellect::BoardRun& run, bool horizontal, UserScorePlan& plan, int& total) const
 {
-    const int length = static_cast<int>(run.value.size());
-    const auto cellOf = [&](int i) {
-        return CellPosition{horizontal ? run.column + i : run.column, horizontal ? run.row : run.row + i};
-    };
-    int wordFactor = 1;
-    for (int i = 0; i < length; ++i) {
-        const auto& multiplier = _data.at(cellOf(i).y, cellOf(i).x).multiplier();
-        if (multiplier && multiplier->type() == MultiplierType::RED) wordFactor *= multiplier->value();
-    }
-    for (int i = 0; i < length; ++i) {
-        const CellPosition at = cellOf(i);
-        const auto& multiplier = _data.at(at.y, at.x).multiplier();
-        const int letterFactor = multiplier && multiplier->type() == MultiplierType::BLUE ? multiplier->value() : 1;
-        const int points = intellect::WordsDictionary::getSymbolCost(run.value[i]) * letterFactor * wordFactor;
-        UserScoredCell& entry = plan[at.y][at.x];
-        entry.score += points;
-        entry.red = entry.red || wordFactor != 1;
-        entry.blue = entry.blue || letterFactor != 1;
-        total += points;
+    std::vector<intellect::BoardUtility::PricedLetter> letters;
+    total += intellect::BoardUtility::priceRun(_data, run.value, run.row, run.column, horizontal, &letters);
+    for (const auto& letter : letters) {
+        UserScoredCell& entry = plan[letter.row][letter.column];
+        entry.score += letter.share;
+        entry.red = entry.red || letter.wordFactor != 1;
+        entry.blue = entry.blue || letter.letterFactor != 1;
     }
 }
 

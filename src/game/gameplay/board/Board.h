@@ -70,6 +70,7 @@ private:
     void onLiftSymbol(platform::events::Event& event);
     void listenToView(bool listen);
     void cancelPendingSteps();
+    // Lays the run's price, letter by letter, onto the preview.
     void addRunToPlan(const intellect::BoardRun& run, bool horizontal, UserScorePlan& plan, int& total) const;
 
     std::shared_ptr<IBoardView> _view;

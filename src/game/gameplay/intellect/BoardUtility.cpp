@@ -5,6 +5,7 @@
 #include "setting/config/MultiplierType.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game::gameplay::intellect {
 
@@ -20,21 +21,8 @@ bool sameWordAt(const Word& a, const Word& b)
 }  // namespace
 
 BoardUtility::BoardUtility(const board::BoardData& boardData, const IWordsDictionary& wordsDictionary)
-    : _boardData(boardData),
-      _wordsDictionary(wordsDictionary),
-      _factors(boardData.rows(), std::vector<CellFactors>(boardData.columns()))
-{
-    const auto& scheme = boardData.multipliersScheme();
-    for (int row = 0; row < boardData.rows() && row < static_cast<int>(scheme.size()); ++row)
-        for (int column = 0; column < boardData.columns() && column < static_cast<int>(scheme[row].size()); ++column) {
-            const auto& entry = scheme[row][column];
-            if (entry.valueText.empty()) continue;
-            if (entry.type == setting::config::MultiplierType::BLUE)
-                _factors[row][column].letter = entry.value;
-            else
-                _factors[row][column].word = entry.value;
-        }
-}
+    : _boardData(boardData), _wordsDictionary(wordsDictionary)
+{}
 
 bool BoardUtility::occupied(int row, int column) const
 {
@@ -52,18 +40,42 @@ BoardRun BoardUtility::runThrough(int row, int column, bool isHorizontal) const
     return run;
 }
 
-int BoardUtility::getWordCost(std::string_view word, int row, int column, bool isHorizontal) const
+int BoardUtility::priceRun(const board::BoardData& data, std::string_view run, int row, int column, bool isHorizontal,
+                           std::vector<PricedLetter>* letters)
 {
-    int sum = 0;
+    const auto& scheme = data.multipliersScheme();
+    const auto cellOf = [&](int i) { return isHorizontal ? std::pair{row, column + i} : std::pair{row + i, column}; };
+    // An entry with a value multiplies its own letter when "blue" and the whole run otherwise.
+    const auto entryAt = [&](int r, int c) -> const setting::config::MultiplierSchemeEntry* {
+        if (!data.contains(r, c) || r >= static_cast<int>(scheme.size()) || c >= static_cast<int>(scheme[r].size()))
+            return nullptr;
+        const auto& entry = scheme[r][c];
+        return entry.valueText.empty() ? nullptr : &entry;
+    };
+    const auto isLetterFactor = [](const setting::config::MultiplierSchemeEntry& entry) {
+        return entry.type == setting::config::MultiplierType::BLUE;
+    };
+    const int length = static_cast<int>(run.size());
     int wordFactor = 1;
-    for (int i = 0; i < static_cast<int>(word.size()); ++i) {
-        const int r = isHorizontal ? row : row + i;
-        const int c = isHorizontal ? column + i : column;
-        const CellFactors factors = _boardData.contains(r, c) ? _factors[r][c] : CellFactors{};
-        wordFactor *= factors.word;
-        sum += WordsDictionary::getSymbolCost(word[i]) * factors.letter;
+    for (int i = 0; i < length; ++i) {
+        const auto [r, c] = cellOf(i);
+        if (const auto* entry = entryAt(r, c); entry && !isLetterFactor(*entry)) wordFactor *= entry->value;
+    }
+    int sum = 0;
+    for (int i = 0; i < length; ++i) {
+        const auto [r, c] = cellOf(i);
+        const auto* entry = entryAt(r, c);
+        const int letterFactor = entry && isLetterFactor(*entry) ? entry->value : 1;
+        const int points = WordsDictionary::getSymbolCost(run[i]) * letterFactor;
+        sum += points;
+        if (letters) letters->push_back({r, c, points * wordFactor, letterFactor, wordFactor});
     }
     return sum * wordFactor;
+}
+
+int BoardUtility::getWordCost(std::string_view word, int row, int column, bool isHorizontal) const
+{
+    return priceRun(_boardData, word, row, column, isHorizontal);
 }
 
 std::optional<std::array<BoardRun, 2>> BoardUtility::getHorizontalAndVerticalWordsFor(int row, int column) const

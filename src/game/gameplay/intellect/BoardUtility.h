@@ -4,6 +4,7 @@
 #include "game/gameplay/intellect/IBoardUtility.h"
 #include "game/gameplay/intellect/IWordsDictionary.h"
 
+#include <string_view>
 #include <vector>
 
 namespace game::gameplay::intellect {
@@ -22,13 +23,24 @@ public:
     int getWordCost(std::string_view word, int row, int column, bool isHorizontal) const override;
     std::optional<std::array<BoardRun, 2>> getHorizontalAndVerticalWordsFor(int row, int column) const override;
 
-private:
-    // The factors a cell's scheme entry gives every word over it.
-    struct CellFactors {
-        int letter = 1;
-        int word = 1;
+    // One letter of a priced run: its cell, its cell's factors and its share of the price (its
+    // points x its letter factor x the run's word factor); the shares add up to the price.
+    struct PricedLetter {
+        int row = 0;
+        int column = 0;
+        int share = 0;
+        int letterFactor = 1;
+        int wordFactor = 1;
     };
 
+    // The one scoring rule, for the price of a move's words and the board's live preview alike:
+    // the run laid from (row, column) on the grid's multiplier scheme costs the sum of its
+    // letters' points, each times its cell's "blue" factor, times the product of its cells' other
+    // factors. Cells off the grid multiply nothing. letters, when given, gets each letter's share.
+    static int priceRun(const board::BoardData& data, std::string_view run, int row, int column, bool isHorizontal,
+                        std::vector<PricedLetter>* letters = nullptr);
+
+private:
     bool occupied(int row, int column) const;
     BoardRun runThrough(int row, int column, bool isHorizontal) const;
     SymbolValidationResult checkTile(int row, int column) const;
@@ -41,7 +53,6 @@ private:
 
     const board::BoardData& _boardData;
     const IWordsDictionary& _wordsDictionary;
-    std::vector<std::vector<CellFactors>> _factors;
 };
 
 }  // namespace game::gameplay::intellect

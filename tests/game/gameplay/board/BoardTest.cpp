@@ -6,7 +6,7 @@
 #include "platform/animation/Juggler.h"
 #include "setting/EventBusConstants.h"
 #include "support/game/GameRulesWorld.h"
-#include "support/gameplay/GameplayRecordingBoardView.h"
+#include "support/game/GameplayRecordingBoardView.h"
 #include "support/sounds/FakeSoundManager.h"
 
 #include <gtest/gtest.h>
@@ -56,11 +56,11 @@ struct BoardTest : ::testing::Test {
         return static_cast<int>(std::count(heard.begin(), heard.end(), BoardEventType::UI_EVENT_HIGHLITING_COMPLETE));
     }
 
-    support::game::GameRulesWorld rules{{"at", "cat", "cats", "to", "do", "tc"}, {"at", "cat", "to"}};
+    support::game::GameRulesWorld rules{{"at", "c*t", "cat", "cats", "to", "do", "tc", "example"}, {"at", "cat", "to"}};
     std::shared_ptr<core::eventbus::EventBusProxy> bus =
         std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
-    std::shared_ptr<support::gameplay::GameplayRecordingBoardView> view =
-        std::make_shared<support::gameplay::GameplayRecordingBoardView>();
+    std::shared_ptr<support::game::GameplayRecordingBoardView> view =
+        std::make_shared<support::game::GameplayRecordingBoardView>();
     std::shared_ptr<support::sounds::FakeSoundManager> sound = std::make_shared<support::sounds::FakeSoundManager>();
     std::unique_ptr<Board> made;
     Board& board = *(made = std::make_unique<Board>(view, sound, rules.utility, bus, rules.board, 50, 50));
@@ -172,6 +172,46 @@ TEST_F(BoardTest, ThePreviewCountsEachRunOnceWithItsMultipliers)
         for (const auto& placed : c.placed) put(placed.substr(4), placed[0] - '0', placed[2] - '0');
         EXPECT_EQ(board.drawUserScorePlan(), c.total) << c.name;
         EXPECT_EQ(view->lastPlan, c.plan) << c.name;
+    }
+}
+
+// The preview and the score a move earns are priced by one rule; for a move the check accepts,
+// the preview shows exactly what the move will add to the player's score.
+TEST_F(BoardTest, ThePreviewOfAnAcceptedMoveIsTheScoreItEarns)
+{
+    board.initialize();
+    const struct {
+        const char* name;
+        std::vector<std::string> laid;  // "row column letters", along the row
+        std::vector<std::string> placed;
+        int score;
+    } cases[] = {
+        {"a first word over the red 2 centre", {}, {"6 5 c", "6 6 a", "6 7 t"}, (3 + 1 + 1) * 2},
+        {"plain cells only", {"8 6 o"}, {"8 5 t"}, 1 + 1},
+        {"one tile, a word each way", {"6 5 a", "5 6 a"}, {"6 6 t"}, (1 + 1) * 2 * 2},
+        {"a cross word onto an old letter on a blue 2", {"7 7 c"}, {"6 6 a", "6 7 t"}, (1 + 1) * 2 + 1 + 3 * 2},
+        {"two red 3s and a blue 2 under one word",
+         {"0 6 e"},
+         {"0 0 e", "0 1 x", "0 2 a", "0 3 m", "0 4 p", "0 5 l"},
+         (1 + 8 + 1 * 2 + 3 + 3 + 1 + 1) * 3 * 3},
+        {"a blank, worth nothing, on a blue 2", {"5 6 t"}, {"5 4 c", "5 5 *"}, 3 + 0 * 2 + 1},
+    };
+    for (const auto& c : cases) {
+        rules.board.reset();
+        board.reset();
+        for (const auto& laid : c.laid) rules.lay(laid[0] - '0', laid[2] - '0', laid.substr(4));
+        for (const auto& placed : c.placed) put(placed.substr(4), placed[0] - '0', placed[2] - '0');
+        const int preview = board.drawUserScorePlan();
+        const auto move = board.submitPlayerSymbols();
+        const bool accepted =
+            move.isCorrectWord() && (move.problemType() == intellect::BoardValidationProblem::NONE ||
+                                     (move.problemType() == intellect::BoardValidationProblem::NO_PERMANENT_SYMBOLS &&
+                                      move.isOverlapBoardCenter()));
+        ASSERT_TRUE(accepted) << c.name;
+        int earned = 0;
+        for (const Word& word : move.correctWords()) earned += word.cost();
+        EXPECT_EQ(earned, c.score) << c.name;
+        EXPECT_EQ(preview, earned) << c.name;
     }
 }
 

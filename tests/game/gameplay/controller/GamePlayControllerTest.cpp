@@ -2,16 +2,16 @@
 
 #include "game/gameplay/controller/GameEndType.h"
 #include "setting/GameConstants.h"
-#include "support/gameplay/GameplayPosition.h"
-#include "support/gameplay/GameplayWorld.h"
+#include "support/game/GameplayPosition.h"
+#include "support/game/GameplayWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 using game::gameplay::controller::GameEndType;
-using support::gameplay::GameplayPosition;
-using support::gameplay::GameplayWorld;
+using support::game::GameplayPosition;
+using support::game::GameplayWorld;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/gameplay/controller/SavedGame.h"
 
-#include "support/gameplay/GameplayWorld.h"
+#include "support/game/GameplayWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <sstream>
 
 using nlohmann::json;
-using support::gameplay::GameplayWorld;
+using support::game::GameplayWorld;
 
 namespace {
 

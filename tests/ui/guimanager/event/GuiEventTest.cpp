@@ -2,15 +2,15 @@
 
 #include "game/gameplay/event/DialogPanelType.h"
 #include "setting/EventBusConstants.h"
-#include "support/gameplay/GameplayPosition.h"
-#include "support/gameplay/GameplayWorld.h"
+#include "support/game/GameplayPosition.h"
+#include "support/game/GameplayWorld.h"
 
 #include <gtest/gtest.h>
 
 using game::gameplay::event::DialogPanelType;
 using setting::EventBusConstants;
-using support::gameplay::GameplayPosition;
-using support::gameplay::GameplayWorld;
+using support::game::GameplayPosition;
+using support::game::GameplayWorld;
 using ui::guimanager::event::DialogClosedData;
 using ui::guimanager::event::GuiEvent;
 

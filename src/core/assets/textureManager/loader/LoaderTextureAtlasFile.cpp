@@ -5,9 +5,22 @@
 #include "core/assets/textureManager/TextureManager.h"
 #include "core/assets/textureManager/util/TextureSource.h"
 
+#include <pugixml.hpp>
+
 namespace core::assets::textureManager::loader {
 
 using fileManager::FileInfo;
+
+namespace {
+
+// Read before the picture becomes a texture, so that a damaged description is named as such.
+bool describesAnAtlas(const std::string& xml)
+{
+    pugi::xml_document document;
+    return document.load_string(xml.c_str()) && document.child("TextureAtlas");
+}
+
+}  // namespace
 
 LoaderTextureAtlasFile::LoaderTextureAtlasFile(std::shared_ptr<fileManager::IFileManager> files, std::string resourceId,
                                                std::string imagePath, std::string xmlPath,
@@ -42,7 +55,10 @@ void LoaderTextureAtlasFile::filesArrived(const fileManager::FileList& list)
     const auto xml = list.getLoadedFile(_xmlPath);
     const auto* xmlText = xml ? xml->contentAs<std::string>() : nullptr;
     auto data = image ? util::TextureSource::fromFile(*image, _path) : std::nullopt;
-    if (!data || !xmlText) return loadError("Error: the atlas files hold no image or no text. Path: " + _path);
+    if (!xmlText) return loadError("Error: the atlas description holds no text. Path: " + _xmlPath);
+    if (!describesAnAtlas(*xmlText))
+        return loadError("Error: the atlas description is not a texture atlas. Path: " + _xmlPath);
+    if (!data) return loadError("Error: the atlas picture holds no image. Path: " + _path);
     manager->createTexture(_path, true, std::move(*data), *xmlText, TextureManager::PRIORITY_LOW, completionStep());
 }
 

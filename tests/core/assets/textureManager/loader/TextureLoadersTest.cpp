@@ -5,6 +5,7 @@
 #include "platform/textures/RootTexture.h"
 #include "platform/textures/TextureAtlas.h"
 #include "support/base/TraceLines.h"
+#include "support/textures/TextureFixtures.h"
 #include "support/textures/TexturesFakeGpuDevice.h"
 #include "support/textures/TexturesManagerRig.h"
 #include "support/textures/TexturesPictures.h"
@@ -18,6 +19,7 @@ using platform::events::Event;
 using support::textures::encodePng;
 using support::textures::gradientBitmap;
 using support::textures::Outcome;
+using support::textures::textureFixture;
 
 namespace {
 
@@ -122,14 +124,22 @@ TEST_F(TextureLoadersTest, EncodedBytesBecomeATextureOrAnError)
 {
     const auto picture = gradientBitmap(4, 2);
     auto good = manager.createTextureFromBinary("inline/icon", encodePng(picture));
+    auto photo = manager.createTextureFromBinary("inline/photo", textureFixture("picture.jxr"));
     auto bad = manager.createTextureFromBinary("inline/bad", {1, 2, 3});
-    Outcome goodOutcome(*good), badOutcome(*bad);
+    Outcome goodOutcome(*good), photoOutcome(*photo), badOutcome(*bad);
     good->load();
+    photo->load();
     bad->load();
     ASSERT_TRUE(rig.settle(good));
+    ASSERT_TRUE(rig.settle(photo));
     EXPECT_EQ(goodOutcome.complete, 1);
+    EXPECT_EQ(photoOutcome.complete, 1) << "JPEG XR bytes are known by their signature";
     EXPECT_EQ(badOutcome.error, 1);
     EXPECT_EQ(pixelsOf(manager.getTexture("inline/icon")), picture.pixels);
+    const auto photoTexture = manager.getTexture("inline/photo");
+    ASSERT_NE(photoTexture, nullptr);
+    EXPECT_EQ(photoTexture->width(), 5);
+    EXPECT_EQ(photoTexture->height(), 3);
 }
 
 TEST_F(TextureLoadersTest, UnloadingATextureResourceCancelsItsRequestOrDropsItsTexture)

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace support::gameplay {
+namespace support::game {
 
 // A rack view without pictures that keeps six slots of tiles with ids the way the real one
 // does: a dragged tile bound to a slot, exchange selection, blanks given a letter, and the
@@ -192,4 +192,4 @@ private:
     int _nextId = 0;
 };
 
-}  // namespace support::gameplay
+}  // namespace support::game

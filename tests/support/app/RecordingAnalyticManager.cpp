@@ -1,6 +1,6 @@
-#include "app/RecordingAnalyticManager.h"
+#include "support/app/RecordingAnalyticManager.h"
 
-namespace app {
+namespace support::app {
 
 namespace {
 
@@ -11,7 +11,7 @@ std::string scoreText(double score)
 
 }  // namespace
 
-void RecordingAnalyticManager::initialize(const core::analytic::TAInfo&, std::shared_ptr<core::analytic::GAInfo>)
+void RecordingAnalyticManager::initialize(const ::core::analytic::TAInfo&, std::shared_ptr<::core::analytic::GAInfo>)
 {
     _initialized = true;
 }
@@ -66,11 +66,11 @@ RecordingAnalyticManager::resumeGamePlay(const std::string& gamePlayId, const st
 
 RecordingAnalyticManager::Action RecordingAnalyticManager::endGamePlay(const std::string& gamePlayId,
                                                                        const std::string& level, double score,
-                                                                       core::analytic::EndState endState, Payload,
+                                                                       ::core::analytic::EndState endState, Payload,
                                                                        GAEventPtr)
 {
     return note("endGamePlay " + gamePlayId + " " + level + " " + scoreText(score) + " " +
-                core::analytic::toString(endState));
+                ::core::analytic::toString(endState));
 }
 
 RecordingAnalyticManager::Action RecordingAnalyticManager::pageView(const std::string& pageName,
@@ -79,17 +79,17 @@ RecordingAnalyticManager::Action RecordingAnalyticManager::pageView(const std::s
     return note("pageView " + pageName);
 }
 
-RecordingAnalyticManager::Action RecordingAnalyticManager::purchase(std::optional<core::analytic::TransactionInfo>,
-                                                                    std::optional<core::analytic::ItemInfo>,
-                                                                    std::optional<core::analytic::PriceInfo>,
+RecordingAnalyticManager::Action RecordingAnalyticManager::purchase(std::optional<::core::analytic::TransactionInfo>,
+                                                                    std::optional<::core::analytic::ItemInfo>,
+                                                                    std::optional<::core::analytic::PriceInfo>,
                                                                     std::optional<std::string>, Payload, GAEventPtr)
 {
     return note("purchase");
 }
 
 RecordingAnalyticManager::Action RecordingAnalyticManager::purchaseVirtual(
-    std::optional<core::analytic::TransactionInfo>, std::optional<core::analytic::ItemInfo>,
-    std::optional<core::analytic::ItemInfo>, std::optional<std::string>, Payload, GAEventPtr)
+    std::optional<::core::analytic::TransactionInfo>, std::optional<::core::analytic::ItemInfo>,
+    std::optional<::core::analytic::ItemInfo>, std::optional<std::string>, Payload, GAEventPtr)
 {
     return note("purchaseVirtual");
 }
@@ -115,16 +115,17 @@ RecordingAnalyticManager::Action RecordingAnalyticManager::customEvent(const std
 }
 
 RecordingAnalyticManager::Action
-RecordingAnalyticManager::inventoryUpdate(std::optional<core::analytic::ItemInfo>,
-                                          std::optional<core::analytic::InventoryTransactionInfo>, Payload, GAEventPtr)
+RecordingAnalyticManager::inventoryUpdate(std::optional<::core::analytic::ItemInfo>,
+                                          std::optional<::core::analytic::InventoryTransactionInfo>, Payload,
+                                          GAEventPtr)
 {
     return note("inventoryUpdate");
 }
 
-RecordingAnalyticManager::Action RecordingAnalyticManager::userGender(std::optional<core::analytic::Gender> gender,
+RecordingAnalyticManager::Action RecordingAnalyticManager::userGender(std::optional<::core::analytic::Gender> gender,
                                                                       Payload, GAEventPtr)
 {
-    return note("userGender " + (gender ? core::analytic::toString(*gender) : "none"));
+    return note("userGender " + (gender ? ::core::analytic::toString(*gender) : "none"));
 }
 
 RecordingAnalyticManager::Action RecordingAnalyticManager::userDateOfBirth(std::optional<int64_t> dateOfBirth, Payload,
@@ -179,4 +180,4 @@ RecordingAnalyticManager::Action RecordingAnalyticManager::note(std::string call
     return nullptr;
 }
 
-}  // namespace app
+}  // namespace support::app

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace support::gameplay {
+namespace support::game {
 
 // A saved game made for a test. Without a fund given, the fund is the rest of the full fund;
 // with one given, "q" tiles fill the top rows to make 100 tiles, away from the test's words.
@@ -74,4 +74,4 @@ private:
     }
 };
 
-}  // namespace support::gameplay
+}  // namespace support::game

@@ -3,13 +3,13 @@
 #include "game/gameplay/board/BoardEventType.h"
 #include "game/gameplay/board/IBoardView.h"
 #include "platform/display/Sprite.h"
-#include "support/gameplay/GameplayFakeTileView.h"
+#include "support/game/GameplayFakeTileView.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace support::gameplay {
+namespace support::game {
 
 // A board view that draws nothing and writes every call down as one line, such as
 // "highlight 6 6 red". Its display object can be moved to test the stage conversions.
@@ -86,4 +86,4 @@ private:
     const ::game::gameplay::board::BoardData* _data = nullptr;
 };
 
-}  // namespace support::gameplay
+}  // namespace support::game

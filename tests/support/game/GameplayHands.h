@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace support::gameplay {
+namespace support::game {
 
 // What the player's hand does with the rack, whichever rack view the controller drives.
 class GameplayHands {
@@ -17,4 +17,4 @@ public:
     virtual void giveBlanks(const std::string& letter) = 0;
 };
 
-}  // namespace support::gameplay
+}  // namespace support::game

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace support::gameplay {
+namespace support::game {
 
 // A board tile on plain faces that counts the times it was asked to show its plain points.
 class GameplayFakeTileView : public ::game::gameplay::board::TileView {
@@ -36,4 +36,4 @@ private:
     }
 };
 
-}  // namespace support::gameplay
+}  // namespace support::game

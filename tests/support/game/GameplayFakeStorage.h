@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace support::gameplay {
+namespace support::game {
 
 // A store in memory that keeps every value written under each key, in order.
 class GameplayFakeStorage : public ::core::storage::IStorageManager {
@@ -45,4 +45,4 @@ private:
     std::map<std::string, ::core::storage::StorageValue> _data;
 };
 
-}  // namespace support::gameplay
+}  // namespace support::game

@@ -4,12 +4,12 @@
 #include "game/gameplay/board/BoardData.h"
 #include "game/gameplay/intellect/BoardUtility.h"
 #include "game/gameplay/intellect/WordsAI.h"
-#include "support/gameplay/GameplayWorld.h"
+#include "support/game/GameplayWorld.h"
 
 #include <string>
 #include <vector>
 
-namespace support::gameplay {
+namespace support::game {
 
 // Plays the player's side through the controller and the rack view, as a person would: it
 // finds its words with the opponent's search on its own rack, drags the tiles onto the board,
@@ -121,4 +121,4 @@ private:
     double _exchangeChance;
 };
 
-}  // namespace support::gameplay
+}  // namespace support::game

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "support/gameplay/GameplayBot.h"
-#include "support/gameplay/GameplayWorld.h"
+#include "support/game/GameplayBot.h"
+#include "support/game/GameplayWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace support::gameplay {
+namespace support::game {
 
 // Plays whole games through the controller with the bot, checking after every turn that no
 // tile was lost and that every save restores to the same position.
@@ -59,4 +59,4 @@ private:
     int _checkedWrites = 0;
 };
 
-}  // namespace support::gameplay
+}  // namespace support::game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/RecordingAnalyticManager.h"
 #include "core/eventbus/EventBusProxy.h"
 #include "core/localization/LocalizationManager.h"
 #include "game/Random.h"
@@ -12,12 +11,13 @@
 #include "setting/EventBusConstants.h"
 #include "setting/GameConstants.h"
 #include "setting/StorageItemKey.h"
+#include "support/app/RecordingAnalyticManager.h"
 #include "support/game/GameFiles.h"
 #include "support/game/GameRulesWorld.h"
 #include "support/game/GameTestEnvironment.h"
-#include "support/gameplay/GameplayFakeStorage.h"
-#include "support/gameplay/GameplayHands.h"
-#include "support/gameplay/GameplayViewFactory.h"
+#include "support/game/GameplayFakeStorage.h"
+#include "support/game/GameplayHands.h"
+#include "support/game/GameplayViewFactory.h"
 #include "support/sounds/FakeSoundManager.h"
 #include "support/ui/UiFakeContext.h"
 
@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace support::gameplay {
+namespace support::game {
 
 // Everything a gameplay controller needs, headless on manual time: the real bus, the shipped
 // English texts, fakes for the store, sound, analytics and views, and a log of what the
@@ -133,7 +133,8 @@ public:
         otherContext->add<::core::sounds::soundManager::ISoundManager>(
             std::make_shared<support::sounds::FakeSoundManager>());
         otherContext->add<::core::storage::IStorageManager>(otherStorage);
-        otherContext->add<::core::analytic::IAnalyticManager>(std::make_shared<::app::RecordingAnalyticManager>());
+        otherContext->add<::core::analytic::IAnalyticManager>(
+            std::make_shared<::support::app::RecordingAnalyticManager>());
         otherContext->add<::game::gameplay::controller::IGameplayViewFactory>(
             std::make_shared<GameplayViewFactory>(otherBus));
         otherStorage->saveData(setting::StorageItemKey::PROGRESS, text);
@@ -168,7 +169,8 @@ public:
         std::make_shared<::core::localization::LocalizationManager>(nullptr, "base/");
     std::shared_ptr<support::sounds::FakeSoundManager> sound = std::make_shared<support::sounds::FakeSoundManager>();
     std::shared_ptr<GameplayFakeStorage> storage = std::make_shared<GameplayFakeStorage>();
-    std::shared_ptr<::app::RecordingAnalyticManager> analytics = std::make_shared<::app::RecordingAnalyticManager>();
+    std::shared_ptr<::support::app::RecordingAnalyticManager> analytics =
+        std::make_shared<::support::app::RecordingAnalyticManager>();
     std::shared_ptr<GameplayViewFactory> views = std::make_shared<GameplayViewFactory>(bus);
     std::shared_ptr<support::ui::UiFakeContext> context = std::make_shared<support::ui::UiFakeContext>();
     std::unique_ptr<Controller> controller;
@@ -288,4 +290,4 @@ private:
     }
 };
 
-}  // namespace support::gameplay
+}  // namespace support::game

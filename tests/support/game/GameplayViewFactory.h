@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/gameplay/controller/IGameplayViewFactory.h"
-#include "support/gameplay/GameplayRecordingBoardView.h"
-#include "support/gameplay/GameplaySimulatedSymbolsBagView.h"
+#include "support/game/GameplayRecordingBoardView.h"
+#include "support/game/GameplaySimulatedSymbolsBagView.h"
 
 #include <memory>
 
-namespace support::gameplay {
+namespace support::game {
 
 // Hands the controller a recording board view and a simulated rack view, and keeps them for
 // the test.
@@ -39,4 +39,4 @@ private:
     std::shared_ptr<::core::eventbus::IVelEventBus> _bus;
 };
 
-}  // namespace support::gameplay
+}  // namespace support::game
