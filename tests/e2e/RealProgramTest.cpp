@@ -183,3 +183,23 @@ TEST(RealProgramTest, ALockFileThatCannotBeTakenInAWritableFolderRefusesTheStart
         EXPECT_EQ(linesWith(said, "cannot open a window"), 0) << said;
     }
 }
+
+TEST(RealProgramTest, AStorageFolderThatIsAFileSaysOnceThatProgressWillNotBeKeptAndTheGamePlays)
+{
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    TempFolder outputs, around;
+    const fs::path storage = around.path() / "tavvix";
+    std::ofstream(storage) << "not a folder";
+
+    auto environment = gameEnvironment(display.name(), storage);
+    environment["TAVVIX_TRACE"] = "1";
+    GameProcess game(environment, outputs.path());
+    ASSERT_TRUE(game.waitForOutput("--- Game is starting now ---", PATIENCE)) << game.stderrText();
+    EXPECT_EQ(game.terminate(PATIENCE), 0) << game.stderrText();
+    const std::string said = game.stderrText();
+    EXPECT_EQ(linesWith(said, "Progress will not be kept: "), 1) << said;
+    EXPECT_EQ(linesWith(said, storage.string()), 1) << said;
+    EXPECT_EQ(linesWith(said, "FATAL"), 0) << said;
+    EXPECT_TRUE(fs::is_regular_file(storage));
+}
