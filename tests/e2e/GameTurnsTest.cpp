@@ -12,6 +12,7 @@
 #include "ui/guimanager/fsm/state/ShowGameEndGUIManagerState.h"
 #include "ui/panel/dialog/DialogPanel.h"
 #include "ui/panel/gamepanel/GamePanel.h"
+#include "ui/panel/gamepanel/GameScreenLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ using game::gameplay::controller::GameEndType;
 using nlohmann::json;
 using support::screens::HeadlessScreens;
 using ui::guimanager::event::PanelNames;
+using Layout = ui::panel::gamepanel::GameScreenLayout;
 using namespace ui::guimanager::fsm::state;
 
 const auto& WORDS = HeadlessScreens::SMALL_WORDS;
@@ -72,7 +74,7 @@ protected:
     bool optionsOn() const
     {
         auto* options = dynamic_cast<core::ui::guiSystem::button::UIButton*>(
-            screens->element(PanelNames::PANEL_GAME, "btn_options"));
+            screens->element(PanelNames::PANEL_GAME, Layout::BTN_OPTIONS));
         return options && options->enabled();
     }
     const std::string& lastMessage() const { return screens->world.messages.back().text; }
@@ -105,7 +107,7 @@ TEST_F(GameTurnsTest, ARejectedMoveShowsItsTextWithOkAndPlayGoesOn)
     EXPECT_EQ(screens->state(), GameplayGUIManagerState::NAME);
     screens->advance(HeadlessScreens::FADE_MS);
     EXPECT_TRUE(screens->open(PanelNames::PANEL_DIALOG).empty());
-    ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, "btn_recall"));
+    ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, Layout::BTN_RECALL));
     screens->advance(500);
 
     // "x" and "e" of this rack spell no word of the list.
@@ -113,7 +115,7 @@ TEST_F(GameTurnsTest, ARejectedMoveShowsItsTextWithOkAndPlayGoesOn)
     ASSERT_EQ(rack[0] + rack[1], "xe");
     screens->placeTile(0, 6, 6);
     screens->placeTile(1, 6, 7);
-    ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, "btn_submit"));
+    ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, Layout::BTN_SUBMIT));
     EXPECT_EQ(lastMessage(), "Incorrect word: xe");
     ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_DIALOG, "ok"));
     EXPECT_EQ(screens->state(), GameplayGUIManagerState::NAME);
@@ -126,7 +128,7 @@ TEST_F(GameTurnsTest, ThePassQuestionLeadsToTheThinkingNoteOnlyOnYes)
     ASSERT_TRUE(screens->settle());
     screens->advance(500);
 
-    ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, "btn_submit"));
+    ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, Layout::BTN_SUBMIT));
     EXPECT_EQ(lastMessage(), "Are you sure you want to pass?");
     size_t mark = screens->world.log.size();
     ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_DIALOG, "no"));
@@ -134,7 +136,7 @@ TEST_F(GameTurnsTest, ThePassQuestionLeadsToTheThinkingNoteOnlyOnYes)
     EXPECT_EQ(logSince(mark), std::vector<std::string>{"closed no"});
     EXPECT_EQ(screens->state(), GameplayGUIManagerState::NAME);
 
-    ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, "btn_submit"));
+    ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, Layout::BTN_SUBMIT));
     mark = screens->world.log.size();
     ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_DIALOG, "yes"));
     EXPECT_EQ(lastMessage(), "Bob is thinking...");
@@ -201,11 +203,11 @@ TEST_F(GameTurnsTest, EveryEndingOpensTheEndScreenAfterTheNoteCloses)
         screens->resumeChanged([&](json& saved) { nearTheEnd(saved, c.rack, c.difficulty); });
         ASSERT_EQ(screens->controller().fundLength(), 0);
         if (c.pass) {
-            ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, "btn_submit"));
+            ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, Layout::BTN_SUBMIT));
             ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_DIALOG, "yes"));
         } else {
             screens->placeTile(0, 6, 7);
-            ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, "btn_submit"));
+            ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, Layout::BTN_SUBMIT));
         }
         EXPECT_NO_THROW(screens->advance(6000));
         ASSERT_EQ(screens->world.ends.size(), 1u);
@@ -222,10 +224,10 @@ TEST_F(GameTurnsTest, EveryEndingOpensTheEndScreenAfterTheNoteCloses)
         ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_INTRO, "easy"));
         screens->advance(HeadlessScreens::FADE_MS);
         auto* wordList = dynamic_cast<core::ui::guiSystem::button::UIButton*>(
-            screens->element(PanelNames::PANEL_GAME, "btn_wordlist"));
+            screens->element(PanelNames::PANEL_GAME, Layout::BTN_WORDLIST));
         EXPECT_TRUE(wordList->enabled());
         EXPECT_TRUE(optionsOn());
-        EXPECT_DOUBLE_EQ(screens->element(PanelNames::PANEL_GAME, "user_subscore_board")->x(),
+        EXPECT_DOUBLE_EQ(screens->element(PanelNames::PANEL_GAME, Layout::USER_SUBSCORE_BOARD)->x(),
                          ui::panel::gamepanel::GamePanel::TAB_OUT_X);
     }
 }
@@ -242,10 +244,10 @@ TEST_F(GameTurnsTest, OptionsStaysOffWhileATurnIsPending)
     EXPECT_GT(pending, 2000) << "the word, the note, the step and the reply";
     EXPECT_TRUE(optionsOn());
 
-    ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, "btn_exchange"));
+    ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, Layout::BTN_EXCHANGE));
     screens->advance(300);
     screens->tapSlot(0);
-    ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, "btn_submit"));
+    ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, Layout::BTN_SUBMIT));
     for (pending = 0; screens->world.locked && pending < 20000; pending += 50) {
         EXPECT_FALSE(optionsOn()) << "exchange, at " << pending << " ms";
         screens->advance(50);
@@ -275,10 +277,10 @@ TEST_F(GameTurnsTest, ARestartDuringAPendingTurnLeavesTheNewGameUntouched)
             ASSERT_TRUE(screens->playTwoLetterWord(6, 6));
             ASSERT_TRUE(screens->settle());
             screens->advance(500);
-            ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, "btn_exchange"));
+            ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, Layout::BTN_EXCHANGE));
             screens->advance(300);
             screens->tapSlot(0);
-            ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, "btn_submit"));
+            ASSERT_TRUE(screens->tapButton(PanelNames::PANEL_GAME, Layout::BTN_SUBMIT));
         } else {
             ASSERT_TRUE(screens->playTwoLetterWord(6, 6));
         }

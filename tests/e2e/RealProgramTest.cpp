@@ -48,6 +48,23 @@ GameProcess::Environment gameEnvironment(const std::string& display, const fs::p
     return environment;
 }
 
+// The game tree with one file's bytes replaced.
+void damagedCopy(const fs::path& game, const std::string& file, const std::string& text)
+{
+    fs::copy(TAVVIX_GAME_DIR, game, fs::copy_options::recursive);
+    std::ofstream(game / file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// stderr without the system libraries' own lines (no sound card, no runtime folder).
+std::vector<std::string> gameLines(const std::string& stderrText)
+{
+    std::istringstream err(stderrText);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(err, line);)
+        if (line.rfind("ALSA lib ", 0) != 0 && line.find("XDG_RUNTIME_DIR") == std::string::npos) lines.push_back(line);
+    return lines;
+}
+
 }  // namespace
 
 TEST(RealProgramTest, ASecondCopyExitsAndLeavesTheFirstCopysFilesAlone)
@@ -114,19 +131,35 @@ TEST(RealProgramTest, ADamagedLayoutOrLocaleEndsTheStartWithStatusOneAndOneLine)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         TempFolder game, storage, outputs;
-        fs::copy(TAVVIX_GAME_DIR, game.path(), fs::copy_options::recursive);
-        std::ofstream(game.path() / c.file, std::ios::trunc) << c.text;
+        damagedCopy(game.path(), c.file, c.text);
         GameProcess process(gameEnvironment(display.name(), storage.path()), outputs.path(), game.path());
         EXPECT_EQ(process.waitForExit(PATIENCE), 1);
-        std::istringstream err(process.stderrText());
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(err, line);)
-            if (line.rfind("ALSA lib ", 0) != 0 && line.find("XDG_RUNTIME_DIR") == std::string::npos)
-                lines.push_back(line);
+        const auto lines = gameLines(process.stderrText());
         ASSERT_EQ(lines.size(), 1u) << process.stderrText();
         EXPECT_EQ(lines[0].rfind("FATAL ERROR start-up (game): ", 0), 0u) << lines[0];
         EXPECT_NE(lines[0].find(c.named), std::string::npos) << lines[0];
     }
+}
+
+// A report of the services is one line on stderr that names the file; its call stack goes to
+// the log.
+TEST(RealProgramTest, APictureThatDoesNotDecodeIsOneLineNamingItWithTheStackInTheLog)
+{
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    TempFolder game, storage, outputs;
+    const std::string picture = "assetsPlatformSpecific/textures/1x/gameAtlas0.png";
+    damagedCopy(game.path(), picture, "\x89PNG\r\n\x1a\nnot a picture");
+    GameProcess process(gameEnvironment(display.name(), storage.path()), outputs.path(), game.path());
+    EXPECT_EQ(process.waitForExit(PATIENCE), 1);
+    const auto lines = gameLines(process.stderrText());
+    ASSERT_EQ(lines.size(), 2u) << process.stderrText();
+    EXPECT_EQ(lines[0].rfind("ErrorLog: ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("FATAL ERROR start-up (action): ", 0), 0u) << lines[1];
+    for (const auto& line : lines) EXPECT_NE(line.find(picture), std::string::npos) << line;
+    std::ifstream log(storage.path() / "tavvix.log");
+    const std::string logText{std::istreambuf_iterator<char>(log), {}};
+    EXPECT_NE(logText.find("\tat "), std::string::npos) << "the call stack is in the log";
 }
 
 namespace {

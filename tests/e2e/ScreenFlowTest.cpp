@@ -97,7 +97,11 @@ TEST_F(ScreenFlowTest, ASavedGameIsOfferedAfterARebuildAndResumedAsItWas)
     EXPECT_TRUE(introShows("yes"));
     EXPECT_TRUE(introShows("no"));
     EXPECT_FALSE(introShows("ok"));
+    const auto no = screens.element(PanelNames::PANEL_INTRO, "no")->getBounds(screens.stage.get());
     ASSERT_TRUE(screens.tapButton(PanelNames::PANEL_INTRO, "yes"));
+    // The intro fades out still touchable, but its answer is given: No changes nothing now.
+    screens.tap(no.x + no.width / 2, no.y + no.height / 2);
+    EXPECT_FALSE(introShows("hard"));
     EXPECT_EQ(screens.state(), GameplayGUIManagerState::NAME);
     EXPECT_FALSE(screens.controller().reseted());
     EXPECT_EQ(screens.controller().difficulty(), 1);

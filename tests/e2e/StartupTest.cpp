@@ -566,8 +566,9 @@ TEST(StartupTest, TheProgressScreenIsDrawnAboveTheGpuLayerWhileLoading)
     rig.stepFrames(3);
     auto& target = view->gpuLayer()->target();
     ASSERT_TRUE(target.savePng(TAVVIX_BINARY_DIR "/startup-progress.png"));
-    // The logo's tiles are ivory, far from the night-blue background around them.
-    const int logoRow = int(1280 * ApplicationPreloaderView::LOGO_TOP) + 20;
+    // The logo's tiles are ivory, far from the night-blue background around them; the row
+    // crosses the tiles' middle, below the clear top of the logo's picture.
+    const int logoRow = int(1280 * ApplicationPreloaderView::LOGO_TOP) + 50;
     int ivory = 0;
     for (int x = 0; x < 720; ++x) ivory += ((target.pixel(x, logoRow) >> 16) & 0xFF) > 200;
     EXPECT_GT(ivory, 100);

@@ -8,13 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-using core::ui::guiSystem::Control;
 using tools::screensheet::LayoutRig;
 
 namespace {
@@ -86,6 +87,42 @@ TEST_P(GameLayoutsTest, MeasuredElementsSpanTheirLaidOutSize)
         const auto& control = trees[m.layout].at(m.name);
         EXPECT_NEAR(control->width(), m.width * scale, 1.5) << m.layout << " " << m.name;
         EXPECT_NEAR(control->height(), m.height * scale, 1.5) << m.layout << " " << m.name;
+    }
+}
+
+// What the start-up refuses: an element missing, of another kind, or outside the area the
+// screen takes it from; the message names the file and the element.
+TEST(GameLayoutsCheckTest, ALayoutTheScreenCannotUseIsRefusedNamingFileAndElement)
+{
+    using Tree = core::ui::guiSystem::IGuiBuilder::ControlTree;
+    LayoutRig rig(TAVVIX_GAME_DIR, 1);
+    const struct {
+        std::string layout;
+        std::function<void(Tree&)> edit;
+        std::string message;
+    } cases[] = {
+        {"IntroPanel", [](Tree& t) { t.erase("hard"); }, "IntroPanel.xml has no element 'hard' (a button)"},
+        {"IntroPanel", [](Tree& t) { t["easy"] = t.at("back"); }, "IntroPanel.xml has 'easy' as a group, not a button"},
+        {"GamePanel", [](Tree& t) { t["blank_selection"] = t.at("grid_container"); },
+         "GamePanel.xml has 'btn_close_selector' outside 'blank_selection'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto& layouts = app::GameLayouts::all();
+        const auto layout = std::find_if(layouts.begin(), layouts.end(), [&](const auto& each) {
+            return std::filesystem::path(each.file).stem() == c.layout;
+        });
+        ASSERT_NE(layout, layouts.end());
+        auto screen = std::make_shared<platform::display::Sprite>();
+        Tree tree = rig.build(c.layout, *screen);
+        ASSERT_NO_THROW(app::GameLayouts::checkTree(*layout, tree));
+        c.edit(tree);
+        try {
+            app::GameLayouts::checkTree(*layout, tree);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
     }
 }
 

@@ -100,8 +100,9 @@ void EventDispatcher::dispatchAlong(Event& event, const std::vector<EventDispatc
 {
     if (chain.empty()) return;
     event._target = chain.front();
-    for (auto* dispatcher : chain) {
-        dispatcher->invoke(event);
+    for (size_t i = 0; i < chain.size(); ++i) {
+        event._eventPhase = i == 0 ? EventPhase::AT_TARGET : EventPhase::BUBBLING_PHASE;
+        chain[i]->invoke(event);
         if (event.stopsPropagation()) break;
     }
 }

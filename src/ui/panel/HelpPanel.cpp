@@ -15,6 +15,7 @@
 #include "setting/PlatformSpecificUIConstants.h"
 #include "setting/TextConstants.h"
 #include "ui/guimanager/event/GuiEvent.h"
+#include "ui/panel/gamepanel/GameScreenLayout.h"
 
 #include <cmath>
 
@@ -27,12 +28,10 @@ using platform::display::DisplayObject;
 using setting::AssetsHelper;
 using setting::TextConstants;
 
+using Layout = gamepanel::GameScreenLayout;
+
 const std::string FADING_CONTAINER = "fading_container";
-const std::string BAG_CONTAINER = "bag_container";
-const std::string USER_SCORE_BOARD = "user_score_board";
-const std::string USER_SUBSCORE_BOARD = "user_subscore_board";
-const std::string OPPONENT_SCORE_BOARD = "opponent_score_board";
-const std::string BAG_ICON = "bag_icon";
+// The example numbers of the pictured game screen.
 const std::string ZERO = "0";
 const std::string UNSUBMITTED = "11";
 const std::string FUND = "88";
@@ -67,21 +66,15 @@ const std::vector<PageText>& pageTexts(int page)
 
 // The pictured buttons and their labels; the word list's box is sized from Submit.
 struct PicturedButton {
-    const char* name;
+    const std::string& name;
     const std::string& key;
-    const char* sizedFrom;
+    const std::string& sizedFrom;
 };
 
-const PicturedButton PICTURED_BUTTONS[] = {{"btn_exchange", TextConstants::EXCHANGE, "btn_exchange"},
-                                           {"btn_submit", TextConstants::SUBMIT, "btn_submit"},
-                                           {"btn_recall", TextConstants::RECALL, "btn_recall"},
-                                           {"btn_wordlist", TextConstants::WORD_LIST, "btn_submit"}};
-
-// The example numbers' boxes and places, as shares of their boards.
-constexpr double SCORE_WIDTH = 0.42, SCORE_HEIGHT = 0.5, SCORE_Y = 0.5;
-constexpr double USER_SCORE_X = 0.55, OPPONENT_SCORE_X = 0.03;
-constexpr double UNSUBMITTED_WIDTH = 0.9, UNSUBMITTED_X = 4, UNSUBMITTED_Y = 8;  // the place in design units
-constexpr double FUND_WIDTH = 0.9, FUND_HEIGHT = 0.6, FUND_X = 0.06, FUND_Y = 0.45;
+const PicturedButton PICTURED_BUTTONS[] = {{Layout::BTN_EXCHANGE, TextConstants::EXCHANGE, Layout::BTN_EXCHANGE},
+                                           {Layout::BTN_SUBMIT, TextConstants::SUBMIT, Layout::BTN_SUBMIT},
+                                           {Layout::BTN_RECALL, TextConstants::RECALL, Layout::BTN_RECALL},
+                                           {Layout::BTN_WORDLIST, TextConstants::WORD_LIST, Layout::BTN_SUBMIT}};
 
 std::shared_ptr<VelTextField> makeText(double width, double height, const std::string& value, const std::string& font,
                                        double size)
@@ -155,11 +148,11 @@ void HelpPanel::showPage()
 void HelpPanel::fillGameScreen()
 {
     const double s = scaleFactor();
-    const auto rack = _tree.find(BAG_CONTAINER);
+    const auto rack = _tree.find(Layout::BAG_CONTAINER);
     for (size_t i = 0; rack != _tree.end() && i < EXAMPLE_RACK.size(); ++i) {
         auto tile = std::make_shared<game::gameplay::bag::SymbolView>(_tm, std::string(1, EXAMPLE_RACK[i]), s);
         const double pitch = tile->faceWidth() + setting::PlatformSpecificUIConstants::UI_BAG_TILE_GAP * s;
-        tile->setPosition(RACK_X * s + static_cast<double>(i) * pitch, RACK_Y * s);
+        tile->setPosition(Layout::BAG_X * s + static_cast<double>(i) * pitch, Layout::BAG_Y * s);
         tile->setTouchable(false);
         rack->second->addChild(tile);
         _bag.push_back(std::move(tile));
@@ -174,8 +167,8 @@ void HelpPanel::addButtonLabels()
         const auto button = buttonIn(_tree, entry.name);
         const auto sizing = buttonIn(_tree, entry.sizedFrom);
         if (!button || !sizing) continue;
-        const double width = sizing->width() - BUTTON_LABEL_MARGIN, height = sizing->height() / 2;
-        auto label = makeText(width, height, text(entry.key), AssetsHelper::FONT_BIG_BLUE, BUTTON_LABEL_FONT_SIZE);
+        const double width = sizing->width() - Layout::LABEL_MARGIN, height = sizing->height() * Layout::LABEL_HEIGHT;
+        auto label = makeText(width, height, text(entry.key), AssetsHelper::FONT_BIG_BLUE, Layout::LABEL_FONT_SIZE);
         label->setY(sizing->height() - height);
         button->button()->contents()->addChild(label);
         button->setTouchable(false);
@@ -194,30 +187,30 @@ void HelpPanel::addNumbers()
         if (auto* container = dynamic_cast<platform::display::DisplayObjectContainer*>(into))
             container->addChild(field);
     };
-    auto* user = board(USER_SCORE_BOARD);
-    auto* subscore = board(USER_SUBSCORE_BOARD);
-    auto* opponent = board(OPPONENT_SCORE_BOARD);
-    auto* fund = board(BAG_ICON);
+    auto* user = board(Layout::USER_SCORE_BOARD);
+    auto* subscore = board(Layout::USER_SUBSCORE_BOARD);
+    auto* opponent = board(Layout::OPPONENT_SCORE_BOARD);
+    auto* fund = board(Layout::BAG_ICON);
     if (user)
         place(user,
-              makeText(user->width() * SCORE_WIDTH, user->height() * SCORE_HEIGHT, ZERO,
-                       AssetsHelper::FONT_BIG_WHITE_BOLD, NUMBER_FONT_SIZE),
-              user->width() * USER_SCORE_X, user->height() * SCORE_Y);
+              makeText(user->width() * Layout::SCORE_WIDTH, user->height() * Layout::SCORE_HEIGHT, ZERO,
+                       AssetsHelper::FONT_BIG_WHITE_BOLD, Layout::SCORE_FONT_SIZE),
+              user->width() * Layout::USER_TEXT_X, user->height() * Layout::SCORE_Y);
     if (subscore && user)
         place(subscore,
-              makeText(subscore->width() * UNSUBMITTED_WIDTH, user->height() * SCORE_HEIGHT, UNSUBMITTED,
-                       AssetsHelper::FONT_BIG_WHITE_BOLD, NUMBER_FONT_SIZE),
-              UNSUBMITTED_X * s, UNSUBMITTED_Y * s);
+              makeText(subscore->width() * Layout::TAB_TEXT_WIDTH, user->height() * Layout::SCORE_HEIGHT, UNSUBMITTED,
+                       AssetsHelper::FONT_BIG_WHITE_BOLD, Layout::SCORE_FONT_SIZE),
+              Layout::TAB_TEXT_X * s, Layout::HELP_TAB_TEXT_Y * s);
     if (opponent)
         place(opponent,
-              makeText(opponent->width() * SCORE_WIDTH, opponent->height() * SCORE_HEIGHT, ZERO,
-                       AssetsHelper::FONT_BIG_WHITE_BOLD, NUMBER_FONT_SIZE),
-              opponent->width() * OPPONENT_SCORE_X, opponent->height() * SCORE_Y);
+              makeText(opponent->width() * Layout::SCORE_WIDTH, opponent->height() * Layout::SCORE_HEIGHT, ZERO,
+                       AssetsHelper::FONT_BIG_WHITE_BOLD, Layout::SCORE_FONT_SIZE),
+              opponent->width() * Layout::OPPONENT_TEXT_X, opponent->height() * Layout::SCORE_Y);
     if (fund)
         place(fund,
-              makeText(fund->width() * FUND_WIDTH, fund->height() * FUND_HEIGHT, FUND, AssetsHelper::FONT_SMALL_WHITE,
-                       FUND_FONT_SIZE),
-              std::trunc(fund->width() * FUND_X), std::trunc(fund->height() * FUND_Y));
+              makeText(fund->width() * Layout::FUND_WIDTH, fund->height() * Layout::FUND_HEIGHT, FUND,
+                       AssetsHelper::FONT_SMALL_WHITE, Layout::FUND_FONT_SIZE),
+              std::trunc(fund->width() * Layout::HELP_FUND_X), std::trunc(fund->height() * Layout::HELP_FUND_Y));
 }
 
 void HelpPanel::addPageTexts()

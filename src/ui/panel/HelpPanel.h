@@ -29,11 +29,6 @@ public:
     static constexpr double DIMMED_TILE_ALPHA = 0.7;  // the first three example tiles on page 1
     static constexpr int DIMMED_TILES = 3;
     static inline const std::string EXAMPLE_RACK = "WNIDAS";
-    static constexpr double RACK_X = 5, RACK_Y = 4;
-    static constexpr double BUTTON_LABEL_FONT_SIZE = 25;
-    static constexpr double BUTTON_LABEL_MARGIN = 2;  // the label's box is this much narrower than its button
-    static constexpr double NUMBER_FONT_SIZE = 70;
-    static constexpr double FUND_FONT_SIZE = 30;
     static constexpr double TAP_FONT_SIZE = 30;
     static constexpr double TAP_WIDTH = 300, TAP_HEIGHT = 100;
     static constexpr double PICTURE_TEXT_FONT_SIZE = 30;  // pages 1 and 2

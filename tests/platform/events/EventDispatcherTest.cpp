@@ -130,16 +130,22 @@ TEST(EventDispatcherTest, BubblingFollowsTheChainFixedAtDispatch)
     mid.parent = &root;
     for (Node* n : {&leaf, &mid, &root, &other}) n->addEventListener("ping", n, &Node::onPing);
     std::vector<EventDispatcher*> targets, currents;
+    std::vector<EventPhase> phases;
     leaf.addEventListener("ping", [&](Event& e) {
         mid.parent = &other;  // re-parenting mid-dispatch does not change this dispatch
         targets.push_back(e.target());
+        phases.push_back(e.eventPhase());
     });
-    root.addEventListener("ping", [&](Event& e) { currents.push_back(e.currentTarget()); });
+    root.addEventListener("ping", [&](Event& e) {
+        currents.push_back(e.currentTarget());
+        phases.push_back(e.eventPhase());
+    });
 
     leaf.dispatchEventWith("ping", true);
     EXPECT_EQ(log, (std::vector<std::string>{"leaf", "mid", "root"}));
     EXPECT_EQ(targets, (std::vector<EventDispatcher*>{&leaf}));
     EXPECT_EQ(currents, (std::vector<EventDispatcher*>{&root}));
+    EXPECT_EQ(phases, (std::vector<EventPhase>{EventPhase::AT_TARGET, EventPhase::BUBBLING_PHASE}));
 
     log.clear();
     leaf.dispatchEventWith("ping", false);
@@ -209,6 +215,9 @@ TEST(EventPoolTest, GivesBackClearedEventsAndReusesThem)
     std::weak_ptr<int> watch = data;
     auto event = pool.take("a", true, data);
     data.reset();
+    Node parent("parent"), child("child");
+    child.parent = &parent;
+    child.dispatchEvent(*event);  // leaves it in the bubbling phase
     EXPECT_EQ(event->type(), "a");
     EXPECT_TRUE(event->bubbles());
     event->stopPropagation();
@@ -223,6 +232,7 @@ TEST(EventPoolTest, GivesBackClearedEventsAndReusesThem)
     EXPECT_EQ(again->type(), "b");
     EXPECT_FALSE(again->bubbles());
     EXPECT_FALSE(again->stopsPropagation());
+    EXPECT_EQ(again->eventPhase(), EventPhase::AT_TARGET);
     EXPECT_FALSE(again->data().has_value());
     EXPECT_EQ(pool.size(), 0u);
 

@@ -170,6 +170,11 @@ TEST_F(OptionsPanelTest, RestartNoGoesOnAndYesReportsTheQuitThenRestartsWithoutR
     EXPECT_TRUE(screens.open(PanelNames::PANEL_ARE_YOU_SURE_QUIT).empty());
     EXPECT_TRUE(screens.analyticsLines("endGamePlay").empty());
 
+    // A score of the player's own, so that the quit reports it and not a zero.
+    ASSERT_TRUE(screens.playTwoLetterWord(6, 6));
+    ASSERT_TRUE(screens.settle());
+    screens.advance(500);
+    ASSERT_GT(screens.controller().userScore(), 0);
     const auto saved = screens.world.stored();
     ASSERT_TRUE(saved.has_value());
     toConfirmation();

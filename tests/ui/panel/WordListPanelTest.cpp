@@ -113,6 +113,24 @@ TEST_F(WordListPanelTest, OpensEmptyWithTheRacksLettersAsTheyAre)
     EXPECT_EQ(withBlank->mask(), "B");
 }
 
+TEST_F(WordListPanelTest, EachOpeningShowsTheRackAsItIsThen)
+{
+    const auto shown = [](const WordListPanel& list) {
+        std::vector<std::string> symbols;
+        for (const auto& tile : list.rack()) symbols.push_back(tile->symbol());
+        return symbols;
+    };
+    const auto before = screens.controller().bag().symbols();
+    EXPECT_EQ(shown(*openList()), before);
+    screens.world.bus->dispatchBusEventWith(GuiEvent::GUI_WORD_LIST_CLOSED, {}, setting::EventBusConstants::TOPIC_GUI);
+    screens.advance(300);
+    ASSERT_TRUE(screens.playTwoLetterWord(6, 6));
+    ASSERT_TRUE(screens.settle());
+    screens.advance(500);
+    ASSERT_NE(screens.controller().bag().symbols(), before);
+    EXPECT_EQ(shown(*openList()), screens.controller().bag().symbols());
+}
+
 TEST_F(WordListPanelTest, TilesKeysBackspaceAndTypingBuildAnUpperCaseMaskOfAtMost13)
 {
     const auto list = openList();

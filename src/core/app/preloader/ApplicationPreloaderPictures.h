@@ -4,8 +4,9 @@
 
 namespace core::app::preloader {
 
-// The four pictures of the progress screen, drawn by the program itself so that the screen
-// shows before any file has loaded. All but the tile are drawn at twice the design size.
+// The four pictures of the progress screen, decoded from the PNGs compiled into the program
+// (ApplicationPreloaderArt.h), so that the screen shows before any file has loaded. All but
+// the tile are drawn at twice the design size.
 class ApplicationPreloaderPictures {
 public:
     static platform::textures::BitmapData backgroundTile();

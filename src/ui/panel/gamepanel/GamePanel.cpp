@@ -22,6 +22,7 @@
 #include "setting/TextConstants.h"
 #include "ui/adrequester/IAdRequester.h"
 #include "ui/guimanager/event/GuiEvent.h"
+#include "ui/panel/gamepanel/GameScreenLayout.h"
 #include "ui/panel/gamepanel/KeyboardUI.h"
 #include "ui/panel/gamepanel/KeyboardUIEvent.h"
 
@@ -35,21 +36,9 @@ using platform::events::Event;
 using setting::AssetsHelper;
 using setting::EventBusConstants;
 using setting::TextConstants;
+using Layout = GameScreenLayout;
 
-const std::string USER_SCORE_BOARD = "user_score_board";
-const std::string OPPONENT_SCORE_BOARD = "opponent_score_board";
-const std::string USER_SUBSCORE_BOARD = "user_subscore_board";
-const std::string BTN_OPTIONS = "btn_options";
-const std::string GRID_CONTAINER = "grid_container";
-const std::string BAG_CONTAINER = "bag_container";
-const std::string BTN_EXCHANGE = "btn_exchange";
-const std::string BTN_SUBMIT = "btn_submit";
-const std::string BTN_RECALL = "btn_recall";
-const std::string BTN_WORDLIST = "btn_wordlist";
-const std::string BAG_EXCHANGE_CONTAINER = "bag_exchange_container";
-const std::string BAG_ICON = "bag_icon";
-const std::string BLANK_SELECTION = "blank_selection";
-
+// The texts the screen makes, by name.
 const std::string LABEL_SUFFIX = "_label";
 const std::string USER_SCORE = "user_score";
 const std::string USER_SCORE_NAME = "user_score_name";
@@ -59,23 +48,9 @@ const std::string OPPONENT_SCORE_NAME = "opponent_score_name";
 const std::string FUND = "fund";
 const std::string ZERO = "0";
 
-// Shares of the score boards where the score texts sit.
-constexpr double SCORE_WIDTH = 0.42;
-constexpr double SCORE_HEIGHT = 0.5;
+// Shares of the score boards where the names sit.
 constexpr double NAME_HEIGHT = 0.4;
-constexpr double USER_TEXT_X = 0.55;
-constexpr double OPPONENT_TEXT_X = 0.03;
 constexpr double NAME_Y = 0.07;
-constexpr double SCORE_Y = 0.5;
-constexpr double TAB_TEXT_WIDTH = 0.9;
-constexpr double TAB_TEXT_X = 4;
-constexpr double TAB_TEXT_Y = 12;
-constexpr double FUND_WIDTH = 0.9;
-constexpr double FUND_HEIGHT = 0.6;
-constexpr double FUND_X = 0.5;
-constexpr double FUND_Y = 0.75;
-constexpr double LABEL_HEIGHT = 0.5;
-constexpr double LABEL_MARGIN = 2;
 
 }  // namespace
 
@@ -143,61 +118,64 @@ void GamePanel::initializeViewElements()
         const auto it = _tree.find(name);
         return it == _tree.end() ? nullptr : it->second;
     };
-    if (auto grid = container(GRID_CONTAINER)) grid->addChild(_gamePlay->board().view());
+    if (auto grid = container(Layout::GRID_CONTAINER)) grid->addChild(_gamePlay->board().view());
     _bagView = _gamePlay->bag().view();
-    if (auto bag = container(BAG_CONTAINER)) {
+    if (auto bag = container(Layout::BAG_CONTAINER)) {
         const auto rack = _bagView->display();
-        rack->setPosition(BAG_X * s, BAG_Y * s);
+        rack->setPosition(Layout::BAG_X * s, Layout::BAG_Y * s);
         bag->addChild(rack);
     }
 
-    if (auto exchange = buttonIn(_tree, BTN_EXCHANGE))
+    if (auto exchange = buttonIn(_tree, Layout::BTN_EXCHANGE))
         exchange->addEventListener(Event::TRIGGERED, this, &GamePanel::handlePressExchange);
-    makeLabel(BTN_EXCHANGE, TextConstants::EXCHANGE);
-    setPressHandler(BTN_SUBMIT, _submitHandler, &GamePanel::handlePressSubmitWord);
-    makeLabel(BTN_SUBMIT, TextConstants::SUBMIT);
-    setPressHandler(BTN_RECALL, _recallHandler, &GamePanel::handlePressRecallFromBoardToBag);
-    makeLabel(BTN_RECALL, TextConstants::RECALL);
-    if (auto wordList = buttonIn(_tree, BTN_WORDLIST))
+    makeLabel(Layout::BTN_EXCHANGE, TextConstants::EXCHANGE);
+    setPressHandler(Layout::BTN_SUBMIT, _submitHandler, &GamePanel::handlePressSubmitWord);
+    makeLabel(Layout::BTN_SUBMIT, TextConstants::SUBMIT);
+    setPressHandler(Layout::BTN_RECALL, _recallHandler, &GamePanel::handlePressRecallFromBoardToBag);
+    makeLabel(Layout::BTN_RECALL, TextConstants::RECALL);
+    if (auto wordList = buttonIn(_tree, Layout::BTN_WORDLIST))
         wordList->addEventListener(Event::TRIGGERED, this, &GamePanel::handlePressWordList);
-    if (auto options = buttonIn(_tree, BTN_OPTIONS))
+    if (auto options = buttonIn(_tree, Layout::BTN_OPTIONS))
         options->addEventListener(Event::TRIGGERED, this, &GamePanel::handlePressOptions);
-    makeLabel(BTN_WORDLIST, TextConstants::WORD_LIST);
+    makeLabel(Layout::BTN_WORDLIST, TextConstants::WORD_LIST);
 
-    const auto userBoard = container(USER_SCORE_BOARD);
-    const auto opponentBoard = container(OPPONENT_SCORE_BOARD);
-    const auto tab = container(USER_SUBSCORE_BOARD);
+    const auto userBoard = container(Layout::USER_SCORE_BOARD);
+    const auto opponentBoard = container(Layout::OPPONENT_SCORE_BOARD);
+    const auto tab = container(Layout::USER_SUBSCORE_BOARD);
     const double userW = userBoard ? userBoard->width() : 0, userH = userBoard ? userBoard->height() : 0;
     const double opponentW = opponentBoard ? opponentBoard->width() : 0;
     const double opponentH = opponentBoard ? opponentBoard->height() : 0;
-    makeText(USER_SCORE, USER_SCORE_BOARD, userW * SCORE_WIDTH, userH * SCORE_HEIGHT,
-             std::to_string(_gamePlay->userScore()), AssetsHelper::FONT_BIG_WHITE_BOLD_STROKE, userW * USER_TEXT_X,
-             userH * SCORE_Y);
-    makeText(USER_SCORE_NAME, USER_SCORE_BOARD, userW * SCORE_WIDTH, userH * NAME_HEIGHT,
-             text(TextConstants::USER_NAME), AssetsHelper::FONT_BIG_WHITE_BOLD, userW * USER_TEXT_X, userH * NAME_Y);
-    makeText(USER_UNSUBMITTED_SCORE, USER_SUBSCORE_BOARD, (tab ? tab->width() : 0) * TAB_TEXT_WIDTH,
-             userH * SCORE_HEIGHT, ZERO, AssetsHelper::FONT_BIG_WHITE_BOLD_STROKE, TAB_TEXT_X * s, TAB_TEXT_Y * s);
-    makeText(OPPONENT_SCORE, OPPONENT_SCORE_BOARD, opponentW * SCORE_WIDTH, opponentH * SCORE_HEIGHT,
-             std::to_string(_gamePlay->opponentScore()), AssetsHelper::FONT_BIG_WHITE_BOLD_STROKE,
-             opponentW * OPPONENT_TEXT_X, opponentH * SCORE_Y);
-    makeText(OPPONENT_SCORE_NAME, OPPONENT_SCORE_BOARD, opponentW * SCORE_WIDTH, userH * NAME_HEIGHT,
+    makeText(USER_SCORE, Layout::USER_SCORE_BOARD, userW * Layout::SCORE_WIDTH, userH * Layout::SCORE_HEIGHT,
+             std::to_string(_gamePlay->userScore()), AssetsHelper::FONT_BIG_WHITE_BOLD_STROKE,
+             userW * Layout::USER_TEXT_X, userH * Layout::SCORE_Y);
+    makeText(USER_SCORE_NAME, Layout::USER_SCORE_BOARD, userW * Layout::SCORE_WIDTH, userH * NAME_HEIGHT,
+             text(TextConstants::USER_NAME), AssetsHelper::FONT_BIG_WHITE_BOLD, userW * Layout::USER_TEXT_X,
+             userH * NAME_Y);
+    makeText(USER_UNSUBMITTED_SCORE, Layout::USER_SUBSCORE_BOARD, (tab ? tab->width() : 0) * Layout::TAB_TEXT_WIDTH,
+             userH * Layout::SCORE_HEIGHT, ZERO, AssetsHelper::FONT_BIG_WHITE_BOLD_STROKE, Layout::TAB_TEXT_X * s,
+             Layout::TAB_TEXT_Y * s);
+    makeText(OPPONENT_SCORE, Layout::OPPONENT_SCORE_BOARD, opponentW * Layout::SCORE_WIDTH,
+             opponentH * Layout::SCORE_HEIGHT, std::to_string(_gamePlay->opponentScore()),
+             AssetsHelper::FONT_BIG_WHITE_BOLD_STROKE, opponentW * Layout::OPPONENT_TEXT_X,
+             opponentH * Layout::SCORE_Y);
+    makeText(OPPONENT_SCORE_NAME, Layout::OPPONENT_SCORE_BOARD, opponentW * Layout::SCORE_WIDTH, userH * NAME_HEIGHT,
              text(TextConstants::getOpponentNameKeyByDifficulty(_gamePlay->difficulty())),
-             AssetsHelper::FONT_BIG_WHITE_BOLD, opponentW * OPPONENT_TEXT_X, opponentH * NAME_Y);
+             AssetsHelper::FONT_BIG_WHITE_BOLD, opponentW * Layout::OPPONENT_TEXT_X, opponentH * NAME_Y);
 
-    setVisible(BAG_EXCHANGE_CONTAINER, false);
-    setEnabled(BTN_EXCHANGE, false);
-    if (const auto icon = container(BAG_ICON)) {
+    setVisible(Layout::BAG_EXCHANGE_CONTAINER, false);
+    setEnabled(Layout::BTN_EXCHANGE, false);
+    if (const auto icon = container(Layout::BAG_ICON)) {
         const double w = icon->width(), h = icon->height();
-        makeText(FUND, BAG_ICON, w * FUND_WIDTH, h * FUND_HEIGHT, std::to_string(fund()),
+        makeText(FUND, Layout::BAG_ICON, w * Layout::FUND_WIDTH, h * Layout::FUND_HEIGHT, std::to_string(fund()),
                  AssetsHelper::FONT_SMALL_WHITE, 0, 0);
         const auto& field = _texts.at(FUND);
         field->alignPivot();
-        field->setPosition(static_cast<int>(w * FUND_X / icon->scaleX()),
-                           static_cast<int>(h * FUND_Y / icon->scaleY()));
+        field->setPosition(static_cast<int>(w * Layout::FUND_X / icon->scaleX()),
+                           static_cast<int>(h * Layout::FUND_Y / icon->scaleY()));
     }
 
     if (const auto area =
-            std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(container(BLANK_SELECTION))) {
+            std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(container(Layout::BLANK_SELECTION))) {
         _symbolSelector = std::make_unique<KeyboardUI>(_tm, _sm, area, true, s);
         _symbolSelector->setX(KEYBOARD_X * s);
         _symbolSelector->setY(KEYBOARD_Y * s);
@@ -213,10 +191,11 @@ void GamePanel::makeLabel(const std::string& button, const std::string& key)
     const auto control = buttonIn(_tree, button);
     if (!control) return;
     const double w = control->width(), h = control->height();
-    auto label = std::make_shared<VelTextField>(static_cast<int>(w - LABEL_MARGIN), static_cast<int>(h * LABEL_HEIGHT),
-                                                text(key), AssetsHelper::FONT_BIG_BLUE, LABEL_FONT_SIZE);
+    auto label = std::make_shared<VelTextField>(static_cast<int>(w - Layout::LABEL_MARGIN),
+                                                static_cast<int>(h * Layout::LABEL_HEIGHT), text(key),
+                                                AssetsHelper::FONT_BIG_BLUE, Layout::LABEL_FONT_SIZE);
     label->setAutoScale(false);
-    label->setY(h - static_cast<int>(h * LABEL_HEIGHT));
+    label->setY(h - static_cast<int>(h * Layout::LABEL_HEIGHT));
     label->setTouchable(false);
     control->button()->contents()->addChild(label);
     _texts[button + LABEL_SUFFIX] = label;
@@ -228,7 +207,7 @@ void GamePanel::makeText(const std::string& name, const std::string& parent, dou
     const auto it = _tree.find(parent);
     if (it == _tree.end()) return;
     auto field = std::make_shared<VelTextField>(static_cast<int>(width), static_cast<int>(height), value, font,
-                                                name == FUND ? FUND_FONT_SIZE : SCORE_FONT_SIZE);
+                                                name == FUND ? Layout::FUND_FONT_SIZE : Layout::SCORE_FONT_SIZE);
     field->setAutoScale(true);
     field->setPosition(x, y);
     field->setTouchable(false);
@@ -268,9 +247,9 @@ void GamePanel::setPressHandler(const std::string& button, Handler& current, Han
 
 void GamePanel::backToRecall()
 {
-    setPressHandler(BTN_RECALL, _recallHandler, &GamePanel::handlePressRecallFromBoardToBag);
-    setText(BTN_RECALL + LABEL_SUFFIX, text(TextConstants::RECALL));
-    if (const auto recall = buttonIn(_tree, BTN_RECALL); recall && _tm) {
+    setPressHandler(Layout::BTN_RECALL, _recallHandler, &GamePanel::handlePressRecallFromBoardToBag);
+    setText(Layout::BTN_RECALL + LABEL_SUFFIX, text(TextConstants::RECALL));
+    if (const auto recall = buttonIn(_tree, Layout::BTN_RECALL); recall && _tm) {
         if (auto up = _tm->getTextureInAtlas(AssetsHelper::GAME_RECALL_BUTTON_UP)) recall->setUpState(up);
         if (auto over = _tm->getTextureInAtlas(AssetsHelper::GAME_RECALL_BUTTON_DOWN)) recall->setOverState(over);
     }
@@ -278,12 +257,12 @@ void GamePanel::backToRecall()
 
 void GamePanel::backToSubmitWord()
 {
-    setPressHandler(BTN_SUBMIT, _submitHandler, &GamePanel::handlePressSubmitWord);
+    setPressHandler(Layout::BTN_SUBMIT, _submitHandler, &GamePanel::handlePressSubmitWord);
 }
 
 void GamePanel::slideTab(double x)
 {
-    const auto it = _tree.find(USER_SUBSCORE_BOARD);
+    const auto it = _tree.find(Layout::USER_SUBSCORE_BOARD);
     if (it == _tree.end()) return;
     auto& juggler = platform::animation::Juggler::main();
     juggler.removeTweens(it->second.get());
@@ -324,7 +303,7 @@ void GamePanel::showAd()
 
 void GamePanel::updateOpponentIcon()
 {
-    const auto board = _tree.find(OPPONENT_SCORE_BOARD);
+    const auto board = _tree.find(Layout::OPPONENT_SCORE_BOARD);
     const int difficulty = _gamePlay->difficulty();
     const auto texture =
         _tm ? _tm->getTextureInAtlas(AssetsHelper::getOpponentIconAssetByDifficulty(difficulty)) : nullptr;
@@ -373,8 +352,9 @@ void GamePanel::handlePressRecallFromBoardToBag(Event&)
     playButtonClickSound();
     setText(USER_UNSUBMITTED_SCORE, ZERO);
     _gamePlay->recallFromBoardToBag();
-    setEnabled(BTN_RECALL, false);
-    if (hasScored()) setText(BTN_SUBMIT + LABEL_SUFFIX, text(practice() ? TextConstants::SUBMIT : TextConstants::PASS));
+    setEnabled(Layout::BTN_RECALL, false);
+    if (hasScored())
+        setText(Layout::BTN_SUBMIT + LABEL_SUFFIX, text(practice() ? TextConstants::SUBMIT : TextConstants::PASS));
 }
 
 void GamePanel::handlePressExchange(Event&)
@@ -382,32 +362,33 @@ void GamePanel::handlePressExchange(Event&)
     showAd();
     playButtonClickSound();
     listenToExchangeSelection(true);
-    setPressHandler(BTN_RECALL, _recallHandler, &GamePanel::handlePressCancelExchange);
-    setText(BTN_RECALL + LABEL_SUFFIX, text(TextConstants::CANCEL));
-    setEnabled(BTN_RECALL, true);
-    if (const auto recall = buttonIn(_tree, BTN_RECALL); recall && _tm) {
+    setPressHandler(Layout::BTN_RECALL, _recallHandler, &GamePanel::handlePressCancelExchange);
+    setText(Layout::BTN_RECALL + LABEL_SUFFIX, text(TextConstants::CANCEL));
+    setEnabled(Layout::BTN_RECALL, true);
+    if (const auto recall = buttonIn(_tree, Layout::BTN_RECALL); recall && _tm) {
         if (auto up = _tm->getTextureInAtlas(AssetsHelper::GAME_CANCEL_BUTTON_UP)) recall->setUpState(up);
         if (auto over = _tm->getTextureInAtlas(AssetsHelper::GAME_CANCEL_BUTTON_DOWN)) recall->setOverState(over);
     }
     _gamePlay->startExchange();
-    for (const auto* button : {&BTN_EXCHANGE, &BTN_WORDLIST, &BTN_SUBMIT}) setEnabled(*button, false);
-    setVisible(BAG_EXCHANGE_CONTAINER, true);
-    setPressHandler(BTN_SUBMIT, _submitHandler, &GamePanel::handlePressSubmitExchange);
-    setText(BTN_SUBMIT + LABEL_SUFFIX, text(TextConstants::SUBMIT));
+    for (const auto* button : {&Layout::BTN_EXCHANGE, &Layout::BTN_WORDLIST, &Layout::BTN_SUBMIT})
+        setEnabled(*button, false);
+    setVisible(Layout::BAG_EXCHANGE_CONTAINER, true);
+    setPressHandler(Layout::BTN_SUBMIT, _submitHandler, &GamePanel::handlePressSubmitExchange);
+    setText(Layout::BTN_SUBMIT + LABEL_SUFFIX, text(TextConstants::SUBMIT));
 }
 
 void GamePanel::handlePressCancelExchange(Event&)
 {
     showAd();
     playButtonClickSound();
-    setEnabled(BTN_SUBMIT, true);
-    setVisible(BAG_EXCHANGE_CONTAINER, false);
+    setEnabled(Layout::BTN_SUBMIT, true);
+    setVisible(Layout::BAG_EXCHANGE_CONTAINER, false);
     backToRecall();
     backToSubmitWord();
-    setText(BTN_SUBMIT + LABEL_SUFFIX, text(practice() ? TextConstants::SUBMIT : TextConstants::PASS));
-    setEnabled(BTN_RECALL, false);
-    setEnabled(BTN_EXCHANGE, true);
-    setEnabled(BTN_WORDLIST, true);
+    setText(Layout::BTN_SUBMIT + LABEL_SUFFIX, text(practice() ? TextConstants::SUBMIT : TextConstants::PASS));
+    setEnabled(Layout::BTN_RECALL, false);
+    setEnabled(Layout::BTN_EXCHANGE, true);
+    setEnabled(Layout::BTN_WORDLIST, true);
     _gamePlay->cancelExchange();
 }
 
@@ -425,10 +406,11 @@ void GamePanel::handlePressSubmitExchange(Event&)
     listenToExchangeSelection(false);
     setText(USER_UNSUBMITTED_SCORE, ZERO);
     _gamePlay->submitExchange();
-    setVisible(BAG_EXCHANGE_CONTAINER, false);
+    setVisible(Layout::BAG_EXCHANGE_CONTAINER, false);
     backToRecall();
     backToSubmitWord();
-    for (const auto* button : {&BTN_SUBMIT, &BTN_RECALL, &BTN_WORDLIST}) setEnabled(*button, false);
+    for (const auto* button : {&Layout::BTN_SUBMIT, &Layout::BTN_RECALL, &Layout::BTN_WORDLIST})
+        setEnabled(*button, false);
 }
 
 void GamePanel::listenToExchangeSelection(bool on)
@@ -451,13 +433,13 @@ void GamePanel::listenToExchangeSelection(bool on)
 
 void GamePanel::handleSelectSymbolToExchange(Event&)
 {
-    setEnabled(BTN_SUBMIT, true);
-    setEnabled(BTN_RECALL, true);
+    setEnabled(Layout::BTN_SUBMIT, true);
+    setEnabled(Layout::BTN_RECALL, true);
 }
 
 void GamePanel::handleDeSelectSymbolToExchange(Event&)
 {
-    setEnabled(BTN_SUBMIT, false);
+    setEnabled(Layout::BTN_SUBMIT, false);
 }
 
 // Bus events
@@ -481,18 +463,19 @@ void GamePanel::handleUpdateScore(Event& event)
 void GamePanel::handleLockButtons(Event&)
 {
     if (_bagView) _bagView->lock();
-    for (const auto* button : {&BTN_RECALL, &BTN_WORDLIST, &BTN_SUBMIT, &BTN_EXCHANGE, &BTN_OPTIONS})
+    for (const auto* button :
+         {&Layout::BTN_RECALL, &Layout::BTN_WORDLIST, &Layout::BTN_SUBMIT, &Layout::BTN_EXCHANGE, &Layout::BTN_OPTIONS})
         setEnabled(*button, false);
 }
 
 void GamePanel::handleUnlockButtons(Event&)
 {
     if (_bagView) _bagView->unlock();
-    setEnabled(BTN_RECALL, tilesPlaced());
-    setEnabled(BTN_WORDLIST, true);
-    setEnabled(BTN_SUBMIT, true);
-    setEnabled(BTN_EXCHANGE, hasScored() && fund() > EXCHANGE_MIN_FUND);
-    setEnabled(BTN_OPTIONS, true);
+    setEnabled(Layout::BTN_RECALL, tilesPlaced());
+    setEnabled(Layout::BTN_WORDLIST, true);
+    setEnabled(Layout::BTN_SUBMIT, true);
+    setEnabled(Layout::BTN_EXCHANGE, hasScored() && fund() > EXCHANGE_MIN_FUND);
+    setEnabled(Layout::BTN_OPTIONS, true);
     // Back after every turn, not only the opponent's, so the preview total stays in sight.
     slideTab(TAB_OUT_X);
 }
@@ -501,9 +484,9 @@ void GamePanel::handleUserFinishedDrag(Event& event)
 {
     const auto* data = event.data<game::gameplay::event::UserFinishedDragData>();
     if (!data) return;
-    setEnabled(BTN_RECALL, data->numUnsubmittedTiles > 0);
+    setEnabled(Layout::BTN_RECALL, data->numUnsubmittedTiles > 0);
     if (hasScored() && !practice())
-        setText(BTN_SUBMIT + LABEL_SUFFIX,
+        setText(Layout::BTN_SUBMIT + LABEL_SUFFIX,
                 text(data->numUnsubmittedTiles > 0 ? TextConstants::SUBMIT : TextConstants::PASS));
     setText(USER_UNSUBMITTED_SCORE, std::to_string(data->unsubmittedScore));
 }
@@ -511,21 +494,22 @@ void GamePanel::handleUserFinishedDrag(Event& event)
 // A new game: back to normal mode, every control as the game's start wants it.
 void GamePanel::handleDifficultySelected(Event&)
 {
-    setEnabled(BTN_RECALL, false);
+    setEnabled(Layout::BTN_RECALL, false);
     backToRecall();
-    setEnabled(BTN_SUBMIT, true);
+    setEnabled(Layout::BTN_SUBMIT, true);
     backToSubmitWord();
-    setEnabled(BTN_EXCHANGE, hasScored() && fund() > EXCHANGE_MIN_FUND);
-    setText(BTN_SUBMIT + LABEL_SUFFIX, text(hasScored() && !practice() ? TextConstants::PASS : TextConstants::SUBMIT));
-    setEnabled(BTN_WORDLIST, true);
-    setEnabled(BTN_OPTIONS, true);
-    setVisible(OPPONENT_SCORE_BOARD, !practice());
+    setEnabled(Layout::BTN_EXCHANGE, hasScored() && fund() > EXCHANGE_MIN_FUND);
+    setText(Layout::BTN_SUBMIT + LABEL_SUFFIX,
+            text(hasScored() && !practice() ? TextConstants::PASS : TextConstants::SUBMIT));
+    setEnabled(Layout::BTN_WORDLIST, true);
+    setEnabled(Layout::BTN_OPTIONS, true);
+    setVisible(Layout::OPPONENT_SCORE_BOARD, !practice());
     if (!practice()) updateOpponentIcon();
-    setVisible(BAG_EXCHANGE_CONTAINER, false);
+    setVisible(Layout::BAG_EXCHANGE_CONTAINER, false);
     listenToExchangeSelection(false);
     listenToKeyboard(false);
     if (_symbolSelector) _symbolSelector->hide();
-    if (const auto tab = _tree.find(USER_SUBSCORE_BOARD); tab != _tree.end()) {
+    if (const auto tab = _tree.find(Layout::USER_SUBSCORE_BOARD); tab != _tree.end()) {
         platform::animation::Juggler::main().removeTweens(tab->second.get());
         tab->second->setX(TAB_OUT_X * scaleFactor());
     }
@@ -536,20 +520,21 @@ void GamePanel::handleDifficultySelected(Event&)
 
 void GamePanel::handleUserFinishTurn(Event&)
 {
-    setEnabled(BTN_RECALL, false);
-    setEnabled(BTN_EXCHANGE, fund() > EXCHANGE_MIN_FUND);
+    setEnabled(Layout::BTN_RECALL, false);
+    setEnabled(Layout::BTN_EXCHANGE, fund() > EXCHANGE_MIN_FUND);
     setText(USER_UNSUBMITTED_SCORE, ZERO);
     showFund();
 }
 
 void GamePanel::handleOpponentFinishTurn(Event&)
 {
-    setEnabled(BTN_RECALL, tilesPlaced());
+    setEnabled(Layout::BTN_RECALL, tilesPlaced());
     backToRecall();
-    setEnabled(BTN_WORDLIST, true);
-    setEnabled(BTN_SUBMIT, true);
-    setEnabled(BTN_EXCHANGE, fund() > EXCHANGE_MIN_FUND);
-    setText(BTN_SUBMIT + LABEL_SUFFIX, text(practice() || tilesPlaced() ? TextConstants::SUBMIT : TextConstants::PASS));
+    setEnabled(Layout::BTN_WORDLIST, true);
+    setEnabled(Layout::BTN_SUBMIT, true);
+    setEnabled(Layout::BTN_EXCHANGE, fund() > EXCHANGE_MIN_FUND);
+    setText(Layout::BTN_SUBMIT + LABEL_SUFFIX,
+            text(practice() || tilesPlaced() ? TextConstants::SUBMIT : TextConstants::PASS));
     showFund();
     slideTab(TAB_OUT_X);
 }
@@ -561,7 +546,8 @@ void GamePanel::handlePressOnBlankSymbol(Event& event)
     const auto* data = event.data<game::gameplay::bag::SymbolDropData>();
     if (!data || !_symbolSelector) return;
     _selectedInBagBlankTileId = data->id;
-    for (const auto* button : {&BTN_EXCHANGE, &BTN_RECALL, &BTN_SUBMIT, &BTN_WORDLIST}) setEnabled(*button, false);
+    for (const auto* button : {&Layout::BTN_EXCHANGE, &Layout::BTN_RECALL, &Layout::BTN_SUBMIT, &Layout::BTN_WORDLIST})
+        setEnabled(*button, false);
     listenToKeyboard(true);
     _symbolSelector->show();
 }
@@ -599,10 +585,10 @@ void GamePanel::closeSymbolSelectorPanel()
     listenToKeyboard(false);
     _symbolSelector->hide();
     if (_bagView) _bagView->submitValuesForBlankTiles();
-    setEnabled(BTN_EXCHANGE, (practice() || hasScored()) && fund() > EXCHANGE_MIN_FUND);
-    setEnabled(BTN_RECALL, tilesPlaced());
-    setEnabled(BTN_SUBMIT, true);
-    setEnabled(BTN_WORDLIST, true);
+    setEnabled(Layout::BTN_EXCHANGE, (practice() || hasScored()) && fund() > EXCHANGE_MIN_FUND);
+    setEnabled(Layout::BTN_RECALL, tilesPlaced());
+    setEnabled(Layout::BTN_SUBMIT, true);
+    setEnabled(Layout::BTN_WORDLIST, true);
 }
 
 void GamePanel::dispose()

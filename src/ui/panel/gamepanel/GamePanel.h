@@ -37,11 +37,6 @@ public:
     static constexpr double TAB_SLIDE_S = 0.2;
     // Exchange needs more tiles than this in the fund.
     static constexpr int EXCHANGE_MIN_FUND = 5;
-    static constexpr double LABEL_FONT_SIZE = 25;
-    static constexpr double SCORE_FONT_SIZE = 70;
-    static constexpr double FUND_FONT_SIZE = 30;
-    static constexpr double BAG_X = 5;
-    static constexpr double BAG_Y = 4;
     static constexpr double KEYBOARD_X = 20;
     static constexpr double KEYBOARD_Y = 25;
     static constexpr double ICON_MARGIN = 2;

@@ -249,6 +249,11 @@ TEST(BoardViewTest, ThePreviewShowsScoresPulsesOnlyRisingMultiplierScoresAndFall
     EXPECT_EQ(label(0, 0)->fontName(), lowerCase("CenturyGothicRedSmallBoldNumbers"));
     EXPECT_EQ(label(0, 1)->fontName(), lowerCase("CenturyGothicLightBlueSmallBoldNumbers"));
     EXPECT_EQ(label(6, 6)->fontName(), lowerCase("CenturyGothicBlueSmallBoldNumbers"));
+
+    // Lifted off its blue cell, the tile shows its own points in the plain numbers again.
+    scene.tile(0, 1).resetCostToBase();
+    EXPECT_EQ(label(0, 1)->text(), "3");
+    EXPECT_EQ(label(0, 1)->fontName(), lowerCase("CenturyGothicBlueSmallBoldNumbers"));
 }
 
 TEST(BoardViewTest, QuickRisingPreviewsLeaveTheLabelAtRest)

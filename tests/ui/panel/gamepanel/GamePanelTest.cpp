@@ -59,6 +59,15 @@ protected:
     {
         screens.world.bus->dispatchBusEventWith(type, std::move(data), topic);
     }
+    // One finger from one stage point to another, in a few moves.
+    void drag(const platform::base::Point& from, const platform::base::Point& to)
+    {
+        screens.press(from.x, from.y);
+        for (int step = 1; step <= 4; ++step)
+            screens.move(from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4);
+        screens.release(to.x, to.y);
+        screens.advance(300);
+    }
     // The key of that letter on the blank keyboard, at its place on the stage.
     platform::base::Point keyCentre(char letter) const
     {
@@ -85,6 +94,19 @@ TEST_F(GamePanelTest, ANewGameAgainstTheComputerFollowsTheTurnWithItsButtons)
     EXPECT_EQ(textOf("opponent_score_name"), "Bob");
     EXPECT_EQ(textOf("user_score_name"), "You");
     EXPECT_TRUE(visible("opponent_score_board"));
+    auto* board = dynamic_cast<platform::display::DisplayObjectContainer*>(
+        screens.element(PanelNames::PANEL_GAME, "opponent_score_board"));
+    const auto iconTexture =
+        screens.textures->getTextureInAtlas(setting::AssetsHelper::getOpponentIconAssetByDifficulty(1));
+    platform::display::DisplayObject* icon = nullptr;
+    for (int i = 0; i < board->numChildren(); ++i)
+        if (auto* image = dynamic_cast<platform::display::Image*>(board->getChildAt(i)))
+            if (image->texture() == iconTexture) icon = image;
+    ASSERT_NE(icon, nullptr);
+    const auto iconBounds = icon->getBounds(screens.stage.get());
+    EXPECT_NE(screens.stage->hitTest({iconBounds.x + iconBounds.width / 2, iconBounds.y + iconBounds.height / 2}, true),
+              icon)
+        << "the opponent's icon takes no touches";
 
     screens.placeTile(0, 0, 0);
     EXPECT_EQ(on({"btn_recall"}), std::vector<std::string>{"btn_recall"});
@@ -98,6 +120,9 @@ TEST_F(GamePanelTest, ANewGameAgainstTheComputerFollowsTheTurnWithItsButtons)
 
     ASSERT_TRUE(screens.playTwoLetterWord(6, 6));
     EXPECT_TRUE(on().empty()) << "locked while the word is scored";
+    const auto drags = screens.world.drags.size();
+    screens.placeTile(0, 0, 0);
+    EXPECT_EQ(screens.world.drags.size(), drags) << "the rack is locked too";
     ASSERT_TRUE(screens.settle());
     screens.advance(500);
     EXPECT_EQ(on(), (std::vector<std::string>{"btn_wordlist", "btn_submit", "btn_exchange", "btn_options"}));
@@ -117,6 +142,13 @@ TEST_F(GamePanelTest, PracticeAlwaysSubmitsAndHidesTheOpponent)
     ASSERT_TRUE(screens.playTwoLetterWord(6, 6));
     ASSERT_TRUE(screens.settle());
     EXPECT_GT(screens.controller().userScore(), 0);
+    EXPECT_EQ(label("btn_submit"), "Submit");
+    // A tile laid and taken back off the board: nothing to recall, and still Submit, never Pass.
+    screens.placeTile(0, 0, 0);
+    EXPECT_EQ(on({"btn_recall"}), std::vector<std::string>{"btn_recall"});
+    drag(screens.cellCentre(0, 0), screens.slotCentre(5));
+    ASSERT_EQ(screens.world.drags.back().numUnsubmittedTiles, 0);
+    EXPECT_TRUE(on({"btn_recall"}).empty());
     EXPECT_EQ(label("btn_submit"), "Submit");
     auto* board = dynamic_cast<platform::display::DisplayObjectContainer*>(
         screens.element(PanelNames::PANEL_GAME, "opponent_score_board"));

@@ -20,7 +20,7 @@ namespace {
 // The keyboard in an area at (0, 500) holding its Close button, keys at (20, 25) as on the game
 // screen; 50-unit tiles make a key pitch of 0.9 x 50 + 3 = 48 and a row pitch of 45 + 15 = 60.
 struct KeyboardScene {
-    KeyboardScene()
+    explicit KeyboardScene(bool highlight = true)
     {
         area->setPosition(0, 500);
         rig.stage->addChild(area);
@@ -28,7 +28,7 @@ struct KeyboardScene {
         close->addChild(std::make_shared<platform::display::Quad>(120, 40));
         close->setPosition(500, 200);
         area->addChild(close);
-        keyboard = std::make_unique<KeyboardUI>(rig.textures, rig.sound, area, true, 1);
+        keyboard = std::make_unique<KeyboardUI>(rig.textures, rig.sound, area, highlight, 1);
         keyboard->setX(20);
         keyboard->setY(25);
         for (const auto* type : {&KeyboardUIEvent::SELECT_SYMBOL_VALUE, &KeyboardUIEvent::PRESS_CLOSE})
@@ -98,6 +98,16 @@ TEST(KeyboardUITest, TheKeyWhereTheTouchBeganIsChosenWhenItEndsAndOnlyTheFirstFi
             EXPECT_EQ(key->selected(), key->symbol() == step.highlighted) << step.what << " " << key->symbol();
     }
     EXPECT_EQ(scene.rig.newSounds(), (std::vector<std::string>(4, "buttonClick")));
+}
+
+TEST(KeyboardUITest, WithoutHighlightsATouchChoosesItsKeyAndMarksNone)
+{
+    KeyboardScene scene(false);
+    scene.touch(TouchPhase::Began, 'e');
+    scene.touch(TouchPhase::Ended, 'e');
+    EXPECT_EQ(scene.rig.newEvents(), std::vector<std::string>{"select e"});
+    EXPECT_FALSE(scene.keyboard->prevSelectedSymbol());
+    for (const auto& key : scene.keyboard->keys()) EXPECT_FALSE(key->selected()) << key->symbol();
 }
 
 TEST(KeyboardUITest, ShowAndHideTwiceChangeNothingAndHidingClearsTheHighlight)
