@@ -141,7 +141,7 @@ int main(int argc, char** argv)
     platform::runtime::Scheduler::setCurrent(&scheduler);
 
     const long long before = liveBytes;
-    game::Random random(2026);
+    utils::Random random(2026);
     const double constructStart = cpuMilliseconds();
     intellect::WordsDictionary dictionary(userWords, opponentWords, settings.bag().symbolsCost(), random);
     const double constructMs = cpuMilliseconds() - constructStart;

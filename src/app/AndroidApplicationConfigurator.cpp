@@ -1,5 +1,6 @@
 #include "app/AndroidApplicationConfigurator.h"
 
+#include "app/ScreenClasses.h"
 #include "core/IApplicationContext.h"
 #include "core/app/Application.h"
 #include "core/assets/textureManager/ITextureManager.h"
@@ -10,7 +11,6 @@
 #include "platform/runtime/Runtime.h"
 #include "setting/GameConstants.h"
 #include "ui/adrequester/InterstitialAdRequester.h"
-#include "ui/guimanager/ScreenClasses.h"
 
 namespace app {
 
@@ -20,7 +20,7 @@ AndroidApplicationConfigurator::AndroidApplicationConfigurator(ActionList action
 
 std::vector<AndroidApplicationConfigurator::Screen> AndroidApplicationConfigurator::screens()
 {
-    return ui::guimanager::ScreenClasses::all();
+    return ScreenClasses::all();
 }
 
 void AndroidApplicationConfigurator::initialize()

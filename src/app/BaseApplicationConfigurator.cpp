@@ -6,6 +6,7 @@
 #include "core/app/IApplicationView.h"
 #include "core/assets/fileManager/IFileManager.h"
 
+#include "app/ScreenClasses.h"
 #include "core/animation/AnimationModule.h"
 #include "core/assets/AssetsModule.h"
 #include "core/crypto/EncryptionModule.h"
@@ -26,7 +27,6 @@
 #include "setting/TextConstants.h"
 #include "trellan/AnalyticModule.h"
 #include "ui/guimanager/GUIManager.h"
-#include "ui/guimanager/ScreenClasses.h"
 
 namespace app {
 
@@ -87,7 +87,7 @@ void disposeOpenScreens(core::IApplicationContext& context)
 {
     const auto panels = context.getRealization<core::panels::panelManager::IPanelManager>();
     if (!panels) return;
-    for (const auto& [name, screenClass] : ui::guimanager::ScreenClasses::all())
+    for (const auto& [name, screenClass] : ScreenClasses::all())
         for (const auto& panel : panels->getPanel(name))
             if (auto* screen = dynamic_cast<platform::display::DisplayObject*>(panel.get()))
                 screen->removeFromParent(true);

@@ -18,6 +18,10 @@ public:
     static std::string TRELLAN_SERVER_URL;
     static const std::string AD_PUBLISHER_ID;
     static std::string CURRENT_GAMEPLAY_ID;  // a new GUID per game play; "" before the first
+
+    // The base URL held by that environment variable, with the closing "/" that the request paths
+    // are appended to added when it is missing; "" when the variable is unset or empty.
+    static std::string serverUrlSetting(const char* variable);
 };
 
 }  // namespace setting

@@ -438,7 +438,7 @@ TEST(WholeGameAnalyticsTest, TheProgramTakesItsAddressAndIdsFromTheEnvironment)
                                     {"TAVVIX_NO_DIALOGS", "1"},
                                     {"TAVVIX_STORAGE_DIR", storage.path().string()},
                                     {"ASAN_OPTIONS", "detect_leaks=0"},
-                                    {"TAVVIX_ANALYTICS_URL", server.url("/")},
+                                    {"TAVVIX_ANALYTICS_URL", server.url("")},  // the closing "/" is added
                                     {"TAVVIX_ANALYTICS_APP_ID", APP_ID},
                                     {"TAVVIX_ANALYTICS_HOST_ID", HOST_ID}},
                                    outputs.path());

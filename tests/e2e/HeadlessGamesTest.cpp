@@ -15,7 +15,7 @@ TEST(HeadlessGamesTest, WholeGamesFromTheFirstDealReachEveryEndReason)
 {
     GameplayWorld world(11);
     world.start();
-    game::Random choice(5);
+    utils::Random choice(5);
     GameplayBot bot(world, choice, 0.15, 0.1);
     GameplayGameRunner runner(world, bot);
     std::set<int> reasons;

@@ -33,7 +33,7 @@ TEST(SoakTest, GamesAgainstEveryOpponentEndWithEveryTileAccountedForAndEverySave
     const int games = gamesToPlay();
     GameplayWorld world(2024);
     world.start();
-    game::Random choice(99);
+    utils::Random choice(99);
     GameplayBot bot(world, choice);
     GameplayGameRunner runner(world, bot);
     int turns = 0;
@@ -58,7 +58,7 @@ TEST(SoakTest, GamesThroughTheRealBoardAndRackViewsKeepTheSameInvariants)
     });
     world.start();
     world.setHands(std::make_unique<support::views::ViewsHands>(world));
-    game::Random choice(77);
+    utils::Random choice(77);
     GameplayBot bot(world, choice);
     GameplayGameRunner runner(world, bot);
     int turns = 0;

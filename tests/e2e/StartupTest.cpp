@@ -2,6 +2,7 @@
 #include "app/GameLayouts.h"
 #include "app/LoadTextureAction.h"
 #include "app/ParseDictionaryAction.h"
+#include "app/ScreenClasses.h"
 #include "core/IApplicationContext.h"
 #include "core/app/Application.h"
 #include "core/app/ApplicationEvent.h"
@@ -27,7 +28,6 @@
 #include "support/app/RecordingAnalyticModule.h"
 #include "support/app/StartupRig.h"
 #include "ui/adrequester/IAdRequester.h"
-#include "ui/guimanager/ScreenClasses.h"
 #include "ui/guimanager/event/IntroPanelData.h"
 #include "ui/guimanager/event/PanelNames.h"
 
@@ -238,7 +238,7 @@ TEST(StartupTest, TheWholeChainRunsInOrderAndStartsTheGame)
     for (int layer = PanelManager::BACKGROUND; layer <= PanelManager::TOP; ++layer)
         EXPECT_EQ(root->getChildAt(layer), panels->layerSprite(layer)) << layer;
     std::vector<std::string> open;
-    for (const auto& [name, screenClass] : ui::guimanager::ScreenClasses::all())
+    for (const auto& [name, screenClass] : ::app::ScreenClasses::all())
         if (!panels->getPanel(name).empty()) open.push_back(name);
     EXPECT_EQ(open, (std::vector<std::string>{"panel.game", "panel.intro"}));
     const auto* screens = panels->layerSprite(PanelManager::PANEL);
@@ -515,6 +515,12 @@ TEST(StartupTest, TheStoredMuteChoiceDecidesEffectsAndMusicAtStart)
         EXPECT_EQ(sm->isSoundTypeMuted(0), c.muted);
         EXPECT_EQ(sm->isSoundTypeMuted(1), c.muted);
         EXPECT_FALSE(sm->isSoundTypeMuted(2));
+        // Back from the background, the stored choice decides again, not the pause's silence.
+        rig->stage().setActive(false);
+        EXPECT_TRUE(sm->isSoundTypeMuted(0));
+        rig->stage().setActive(true);
+        EXPECT_EQ(sm->isSoundTypeMuted(0), c.muted);
+        EXPECT_EQ(sm->isSoundTypeMuted(1), c.muted);
     }
 }
 
@@ -575,4 +581,29 @@ TEST(StartupTest, TheProgressScreenIsDrawnAboveTheGpuLayerWhileLoading)
     EXPECT_LT((target.pixel(4, 4) >> 16) & 0xFF, 80u);
     ASSERT_TRUE(rig.stepUntil([&] { return rig.application()->game() || !rig.failures.empty(); }));
     EXPECT_TRUE(rig.stage().children().empty());
+}
+
+TEST(StartupTest, WithoutActionResultsTheGameStillGetsTheContextAndTheRoot)
+{
+    StartupRig::Options options;
+    options.withoutActions = true;
+    StartupRig rig(options);
+    rig.start();
+    ASSERT_TRUE(rig.gameParameters);
+    EXPECT_EQ(keysOf(*rig.gameParameters),
+              (std::set<std::string>{"game.parameter.appContext", "game.parameter.gpuRoot"}));
+}
+
+TEST(StartupTest, EveryStartHasAnAnalyticsSessionOfItsOwn)
+{
+    const auto sessionOfAStart = [] {
+        StartupRig rig;
+        EXPECT_TRUE(rig.start());
+        const auto* info = Application::context()->getInitParameters()->get<core::analytic::TAInfo>("trellanAnalytic");
+        return info ? info->sessionInfo()->sessionId().value_or("") : "";
+    };
+    const std::string first = sessionOfAStart(), second = sessionOfAStart();
+    EXPECT_EQ(first.size(), 36u);
+    EXPECT_EQ(second.size(), 36u);
+    EXPECT_NE(first, second);
 }

@@ -1,10 +1,10 @@
 // The two word lists: the bytes up to the first NUL are the player's list, the rest the
 // opponent's. Both are parsed, indexed and searched.
-#include "game/Random.h"
 #include "game/gameplay/intellect/WordsDictionary.h"
 #include "platform/base/Trace.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Scheduler.h"
+#include "utils/Random.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::runtime::Scheduler scheduler(clock);
     platform::runtime::Scheduler::setCurrent(&scheduler);
     {
-        game::Random random(1);
+        utils::Random random(1);
         game::gameplay::intellect::WordsDictionary dictionary(user, opponent, {{"a", 1}}, random);
         dictionary.parse();
         for (int tick = 0; tick < 100 && !dictionary.isIndexed(); ++tick) {

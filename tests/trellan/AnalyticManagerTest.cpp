@@ -6,6 +6,7 @@
 #include "support/storage/TempFolder.h"
 #include "support/trellan/KeepingFactory.h"
 #include "trellan/analytics/sdk/Events.h"
+#include "trellan/analytics/sdk/impl/model/EventMessageJson.h"
 #include "trellan/exceptions/AnalyticsException.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ namespace {
 
 using core::analytic::GAEvent;
 using core::analytic::GAInfo;
+using core::analytic::PayloadValue;
 using core::analytic::SessionInfo;
 using core::analytic::TAInfo;
 using support::trellan::KeepingFactory;
@@ -23,6 +25,7 @@ using support::trellan::KeepingSender;
 using trellan::AnalyticManager;
 using trellan::analytics::sdk::Events;
 using trellan::analytics::sdk::impl::model::EventMessage;
+using trellan::analytics::sdk::impl::model::EventMessageJson;
 using trellan::analytics::sdk::impl::model::Payload;
 
 class KeepingManager : public AnalyticManager {
@@ -82,7 +85,7 @@ TEST_F(AnalyticManagerTest, WithoutAWebRecordWebCallsQueueNothingAndMarksAreIgno
     start(session);
     EXPECT_EQ(manager.sendGAEvent(gaEvent), nullptr);
     EXPECT_EQ(manager.sendGAPageView("Page"), nullptr);
-    manager.beginSession(std::map<std::string, std::string>{{"Mine", "1"}}, gaEvent);
+    manager.beginSession(std::map<std::string, PayloadValue>{{"Mine", "1"}}, gaEvent);
     manager.pageView("IntroSelectDifficultyPage", "intro");
     run(2000);
 
@@ -92,6 +95,29 @@ TEST_F(AnalyticManagerTest, WithoutAWebRecordWebCallsQueueNothingAndMarksAreIgno
     EXPECT_TRUE(has(sender->find("BeginSession"), "Mine"));
     EXPECT_FALSE(has(sender->find("BeginSession"), AnalyticManager::GA_EVENT_KEY));
     EXPECT_FALSE(has(sender->find("PageView"), AnalyticManager::GA_PAGE_URL_KEY));
+}
+
+TEST_F(AnalyticManagerTest, APayloadReachesTheWireWithTheKindOfEachValue)
+{
+    start(session);
+    manager.customEvent("Scored", true,
+                        std::map<std::string, PayloadValue>{{"Text", "1"},
+                                                            {"Count", 3},
+                                                            {"Big", int64_t{1} << 53},
+                                                            {"Ratio", 0.5},
+                                                            {"Flag", false},
+                                                            {"Nothing", nullptr}});
+    run(2000);
+
+    const auto* scored = sender->find("Scored");
+    ASSERT_NE(scored, nullptr);
+    const auto payload = EventMessageJson::toJson(*scored)["payload"];
+    const auto expected = EventMessageJson::Json::parse(
+        R"({"Text":"1","Count":3,"Big":9007199254740992,"Ratio":0.5,"Flag":false,"Nothing":null})");
+    for (const auto& [key, value] : expected.items()) {
+        ASSERT_TRUE(payload.contains(key)) << key;
+        EXPECT_EQ(payload[key].dump(), value.dump()) << key;
+    }
 }
 
 TEST_F(AnalyticManagerTest, WithAWebRecordEventsAreMarked)

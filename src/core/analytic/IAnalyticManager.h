@@ -4,6 +4,7 @@
 #include "core/analytic/Gender.h"
 #include "core/analytic/InventoryTransactionInfo.h"
 #include "core/analytic/ItemInfo.h"
+#include "core/analytic/PayloadValue.h"
 #include "core/analytic/PriceInfo.h"
 #include "core/analytic/TAInfo.h"
 #include "core/analytic/TransactionInfo.h"
@@ -23,9 +24,10 @@ class IAsyncAction;
 
 // The game's one way to analytics. Each report is queued and returns at once; the handle it
 // gives may be ignored. The web-analytics calls give none when no web-analytics record was given.
+// A payload's values reach the wire as they are given: texts, numbers, Booleans and nulls.
 class IAnalyticManager {
 public:
-    using Payload = std::optional<std::map<std::string, std::string>>;
+    using Payload = std::optional<std::map<std::string, PayloadValue>>;
     using GAEventPtr = std::shared_ptr<GAEvent>;
     using Action = std::shared_ptr<IAsyncAction>;
 

@@ -13,7 +13,8 @@ std::string Settings::toString() const
         << "offlineMessagesCount = " << _offlineMessagesCount << "\n"
         << "batchMessagesCount = " << _batchMessagesCount << "\n"
         << "flushTime = " << _flushTime << "\n"
-        << "validationOptions = " << core::analytic::toString(_validationOptions) << "\n"
+        << "validationOptions = " << (_validationOptions ? core::analytic::toString(*_validationOptions) : "none")
+        << "\n"
         << "idleTimeout = " << _idleTimeout << "\n"
         << "environmentCheckTimeout = " << _environmentCheckTimeout << "\n"
         << "usePersistentStorage = " << (_usePersistentStorage ? "true" : "false");

@@ -2,11 +2,13 @@
 
 #include "core/analytic/ValidationOptions.h"
 
+#include <optional>
 #include <string>
 
 namespace core::analytic {
 
-// The analytics client's tuning. The three length limits are fixed at construction.
+// The analytics client's tuning. The three length limits are fixed at construction. Without a
+// validation option the queues take every message unchecked.
 class Settings {
 public:
     static constexpr int MAX_PAYLOAD_KEY_LENGTH = 50;
@@ -18,7 +20,8 @@ public:
     static constexpr int DEFAULT_IDLE_TIMEOUT = 5 * 60 * 1000;
     static constexpr unsigned DEFAULT_ENVIRONMENT_CHECK_TIMEOUT = 1000;
 
-    Settings(int offlineMessagesCount, int batchMessagesCount, unsigned flushTime, ValidationOptions validationOptions)
+    Settings(int offlineMessagesCount, int batchMessagesCount, unsigned flushTime,
+             std::optional<ValidationOptions> validationOptions)
         : _offlineMessagesCount(offlineMessagesCount),
           _batchMessagesCount(batchMessagesCount),
           _flushTime(flushTime),
@@ -41,13 +44,13 @@ public:
     int batchMessagesCount() const { return _batchMessagesCount; }
     unsigned flushTime() const { return _flushTime; }
     unsigned environmentCheckTimeout() const { return _environmentCheckTimeout; }
-    ValidationOptions validationOptions() const { return _validationOptions; }
+    std::optional<ValidationOptions> validationOptions() const { return _validationOptions; }
     int idleTimeout() const { return _idleTimeout; }  // ms; 0: no idle detection
     bool usePersistentStorage() const { return _usePersistentStorage; }
 
     void setFlushTime(unsigned value) { _flushTime = value; }
     void setEnvironmentCheckTimeout(unsigned value) { _environmentCheckTimeout = value; }
-    void setValidationOptions(ValidationOptions value) { _validationOptions = value; }
+    void setValidationOptions(std::optional<ValidationOptions> value) { _validationOptions = value; }
     void setIdleTimeout(int value) { _idleTimeout = value; }
     void setUsePersistentStorage(bool value) { _usePersistentStorage = value; }
 
@@ -61,7 +64,7 @@ private:
     int _offlineMessagesCount;
     int _batchMessagesCount;
     unsigned _flushTime;
-    ValidationOptions _validationOptions;
+    std::optional<ValidationOptions> _validationOptions;
     int _idleTimeout = 0;
     unsigned _environmentCheckTimeout = DEFAULT_ENVIRONMENT_CHECK_TIMEOUT;
     bool _usePersistentStorage = true;

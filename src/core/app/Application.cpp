@@ -16,13 +16,11 @@
 #include "platform/base/Trace.h"
 #include "platform/crypto/Guid.h"
 #include "platform/display/Sprite.h"
+#include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Stage.h"
-#include "platform/runtime/WindowStage.h"
 #include "setting/AssetsHelper.h"
 #include "setting/GameConstants.h"
-
-#include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -73,12 +71,6 @@ bool dialogsAllowed()
     return !(value && std::string(value) == "1");
 }
 
-SDL_Window* windowOf(IApplicationView* view)
-{
-    auto* stage = view ? dynamic_cast<platform::runtime::WindowStage*>(view->nativeStage()) : nullptr;
-    return stage ? stage->window() : nullptr;
-}
-
 }  // namespace
 
 Application::Application() = default;
@@ -124,10 +116,10 @@ void Application::reportFailure(const std::string& phase, const std::string& mes
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     if (!dialogsAllowed()) return;
-    SDL_Window* window = windowOf(view().get());  // none yet for a failure before the window opens
+    const IApplicationView* shown = view().get();  // none yet for a failure before the window opens
     const std::string text = "The game could not start.\n\n" + message + "\n\nThe log is in " +
                              platform::base::Paths::appStorageDirectory() + ".";
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tavvix", text.c_str(), window);  // a failure leaves stderr
+    platform::runtime::showErrorBox("Tavvix", text, shown ? shown->nativeStage() : nullptr);  // a failure leaves stderr
 }
 
 void Application::guarded(const std::string& phase, const std::function<void()>& step)

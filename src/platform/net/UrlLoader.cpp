@@ -187,6 +187,10 @@ void UrlLoader::start(const std::string& curlUrl, const UrlRequest& request)
         list = curl_slist_append(list, "Expect:");
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
         _headerList = list;
+        if (request.freshConnection) {
+            curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+            curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+        }
     }
     if (request.timeoutMs > 0) _deadline = NetPump::now() + request.timeoutMs;
     _easy = easy;

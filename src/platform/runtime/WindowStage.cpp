@@ -96,10 +96,12 @@ void WindowStage::setCursor(MouseCursor cursor)
     _systemCursor = next;
 }
 
-void WindowStage::startTextInput(TextListener listener, SDL_Rect area)
+void WindowStage::startTextInput(TextListener listener, base::Rectangle area)
 {
     Stage::startTextInput(std::move(listener), area);
-    SDL_SetTextInputRect(&area);
+    SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                  static_cast<int>(area.height)};
+    SDL_SetTextInputRect(&rect);
     SDL_StartTextInput();
 }
 

@@ -20,7 +20,7 @@ public:
 
     void resize(int width, int height) override;
     void setCursor(MouseCursor cursor) override;
-    void startTextInput(TextListener listener, SDL_Rect area = {}) override;
+    void startTextInput(TextListener listener, base::Rectangle area = {}) override;
     void stopTextInput() override;
     void pollEvents() override;
 

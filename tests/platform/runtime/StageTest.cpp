@@ -35,6 +35,15 @@ SDL_Event keyUp(SDL_Keycode key)
     return e;
 }
 
+SDL_Event keyDown(SDL_Keycode key, Uint16 mod)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
 SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT)
 {
     SDL_Event e{};
@@ -139,6 +148,39 @@ TEST_F(StageTest, TypedTextReachesTheInputOnlyWhileItIsOpen)
     EXPECT_EQ(typed, (std::vector<std::string>{"é", "ab"}));
 }
 
+TEST_F(StageTest, CtrlVAndShiftInsertPasteTheClipboardIntoTheOpenInputInOnePiece)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_EQ(SDL_SetClipboardText("two words"), 0) << SDL_GetError();
+    std::vector<std::string> typed;
+    stage.startTextInput([&](const std::string& text) { typed.push_back(text); });
+
+    const std::tuple<SDL_Keycode, Uint16, bool> cases[] = {
+        {SDLK_v, KMOD_LCTRL, true},
+        {SDLK_v, KMOD_RCTRL | KMOD_LSHIFT, true},
+        {SDLK_INSERT, KMOD_RSHIFT, true},
+        {SDLK_v, KMOD_NONE, false},
+        {SDLK_v, KMOD_LCTRL | KMOD_RALT, false},  // AltGr: a character of its own on some layouts
+        {SDLK_INSERT, KMOD_NONE, false},
+        {SDLK_INSERT, KMOD_LCTRL | KMOD_LSHIFT, false},
+    };
+    for (const auto& [key, mod, pastes] : cases) {
+        typed.clear();
+        stage.handleEvent(keyDown(key, mod));
+        EXPECT_EQ(typed, pastes ? std::vector<std::string>{"two words"} : std::vector<std::string>{})
+            << SDL_GetKeyName(key) << " " << mod;
+    }
+
+    typed.clear();
+    ASSERT_EQ(SDL_SetClipboardText(""), 0);
+    stage.handleEvent(keyDown(SDLK_v, KMOD_LCTRL));  // an empty clipboard changes nothing
+    ASSERT_EQ(SDL_SetClipboardText("late"), 0);
+    stage.stopTextInput();
+    stage.handleEvent(keyDown(SDLK_v, KMOD_LCTRL));
+    EXPECT_TRUE(typed.empty());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST(WindowStageTest, OpensAWindowAndClosesOnQuit)
 {
     WindowStage stage("test", 320, 480);
@@ -148,7 +190,7 @@ TEST(WindowStageTest, OpensAWindowAndClosesOnQuit)
     EXPECT_GT(stage.fullScreenHeight(), 0);
     stage.setCursor(MouseCursor::Hand);
     EXPECT_EQ(stage.cursor(), MouseCursor::Hand);
-    stage.startTextInput([](const std::string&) {}, SDL_Rect{0, 0, 100, 20});
+    stage.startTextInput([](const std::string&) {}, platform::base::Rectangle{0, 0, 100, 20});
     EXPECT_TRUE(SDL_IsTextInputActive());
     stage.stopTextInput();
     EXPECT_FALSE(SDL_IsTextInputActive());

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/IRandom.h"
 #include "game/gameplay/board/BoardData.h"
 #include "game/gameplay/intellect/BoardUtility.h"
 #include "game/gameplay/intellect/WordsAI.h"
 #include "support/game/GameplayWorld.h"
+#include "utils/IRandom.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ namespace support::game {
 // and now and then passes or exchanges instead.
 class GameplayBot {
 public:
-    GameplayBot(GameplayWorld& world, ::game::IRandom& choice, double passChance = 0.05, double exchangeChance = 0.05)
+    GameplayBot(GameplayWorld& world, ::utils::IRandom& choice, double passChance = 0.05, double exchangeChance = 0.05)
         : _world(world), _choice(choice), _passChance(passChance), _exchangeChance(exchangeChance)
     {}
 
@@ -116,7 +116,7 @@ private:
     }
 
     GameplayWorld& _world;
-    ::game::IRandom& _choice;
+    ::utils::IRandom& _choice;
     double _passChance;
     double _exchangeChance;
 };

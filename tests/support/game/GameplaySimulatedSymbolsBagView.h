@@ -60,7 +60,7 @@ public:
         return letter;
     }
     void forceCreateDraggedSymbol(double, double, const std::string& symbol) override { force(symbol); }
-    void forceApplyDraggedSymbol(double, double, std::shared_ptr<::game::gameplay::board::TileView> view) override
+    void forceApplyDraggedSymbol(double, double, std::shared_ptr<::game::gameplay::bag::SymbolView> view) override
     {
         force(view ? view->symbol() : "?");
     }

@@ -2,7 +2,6 @@
 
 #include "core/eventbus/EventBusProxy.h"
 #include "core/localization/LocalizationManager.h"
-#include "game/Random.h"
 #include "game/gameplay/controller/GamePlayController.h"
 #include "game/gameplay/event/DialogClosedData.h"
 #include "game/gameplay/event/GameplayEvent.h"
@@ -20,6 +19,7 @@
 #include "support/game/GameplayViewFactory.h"
 #include "support/sounds/FakeSoundManager.h"
 #include "support/ui/UiFakeContext.h"
+#include "utils/Random.h"
 
 #include <pugixml.hpp>
 
@@ -138,7 +138,7 @@ public:
         otherContext->add<::game::gameplay::controller::IGameplayViewFactory>(
             std::make_shared<GameplayViewFactory>(otherBus));
         otherStorage->saveData(setting::StorageItemKey::PROGRESS, text);
-        ::game::Random otherRandom(0);
+        ::utils::Random otherRandom(0);
         {
             Controller other(otherContext, support::game::shippedSettings(), dictionary, otherRandom);
             if (other.initedWithRestoreData()) other.initialize();
@@ -161,7 +161,7 @@ public:
     static constexpr int STEP_MS = 50;
 
     support::game::GameTestEnvironment env;
-    ::game::Random random;
+    ::utils::Random random;
     ::game::gameplay::intellect::WordsDictionary dictionary;
     std::shared_ptr<::core::eventbus::EventBusProxy> bus =
         std::make_shared<::core::eventbus::EventBusProxy>(nullptr, nullptr);

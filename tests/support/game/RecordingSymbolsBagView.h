@@ -37,7 +37,7 @@ public:
         calls.push_back("forceCreateDraggedSymbol " + std::to_string(int(x)) + "," + std::to_string(int(y)) + " " +
                         symbol);
     }
-    void forceApplyDraggedSymbol(double x, double y, std::shared_ptr<::game::gameplay::board::TileView>) override
+    void forceApplyDraggedSymbol(double x, double y, std::shared_ptr<::game::gameplay::bag::SymbolView>) override
     {
         calls.push_back("forceApplyDraggedSymbol " + std::to_string(int(x)) + "," + std::to_string(int(y)));
     }

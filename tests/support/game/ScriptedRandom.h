@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/IRandom.h"
+#include "utils/IRandom.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -9,7 +9,7 @@
 namespace support::game {
 
 // Hands out the given numbers in turn, starting over after the last; 0 when given none.
-class ScriptedRandom : public ::game::IRandom {
+class ScriptedRandom : public ::utils::IRandom {
 public:
     ScriptedRandom(std::initializer_list<double> values = {}) : _values(values) {}
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/Random.h"
+#include "game/gameplay/Opponent.h"
 #include "game/gameplay/bag/SymbolsCommonFund.h"
 #include "game/gameplay/board/BoardData.h"
 #include "game/gameplay/intellect/BoardUtility.h"
-#include "game/gameplay/intellect/Opponent.h"
 #include "game/gameplay/intellect/WordsAI.h"
 #include "game/gameplay/intellect/WordsDictionary.h"
 #include "setting/config/GameSettings.h"
+#include "utils/Random.h"
 
 #include <array>
 #include <cstdint>
@@ -42,7 +42,7 @@ public:
     int play(std::uint64_t seed, int difficulty, OnTurn&& onTurn)
     {
         using namespace ::game::gameplay;
-        ::game::Random random(seed);
+        ::utils::Random random(seed);
         board::BoardData boardData(_settings.rows(), _settings.columns(), _settings.getMultiplierSchemeById("0"));
         intellect::BoardUtility utility(boardData, _dictionary);
         intellect::WordsAI wordsAI(_dictionary, _settings.bag(), utility);
@@ -55,14 +55,14 @@ public:
 
         const auto strategies = _settings.getStrategiesByDifficulty(difficulty);
         std::array<MirrorRandom, 2> draws{MirrorRandom(random, strategies), MirrorRandom(random, strategies)};
-        std::array<intellect::Opponent, 2> sides{
-            intellect::Opponent(strategies, first, 0, boardData, wordsAI, 6, draws[0]),
-            intellect::Opponent(strategies, *fund.getSymbols(6, false), 0, boardData, wordsAI, 6, draws[1])};
+        std::array<Opponent, 2> sides{
+            Opponent(strategies, first, 0, boardData, wordsAI, 6, draws[0]),
+            Opponent(strategies, *fund.getSymbols(6, false), 0, boardData, wordsAI, 6, draws[1])};
         sides[0].refillBagWith(fund.getSymbols(2, false));
 
         int turns = 0;
         for (int mover = 1; turns < MAX_TURNS; mover ^= 1, ++turns) {
-            intellect::Opponent& side = sides[mover];
+            Opponent& side = sides[mover];
             const std::vector<std::string> rack = side.symbols();
             draws[mover].startTurn();
             const double start = threadCpuMilliseconds();
@@ -92,9 +92,9 @@ private:
 
     // The opponent's source of chance that also follows its cycle of strategies, to tell which
     // length each turn searches with.
-    class MirrorRandom : public ::game::IRandom {
+    class MirrorRandom : public ::utils::IRandom {
     public:
-        MirrorRandom(::game::IRandom& source, std::vector<setting::config::AIStrategy> bank)
+        MirrorRandom(::utils::IRandom& source, std::vector<setting::config::AIStrategy> bank)
             : _source(source), _bank(std::move(bank))
         {}
 
@@ -115,7 +115,7 @@ private:
         }
 
     private:
-        ::game::IRandom& _source;
+        ::utils::IRandom& _source;
         std::vector<setting::config::AIStrategy> _bank;
         std::vector<setting::config::AIStrategy> _cycle;
         bool _firstOfTurn = false;

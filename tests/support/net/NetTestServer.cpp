@@ -95,7 +95,8 @@ std::string composed(const NetTestServer::Reply& reply)
         hasLength = hasLength || lower(name) == "content-length" || lower(name) == "transfer-encoding";
     }
     if (!hasLength) out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
-    return out + "Connection: close\r\n\r\n" + reply.body;
+    if (!reply.keepAlive) out += "Connection: close\r\n";
+    return out + "\r\n" + reply.body;
 }
 }  // namespace
 
@@ -216,8 +217,8 @@ void NetTestServer::serve()
                 continue;
             }
             std::lock_guard lock(_mutex);
-            _connections.emplace_back([this, client] {
-                serveConnection(client);
+            _connections.emplace_back([this, client, connection = ++_accepted] {
+                serveConnection(client, connection);
                 close(client);
             });
         }
@@ -294,30 +295,34 @@ void NetTestServer::handshake(int client)
     SSL_free(tls);
 }
 
-void NetTestServer::serveConnection(int client)
+void NetTestServer::serveConnection(int client, int connection)
 {
     if (_tls) {
         handshake(client);
         return;
     }
-    Request request;
-    if (!readRequest(client, request)) return;
-    const Reply reply = replyFor(request);
-    if (reply.delayMs > 0 && !waitOrStop(reply.delayMs)) return;
-    switch (reply.ending) {
-    case Ending::CLOSE: return;
-    case Ending::NEVER_REPLY:
-        while (waitOrStop(POLL_SLICE_MS)) {}
-        return;
-    case Ending::TRICKLE:
-        sendAll(client, "HTTP/1.1 200 OK\r\nX-Slow: ");
-        while (waitOrStop(TRICKLE_PERIOD_MS)) sendAll(client, "z");
-        return;
-    case Ending::REPLY: {
-        const std::string out = composed(reply);
-        sendAll(client, out.substr(0, std::min(reply.cutAt, out.size())));
-        return;
-    }
+    for (bool open = true; open;) {
+        Request request;
+        request.connection = connection;
+        if (!readRequest(client, request)) return;
+        const Reply reply = replyFor(request);
+        if (reply.delayMs > 0 && !waitOrStop(reply.delayMs)) return;
+        switch (reply.ending) {
+        case Ending::CLOSE: return;
+        case Ending::NEVER_REPLY:
+            while (waitOrStop(POLL_SLICE_MS)) {}
+            return;
+        case Ending::TRICKLE:
+            sendAll(client, "HTTP/1.1 200 OK\r\nX-Slow: ");
+            while (waitOrStop(TRICKLE_PERIOD_MS)) sendAll(client, "z");
+            return;
+        case Ending::REPLY: {
+            const std::string out = composed(reply);
+            sendAll(client, out.substr(0, std::min(reply.cutAt, out.size())));
+            open = reply.keepAlive;
+            break;
+        }
+        }
     }
 }
 

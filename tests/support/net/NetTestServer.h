@@ -16,7 +16,8 @@ namespace support::net {
 // A scripted HTTP/1.1 server on 127.0.0.1 for tests. Each path answers its requests with the
 // replies it was given, in turn (the last one answers from then on; 404 for any other path), and
 // the server keeps every request it read. Each connection is served on a thread of its own and
-// carries one request, so slow or silent replies do not hold up the others.
+// carries one request, so slow or silent replies do not hold up the others, unless a reply keeps
+// it alive: then the connection reads its next request after that reply.
 // Built UNTRUSTED_TLS, it only offers TLS with a self-signed certificate, which clients that
 // verify certificates refuse: it reads no request.
 class NetTestServer {
@@ -36,6 +37,7 @@ public:
         std::size_t cutAt = std::string::npos;                          // bytes of the reply sent before the close
         std::optional<std::string> raw = {};                            // sent instead of a composed reply
         Ending ending = Ending::REPLY;
+        bool keepAlive = false;  // REPLY only: no "Connection: close", and the connection stays open
 
         static Reply rawBytes(std::string bytes) { return Reply{.raw = std::move(bytes)}; }
         static Reply closing() { return Reply{.ending = Ending::CLOSE}; }
@@ -47,6 +49,7 @@ public:
         std::string path;
         std::vector<std::pair<std::string, std::string>> headers;  // names in lower case, in order
         std::string body;
+        int connection = 0;  // which connection carried it: 1, 2, ... in the order they were accepted
 
         std::string header(const std::string& lowerName) const;  // the first one's value, or ""
         int headerCount(const std::string& lowerName) const;
@@ -75,7 +78,7 @@ public:
 private:
     void serve();
     void applyListening();
-    void serveConnection(int client);
+    void serveConnection(int client, int connection);
     bool readRequest(int client, Request& request);
     Reply replyFor(const Request& request);
     bool waitOrStop(int ms);  // false once the server stops
@@ -89,6 +92,7 @@ private:
     int _wake[2] = {-1, -1};
     bool _stopping = false;
     std::atomic<bool> _hangingUp = false;
+    int _accepted = 0;
     std::optional<bool> _listenWanted;
     std::thread _thread;
     mutable std::mutex _mutex;

@@ -1,5 +1,6 @@
 #include "support/screens/HeadlessScreens.h"
 
+#include "app/ScreenClasses.h"
 #include "core/fsm/DefaultFSMFactory.h"
 #include "core/panels/Panel.h"
 #include "core/ui/components/textfield/VelBitmapFont.h"
@@ -10,7 +11,6 @@
 #include "platform/display/StageRenderer.h"
 #include "setting/AssetsHelper.h"
 #include "setting/PlatformSpecificUIConstants.h"
-#include "ui/guimanager/ScreenClasses.h"
 #include "ui/guimanager/event/PanelNames.h"
 
 #include <algorithm>
@@ -72,7 +72,7 @@ HeadlessScreens::HeadlessScreens(std::uint64_t seed, const std::vector<std::stri
         std::make_shared<::game::gameplay::controller::GameplayViewFactory>(textures, world.sound, world.bus, 1));
     gui = std::make_shared<::core::ui::guiSystem::GuiBuilder>(&context, textures, world.texts);
     context.add<::core::ui::guiSystem::IGuiBuilder>(gui);
-    for (const auto& [name, panelClass] : ::ui::guimanager::ScreenClasses::all()) context.addNamed(name, panelClass);
+    for (const auto& [name, panelClass] : ::app::ScreenClasses::all()) context.addNamed(name, panelClass);
     registerFonts();
 }
 

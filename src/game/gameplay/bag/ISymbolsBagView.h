@@ -11,11 +11,9 @@ namespace platform::display {
 class DisplayObject;
 }  // namespace platform::display
 
-namespace game::gameplay::board {
-class TileView;
-}  // namespace game::gameplay::board
-
 namespace game::gameplay::bag {
+
+class SymbolView;
 
 // What the rack model asks of the rack view: six slots filled from the lowest free one, the
 // dragged tile, the exchange selection and the blanks' letters.
@@ -32,8 +30,8 @@ public:
     // Lets the dragged tile with that id go onto the board and gives its letter; none for another id.
     virtual std::optional<std::string> pickUpSymbol(int id) = 0;
     virtual void forceCreateDraggedSymbol(double globalX, double globalY, const std::string& symbol) = 0;
-    virtual void forceApplyDraggedSymbol(double globalX, double globalY,
-                                         std::shared_ptr<board::TileView> symbolView) = 0;
+    // Takes a tile lifted off the board back as the dragged tile.
+    virtual void forceApplyDraggedSymbol(double globalX, double globalY, std::shared_ptr<SymbolView> symbolView) = 0;
     virtual void driveHomeDraggedSymbol(bool animated) = 0;
     virtual void driveHomeTappedSymbol() = 0;
     virtual void startExchange() = 0;

@@ -1,7 +1,7 @@
 #include "game/gameplay/bag/SymbolView.h"
 
 #include "core/ui/components/textfield/VelTextField.h"
-#include "game/gameplay/board/TileViewColorType.h"
+#include "game/gameplay/bag/TileViewColorType.h"
 #include "game/gameplay/intellect/WordsDictionary.h"
 #include "platform/base/Trace.h"
 #include "setting/AssetsHelper.h"
@@ -14,7 +14,6 @@ namespace game::gameplay::bag {
 
 namespace {
 
-using board::TileViewColorType;
 using setting::AssetsHelper;
 using setting::PlatformSpecificUIConstants;
 

@@ -11,7 +11,7 @@ void SymbolsBag::forceCreateDraggedSymbol(double globalX, double globalY, const 
     _view->forceCreateDraggedSymbol(globalX, globalY, symbol);
 }
 
-void SymbolsBag::forceApplyDraggedSymbol(double globalX, double globalY, std::shared_ptr<board::TileView> symbolView)
+void SymbolsBag::forceApplyDraggedSymbol(double globalX, double globalY, std::shared_ptr<SymbolView> symbolView)
 {
     _view->forceApplyDraggedSymbol(globalX, globalY, std::move(symbolView));
 }

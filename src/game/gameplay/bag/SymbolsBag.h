@@ -25,7 +25,7 @@ public:
 
     void pickUpSymbol(int id) { _view->pickUpSymbol(id); }
     void forceCreateDraggedSymbol(double globalX, double globalY, const std::string& symbol);
-    void forceApplyDraggedSymbol(double globalX, double globalY, std::shared_ptr<board::TileView> symbolView);
+    void forceApplyDraggedSymbol(double globalX, double globalY, std::shared_ptr<SymbolView> symbolView);
     void driveHomeDraggedSymbol() { _view->driveHomeDraggedSymbol(true); }
     void driveHomeTappedSymbol() { _view->driveHomeTappedSymbol(); }
     void addNewSymbols(const std::optional<std::vector<std::string>>& symbols);

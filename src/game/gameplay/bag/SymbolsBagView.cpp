@@ -2,7 +2,6 @@
 
 #include "game/gameplay/bag/SymbolView.h"
 #include "game/gameplay/bag/SymbolsBagEventType.h"
-#include "game/gameplay/board/TileView.h"
 #include "platform/animation/Juggler.h"
 #include "platform/base/Trace.h"
 #include "platform/display/DisplayTween.h"
@@ -222,7 +221,7 @@ void SymbolsBagView::forceCreateDraggedSymbol(double globalX, double globalY, co
     if (const int slot = slotForForcedDrag(); slot >= 0) carry(fromPool(symbol), slot, globalX, globalY);
 }
 
-void SymbolsBagView::forceApplyDraggedSymbol(double globalX, double globalY, std::shared_ptr<board::TileView> tile)
+void SymbolsBagView::forceApplyDraggedSymbol(double globalX, double globalY, TilePtr tile)
 {
     if (const int slot = slotForForcedDrag(); slot >= 0 && tile) carry(tile, slot, globalX, globalY);
 }

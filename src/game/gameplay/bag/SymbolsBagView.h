@@ -59,7 +59,7 @@ public:
     void addAndDriveNewSymbol(const std::string& symbol, const platform::base::Point& fromGlobalP) override;
     std::optional<std::string> pickUpSymbol(int id) override;
     void forceCreateDraggedSymbol(double globalX, double globalY, const std::string& symbol) override;
-    void forceApplyDraggedSymbol(double globalX, double globalY, std::shared_ptr<board::TileView> symbolView) override;
+    void forceApplyDraggedSymbol(double globalX, double globalY, std::shared_ptr<SymbolView> symbolView) override;
     void driveHomeDraggedSymbol(bool animated = true) override;
     void driveHomeTappedSymbol() override;
     void startExchange() override;

@@ -8,7 +8,7 @@
 namespace game::gameplay::bag {
 
 SymbolsCommonFund::SymbolsCommonFund(const setting::config::FundConfig& fundConfig,
-                                     std::optional<std::vector<std::string>> initialSymbols, IRandom& random)
+                                     std::optional<std::vector<std::string>> initialSymbols, utils::IRandom& random)
     : _config(fundConfig), _random(random)
 {
     if (initialSymbols)

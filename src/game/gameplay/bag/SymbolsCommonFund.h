@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Random.h"
 #include "setting/config/FundConfig.h"
+#include "utils/Random.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +15,7 @@ public:
     // Full from the configuration, or a copy of initialSymbols (a restored game).
     SymbolsCommonFund(const setting::config::FundConfig& fundConfig,
                       std::optional<std::vector<std::string>> initialSymbols = std::nullopt,
-                      IRandom& random = Random::shared());
+                      utils::IRandom& random = utils::Random::shared());
 
     // num tiles: random draws followed by the seed letters found in the fund (hardcoded). A
     // blank drawn when canBeBlank is false becomes a random letter. None when the fund is empty.
@@ -39,7 +39,7 @@ private:
     static inline const std::string BLANK = "*";
 
     const setting::config::FundConfig& _config;
-    IRandom& _random;
+    utils::IRandom& _random;
     std::vector<std::string> _symbols;
 };
 

@@ -1,7 +1,7 @@
 #include "game/gameplay/board/Board.h"
 
+#include "game/gameplay/bag/TileViewColorType.h"
 #include "game/gameplay/board/BoardEventType.h"
-#include "game/gameplay/board/TileViewColorType.h"
 #include "game/gameplay/intellect/BoardUtility.h"
 #include "game/gameplay/intellect/BoardValidationProblem.h"
 #include "platform/animation/Juggler.h"
@@ -18,6 +18,7 @@ namespace game::gameplay::board {
 
 namespace {
 
+using bag::TileViewColorType;
 using platform::animation::Juggler;
 using setting::config::MultiplierType;
 

@@ -58,7 +58,7 @@ std::shared_ptr<I> GamePlayController::service(const char* name) const
 
 GamePlayController::GamePlayController(std::shared_ptr<core::IApplicationContext> context,
                                        const setting::config::GameSettings& gameSettings,
-                                       intellect::IWordsDictionary& wordsDictionary, IRandom& random)
+                                       intellect::IWordsDictionary& wordsDictionary, utils::IRandom& random)
     : _context(std::move(context)), _gameSettings(gameSettings), _wordsDictionary(wordsDictionary), _random(random)
 {
     _bus = service<core::eventbus::IVelEventBus>("the event bus");
@@ -135,10 +135,10 @@ std::vector<std::string> GamePlayController::dealFirstRack()
     return _symbolsCommonFund->getSymbols(BAG_LENGTH, true, seed).value_or(std::vector<std::string>{});
 }
 
-std::unique_ptr<intellect::Opponent> GamePlayController::createOpponent(std::vector<std::string> rack, int score)
+std::unique_ptr<Opponent> GamePlayController::createOpponent(std::vector<std::string> rack, int score)
 {
-    return std::make_unique<intellect::Opponent>(_gameSettings.getStrategiesByDifficulty(_difficulty), std::move(rack),
-                                                 score, *_boardData, *_wordsAI, BAG_LENGTH, _random);
+    return std::make_unique<Opponent>(_gameSettings.getStrategiesByDifficulty(_difficulty), std::move(rack), score,
+                                      *_boardData, *_wordsAI, BAG_LENGTH, _random);
 }
 
 void GamePlayController::initialize()

@@ -6,7 +6,7 @@
 #include "core/localization/ILocalizationManager.h"
 #include "core/sounds/soundManager/ISoundManager.h"
 #include "core/storage/IStorageManager.h"
-#include "game/Random.h"
+#include "game/gameplay/Opponent.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/bag/SymbolsBag.h"
 #include "game/gameplay/bag/SymbolsCommonFund.h"
@@ -17,10 +17,10 @@
 #include "game/gameplay/controller/SavedGame.h"
 #include "game/gameplay/intellect/BoardUtility.h"
 #include "game/gameplay/intellect/IWordsDictionary.h"
-#include "game/gameplay/intellect/Opponent.h"
 #include "game/gameplay/intellect/WordsAI.h"
 #include "platform/runtime/Timer.h"
 #include "setting/config/GameSettings.h"
+#include "utils/Random.h"
 
 #include <memory>
 #include <optional>
@@ -41,7 +41,7 @@ public:
     // the opponent's choices.
     GamePlayController(std::shared_ptr<core::IApplicationContext> context,
                        const setting::config::GameSettings& gameSettings, intellect::IWordsDictionary& wordsDictionary,
-                       IRandom& random = Random::shared());
+                       utils::IRandom& random = utils::Random::shared());
     ~GamePlayController() override;
 
     void startGame() override {}
@@ -80,7 +80,7 @@ public:
     void destroy() override {}
 
     // The opponent, when one plays.
-    const intellect::Opponent* opponent() const { return _opponent.get(); }
+    const Opponent* opponent() const { return _opponent.get(); }
     const bag::SymbolsCommonFund& fund() const { return *_symbolsCommonFund; }
     // The saved game's text of the position as it stands.
     std::string serializeToJSON() const;
@@ -90,7 +90,7 @@ private:
     std::shared_ptr<I> service(const char* name) const;
     std::optional<SavedGame> readSavedGame();
     std::vector<std::string> dealFirstRack();
-    std::unique_ptr<intellect::Opponent> createOpponent(std::vector<std::string> rack, int score);
+    std::unique_ptr<Opponent> createOpponent(std::vector<std::string> rack, int score);
 
     void onDropSymbolOutsideBag(platform::events::Event& event);
     void onPressSymbolOnBoard(platform::events::Event& event);
@@ -116,7 +116,7 @@ private:
     std::shared_ptr<core::IApplicationContext> _context;
     const setting::config::GameSettings& _gameSettings;
     intellect::IWordsDictionary& _wordsDictionary;
-    IRandom& _random;
+    utils::IRandom& _random;
     std::shared_ptr<core::eventbus::IVelEventBus> _bus;
     std::shared_ptr<core::localization::ILocalizationManager> _lm;
     std::shared_ptr<core::sounds::soundManager::ISoundManager> _sm;
@@ -131,7 +131,7 @@ private:
     std::unique_ptr<bag::SymbolsBag> _bag;
     std::unique_ptr<intellect::WordsAI> _wordsAI;
     std::unique_ptr<Player> _user;
-    std::unique_ptr<intellect::Opponent> _opponent;
+    std::unique_ptr<Opponent> _opponent;
     int _difficulty = 0;
     bool _initedWithRestoreData = false;
     bool _reseted = false;

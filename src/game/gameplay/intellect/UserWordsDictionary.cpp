@@ -9,7 +9,7 @@
 
 namespace game::gameplay::intellect {
 
-UserWordsDictionary::UserWordsDictionary(const std::string& userWords, IRandom& random)
+UserWordsDictionary::UserWordsDictionary(const std::string& userWords, utils::IRandom& random)
     : _random(random), _userWords(userWords, "\n", "user_words.txt", "\r")
 {
     std::size_t size = 16;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/IRandom.h"
 #include "game/gameplay/intellect/WordLines.h"
 #include "platform/runtime/Timer.h"
+#include "utils/IRandom.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +23,7 @@ public:
     static constexpr double PARSE_TICK_MS = 30;
     static constexpr std::size_t INSERT_AHEAD = 16;  // lines hashed ahead of their insertion
 
-    UserWordsDictionary(const std::string& userWords, IRandom& random);
+    UserWordsDictionary(const std::string& userWords, utils::IRandom& random);
     ~UserWordsDictionary();
 
     bool doYouHaveUserWord(std::string_view word) const;
@@ -54,7 +54,7 @@ private:
     int findEntry(int parent, char letter) const;  // -1 for the roots
     void stopParseTimer();
 
-    IRandom& _random;
+    utils::IRandom& _random;
     WordLines _userWords;
     // The usable lines as an open-addressed set (0 = free): the opponent's search asks it for
     // every cross word, and this is several times faster than a node set. An entry holds the

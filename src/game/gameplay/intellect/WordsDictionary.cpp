@@ -8,7 +8,7 @@
 namespace game::gameplay::intellect {
 
 WordsDictionary::WordsDictionary(const std::string& userWords, const std::string& opponentWords,
-                                 const std::unordered_map<std::string, int>& symbolsCost, IRandom& random)
+                                 const std::unordered_map<std::string, int>& symbolsCost, utils::IRandom& random)
     : _userDictionary(userWords, random), _opponentWords(opponentWords, "\r\n", "opponent_words.txt", "\n")
 {
     _symbolsCost = symbolsCost;

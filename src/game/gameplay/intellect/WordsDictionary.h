@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/Random.h"
 #include "game/gameplay/intellect/IWordsDictionary.h"
 #include "game/gameplay/intellect/UserWordsDictionary.h"
 #include "game/gameplay/intellect/WordLines.h"
 #include "game/gameplay/intellect/WordsTree.h"
 #include "platform/runtime/Timer.h"
+#include "utils/Random.h"
 
 #include <array>
 #include <memory>
@@ -26,7 +26,8 @@ public:
     // userWords: lines separated by "\n"; opponentWords: by "\r\n". symbolsCost replaces the
     // letter points of the whole program.
     WordsDictionary(const std::string& userWords, const std::string& opponentWords,
-                    const std::unordered_map<std::string, int>& symbolsCost = {}, IRandom& random = Random::shared());
+                    const std::unordered_map<std::string, int>& symbolsCost = {},
+                    utils::IRandom& random = utils::Random::shared());
     ~WordsDictionary() override;
 
     // The letter's points in the table of the last dictionary built; 0 for an unknown letter.

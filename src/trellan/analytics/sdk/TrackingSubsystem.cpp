@@ -28,13 +28,15 @@ std::shared_ptr<queue::IPersistentQueue>
 TrackingSubsystem::makeQueue(std::shared_ptr<queue::IPersistentQueue> store) const
 {
     std::shared_ptr<queue::IPersistentQueue> validated = std::move(store);
-    switch (_settings->validationOptions()) {
-    case ValidationOptions::Silent:
-        validated = std::make_shared<validation::SilentValidationQueue>(validated, *_settings);
-        break;
-    case ValidationOptions::RaiseErrors:
-        validated = std::make_shared<validation::BreakingValidationQueue>(validated, *_settings);
-        break;
+    if (const auto option = _settings->validationOptions()) {
+        switch (*option) {
+        case ValidationOptions::Silent:
+            validated = std::make_shared<validation::SilentValidationQueue>(validated, *_settings);
+            break;
+        case ValidationOptions::RaiseErrors:
+            validated = std::make_shared<validation::BreakingValidationQueue>(validated, *_settings);
+            break;
+        }
     }
     return std::make_shared<queue::LimitedQueue>(validated, _environment, *_settings);
 }

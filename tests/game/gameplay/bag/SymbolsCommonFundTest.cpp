@@ -66,7 +66,7 @@ TEST_F(SymbolsCommonFundTest, BlanksBecomeLettersWhenNotAllowed)
     EXPECT_EQ(*fund.getSymbols(2, false), (Letters{"q", "m"}));  // positions 0 and 25 of the alphabet
     EXPECT_EQ(fund.symbols(), Letters{"x"});
 
-    SymbolsCommonFund full(config, std::nullopt, game::Random::shared());
+    SymbolsCommonFund full(config, std::nullopt, utils::Random::shared());
     const auto all = full.getSymbols(100, false);
     EXPECT_EQ(all->size(), 100u);
     EXPECT_EQ(count(*all, "*"), 0);

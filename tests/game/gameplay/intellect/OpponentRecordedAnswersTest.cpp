@@ -51,7 +51,7 @@ std::vector<std::string> answers()
     const std::string userText = support::game::readGameConfigFile("user_words.txt");
     const std::string opponentText = support::game::readGameConfigFile("opponent_words.txt");
     const auto& settings = support::game::shippedSettings();
-    game::Random random(5);
+    utils::Random random(5);
     intellect::WordsDictionary dictionary(userText, opponentText, settings.bag().symbolsCost(), random);
     dictionary.parse();
     while (!dictionary.isParsed()) env.tick();

@@ -145,7 +145,7 @@ TEST(OpponentSearchCrossCheckTest, SearchListsWhatBruteForceFindsOnSelfPlayPosit
     const std::string opponentText = support::game::readGameConfigFile("opponent_words.txt");
     ASSERT_FALSE(opponentText.empty());
     const auto& settings = support::game::shippedSettings();
-    game::Random random(5);
+    utils::Random random(5);
     intellect::WordsDictionary dictionary(userText, opponentText, settings.bag().symbolsCost(), random);
     dictionary.parse();
     while (!dictionary.isParsed()) env.tick();

@@ -5,18 +5,68 @@
 #include "support/base/TraceLines.h"
 #include "support/storage/TempFolder.h"
 #include "support/trellan/KeepingFactory.h"
+#include "trellan/analytics/sdk/impl/components/EventsFlushWorker.h"
 #include "trellan/factories/TrackingFactory.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
 
 using core::analytic::AnalyticsException;
+using core::analytic::AsyncStatus;
+using core::analytic::Settings;
+using core::analytic::ValidationOptions;
 using support::trellan::KeepingFactory;
 using support::trellan::KeepingSender;
 using trellan::analytics::sdk::Events;
+using trellan::analytics::sdk::EventsBase;
+using trellan::analytics::sdk::impl::TrackingManager;
+using trellan::analytics::sdk::impl::components::IComponent;
+
+const core::analytic::SessionInfo SESSION("v 0.1.2.0", "app", "host");
+
+Settings inMemory()
+{
+    auto settings = Settings::Default();
+    settings.setUsePersistentStorage(false);
+    return settings;
+}
+
+// Does what the message says when it is initialised, and remembers that it was.
+struct MarkingComponent : IComponent {
+    explicit MarkingComponent(std::string failure = {}) : failure(std::move(failure)) {}
+    void initialize(std::shared_ptr<TrackingManager>) override
+    {
+        if (!failure.empty()) throw std::runtime_error(failure);
+        initialized = true;
+    }
+    std::string failure;
+    bool initialized = false;
+};
+
+// A factory whose dispatcher cannot be made, the last piece the assembly asks for.
+struct NoDispatcherFactory : KeepingFactory {
+    using KeepingFactory::KeepingFactory;
+    std::shared_ptr<core::analytic::IDispatcher> createDispatcher() override
+    {
+        throw std::runtime_error("no dispatcher");
+    }
+};
+
+template <typename Call>
+std::string analyticsError(Call call)
+{
+    try {
+        call();
+    } catch (const AnalyticsException& e) {
+        return e.what();
+    }
+    return "no error";
+}
 
 class EventsTest : public ::testing::Test {
 protected:
@@ -33,15 +83,21 @@ protected:
             scheduler.fireDueTimers();
         }
     }
-    void start()
+    std::shared_ptr<KeepingFactory> factory()
     {
-        auto settings = core::analytic::Settings::Default();
-        settings.setUsePersistentStorage(false);
-        Events::initialize(core::analytic::SessionInfo("v 0.1.2.0", "app", "host"), nullptr,
-                           core::analytic::InputState::Touch(), std::nullopt, nullptr, settings,
-                           std::make_shared<KeepingFactory>(core::analytic::SessionInfo("v 0.1.2.0", "app", "host"),
-                                                            storage.path(), sender,
-                                                            core::analytic::InputState::Touch()));
+        return std::make_shared<KeepingFactory>(SESSION, storage.path(), sender, core::analytic::InputState::Touch());
+    }
+    void start(const Settings& settings = inMemory())
+    {
+        Events::initialize(SESSION, nullptr, core::analytic::InputState::Touch(), std::nullopt, nullptr, settings,
+                           factory());
+    }
+    // Takes the client apart as the end of the process would, and starts a new one on the same storage.
+    void restart(const Settings& settings)
+    {
+        Events::forget();
+        sender = std::make_shared<KeepingSender>();
+        start(settings);
     }
 
     platform::runtime::ManualClock clock;
@@ -85,6 +141,86 @@ TEST_F(EventsTest, WithoutAnAddressNothingIsSent)
     run(5000);
     EXPECT_EQ(Events::track()->queueWorker(), nullptr);
     EXPECT_TRUE(Events::environment()->isOffline());
+}
+
+TEST_F(EventsTest, TheValidationOptionPicksTheCheckInFrontOfTheQueues)
+{
+    const std::string tooLong(51, 'n');
+    struct Row {
+        const char* what;
+        std::optional<ValidationOptions> option;
+        bool sent;
+        AsyncStatus status;
+        bool traced;
+    };
+    for (const Row& row : {Row{"none", std::nullopt, true, AsyncStatus::Completed, false},
+                           Row{"Silent", ValidationOptions::Silent, false, AsyncStatus::Completed, true},
+                           Row{"RaiseErrors", ValidationOptions::RaiseErrors, false, AsyncStatus::Exception, false}}) {
+        SCOPED_TRACE(row.what);
+        auto settings = inMemory();
+        settings.setValidationOptions(row.option);
+        traces.lines.clear();
+        restart(settings);
+        auto action = Events::track()->customEvent(tooLong);
+        run(1000);
+        EXPECT_EQ(sender->find(tooLong) != nullptr, row.sent);
+        EXPECT_EQ(action->status(), row.status);
+        EXPECT_EQ(traces.contains("SilentValidationQueue => enqueue :: Event names must be less than 50 characters."),
+                  row.traced);
+        EXPECT_NE(sender->find("EnvironmentChanged"), nullptr) << "valid messages pass every option";
+    }
+}
+
+// What is not yet delivered when the process ends: with persistent storage the important
+// messages are in files and the next run delivers them; the not-important ones never are.
+TEST_F(EventsTest, OnlyTheImportantQueueIsKeptInFilesAndOnlyWithPersistentStorage)
+{
+    for (const bool persistent : {true, false}) {
+        SCOPED_TRACE(persistent ? "persistent" : "in memory");
+        auto settings = inMemory();
+        settings.setUsePersistentStorage(persistent);
+        restart(settings);
+        Events::environment()->setIsOffline(true);
+        Events::track()->customEvent("Important", true);
+        Events::track()->customEvent("NotImportant", false);
+        run(2000);
+        ASSERT_TRUE(sender->messages.empty());
+
+        restart(settings);
+        run(2000);
+        EXPECT_EQ(sender->find("Important") != nullptr, persistent);
+        EXPECT_EQ(sender->find("NotImportant"), nullptr);
+        EXPECT_NE(sender->find("EnvironmentChanged"), nullptr);
+    }
+}
+
+TEST_F(EventsTest, AFailingComponentStopsTheOnesAfterItButNotTheClient)
+{
+    auto before = std::make_shared<MarkingComponent>();
+    auto failing = std::make_shared<MarkingComponent>("boom");
+    auto after = std::make_shared<MarkingComponent>();
+    auto flush = std::make_shared<trellan::analytics::sdk::impl::components::EventsFlushWorker>(inMemory());
+    auto keeping = factory();
+    EventsBase::initialize(*keeping, inMemory(), {flush, before, failing, after});
+    EXPECT_TRUE(before->initialized);
+    EXPECT_FALSE(after->initialized);
+    EXPECT_TRUE(traces.contains("Can't initialize components. Because of : boom"));
+
+    Events::track()->beginSession();
+    run(1000);
+    EXPECT_EQ(sender->names(), std::vector<std::string>{"BeginSession"});
+}
+
+TEST_F(EventsTest, AFailedAssemblyLeavesAClientThatCanNeitherBeUsedNorAssembledAgain)
+{
+    auto broken = std::make_shared<NoDispatcherFactory>(SESSION, storage.path(), sender);
+    EXPECT_THROW(Events::initialize(SESSION, nullptr, std::nullopt, std::nullopt, nullptr, inMemory(), broken),
+                 std::runtime_error);
+    const std::string unfinished = "Analytics is not initialized. Call TrackingManager.Initialize at first.";
+    EXPECT_EQ(analyticsError([] { Events::track(); }), unfinished);
+    EXPECT_EQ(analyticsError([] { Events::environment(); }), unfinished);
+    EXPECT_EQ(analyticsError([this] { start(); }), "Analytics is already initialized.");
+    EXPECT_EQ(analyticsError([] { Events::track(); }), unfinished);
 }
 
 }  // namespace

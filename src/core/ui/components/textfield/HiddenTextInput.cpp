@@ -8,7 +8,8 @@ namespace core::ui::components::textfield {
 
 using platform::runtime::KeyboardEvent;
 
-HiddenTextInput::HiddenTextInput(platform::runtime::Stage& stage, SDL_Rect area, ChangeListener onChange)
+HiddenTextInput::HiddenTextInput(platform::runtime::Stage& stage, platform::base::Rectangle area,
+                                 ChangeListener onChange)
     : _stage(stage), _onChange(std::move(onChange))
 {
     _stage.startTextInput([this](const std::string& utf8) { onTyped(utf8); }, area);

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/base/Rectangle.h"
 #include "platform/events/Event.h"
-
-#include <SDL.h>
 
 #include <functional>
 #include <string>
@@ -20,7 +19,7 @@ public:
     using ChangeListener = std::function<void()>;
 
     // The area is where the field lies, in window pixels.
-    HiddenTextInput(platform::runtime::Stage& stage, SDL_Rect area, ChangeListener onChange);
+    HiddenTextInput(platform::runtime::Stage& stage, platform::base::Rectangle area, ChangeListener onChange);
     ~HiddenTextInput();
     HiddenTextInput(const HiddenTextInput&) = delete;
     HiddenTextInput& operator=(const HiddenTextInput&) = delete;

@@ -78,18 +78,14 @@ void VelInputTextField::setUpNativeInput()
 {
     auto* runtime = platform::runtime::Runtime::current();
     if (!runtime || _nativeTF) return;
-    const platform::base::Rectangle box = getBounds(nullptr);
-    const SDL_Rect area{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
-                        static_cast<int>(box.height)};
-    _nativeTF = std::make_unique<HiddenTextInput>(runtime->stage(), area, [this] { onNativeChange(); });
+    _nativeTF = std::make_unique<HiddenTextInput>(runtime->stage(), getBounds(nullptr), [this] { onNativeChange(); });
     _nativeTF->setText(text());
     _focused = _nativeTF->focused();
 }
 
 void VelInputTextField::onNativeChange()
 {
-    // Whatever is typed or pasted, only letters stay.
-    const std::string filtered = LetterFilter::apply(_nativeTF->text(), _maxLength);
+    const std::string filtered = LetterFilter::afterChange(_nativeTF->text(), _maxLength);
     _nativeTF->setText(filtered);
     setText(filtered);
     dispatchEventWith(platform::events::Event::CHANGE);

@@ -1,7 +1,7 @@
 #include "game/gameplay/board/cell/CellView.h"
 
+#include "game/gameplay/bag/TileViewColorType.h"
 #include "game/gameplay/board/TileView.h"
-#include "game/gameplay/board/TileViewColorType.h"
 #include "game/gameplay/board/cell/CellOwnerType.h"
 #include "platform/animation/Juggler.h"
 #include "platform/base/Trace.h"
@@ -15,6 +15,7 @@ namespace game::gameplay::board::cell {
 
 namespace {
 
+using bag::TileViewColorType;
 using platform::animation::Juggler;
 using setting::AssetsHelper;
 using setting::PlatformSpecificUIConstants;

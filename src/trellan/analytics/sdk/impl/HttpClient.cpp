@@ -23,6 +23,7 @@ void HttpClient::send(const std::string& message, const std::string& requestMeth
     request.followRedirects = false;
     request.keepReply = false;
     request.timeoutMs = _requestTimeoutMs;
+    request.freshConnection = true;  // an event that reached the service is never posted twice
 
     _webServiceLoader = std::make_unique<UrlLoader>(UrlLoader::DataFormat::TEXT);
     _webServiceLoader->addEventListener(UrlLoader::COMPLETE, this, &HttpClient::onCallComplete);

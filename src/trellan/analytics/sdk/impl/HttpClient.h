@@ -13,7 +13,8 @@ namespace trellan::analytics::sdk::impl {
 // answer), "server_decline" (the request failed after the status 400, 403 or 500) or "error"
 // (any other status, none at all, a reply cut or broken, the time-out, a URL that cannot be
 // loaded). The outcome always arrives on a later pump pass than send(). Redirects are not
-// followed and the reply's body is dropped unread.
+// followed, the reply's body is dropped unread, and each request has a connection of its own, so
+// it goes out once.
 class HttpClient : public platform::events::EventDispatcher {
 public:
     static inline const std::string COMPLETE = "complete";

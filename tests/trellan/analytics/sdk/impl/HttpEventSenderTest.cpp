@@ -1,6 +1,7 @@
 #include "trellan/analytics/sdk/impl/HttpEventSender.h"
 
 #include "core/analytic/EventCorruptedException.h"
+#include "platform/net/UrlLoader.h"
 #include "support/base/TraceLines.h"
 #include "support/trellan/DeliveryRig.h"
 #include "trellan/analytics/sdk/impl/model/EventMessageJson.h"
@@ -117,6 +118,38 @@ TEST(HttpEventSender, PostsMessagesAndBatchesAndGetsThePingEachOnItsPath)
               (std::vector<std::string>{"HttpEventSender => sendMessage ::" +
                                             EventMessageJson::write(message("5d2e8f10-4a6b-4c3d-9e7f-80a1b2c3d4e5")),
                                         "HttpEventSender => sendMessage ::" + EventMessageJson::write(batch)}));
+}
+
+// libcurl sends a request again when a reused connection dies before any answer, so a server that
+// read the first copy would count the event twice. Each request takes a connection of its own:
+// none that another load left open, and none that a later load could take.
+TEST(HttpEventSender, EachRequestGoesOutOnceOnAConnectionOfItsOwn)
+{
+    DeliveryRig rig;
+    using Reply = support::net::NetTestServer::Reply;
+    rig.server.route("/other", Reply{.status = 200, .keepAlive = true});
+    rig.server.route("/api/event/track", {Reply{.status = 200, .keepAlive = true}, Reply::closing()});
+    HttpEventSender sender(rig.server.url("/"));
+    std::vector<std::string> outcomes;
+    auto record = [&](const std::string& outcome) { outcomes.push_back(outcome); };
+
+    sender.send(message("00000000-0000-4000-8000-000000000001"), record);
+    ASSERT_TRUE(rig.pumpUntil([&] { return outcomes.size() == 1; }));
+    platform::net::UrlLoader other;  // a load that keeps its connection for the next
+    bool otherDone = false;
+    other.addEventListener(platform::net::UrlLoader::COMPLETE, [&](platform::events::Event&) { otherDone = true; });
+    other.load(rig.server.url("/other"));
+    ASSERT_TRUE(rig.pumpUntil([&] { return otherDone; }));
+    sender.send(message("00000000-0000-4000-8000-000000000002"), record);  // read, then the connection closes
+    ASSERT_TRUE(rig.pumpUntil([&] { return outcomes.size() == 2; }));
+    rig.pumpPasses(50);
+
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"complete", "error"}));
+    const auto requests = rig.server.requests();
+    ASSERT_EQ(requests.size(), 3u) << "each event once";
+    EXPECT_EQ(requests[1].path, "/other");
+    EXPECT_NE(requests[1].connection, requests[0].connection) << "the event's connection was left open";
+    EXPECT_NE(requests[2].connection, requests[1].connection) << "the event took another load's connection";
 }
 
 TEST(HttpEventSender, RefusesWhatCannotBeSentBeforeAnyRequest)

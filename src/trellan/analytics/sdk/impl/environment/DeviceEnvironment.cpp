@@ -1,11 +1,10 @@
 #include "trellan/analytics/sdk/impl/environment/DeviceEnvironment.h"
 
 #include "platform/crypto/Guid.h"
+#include "platform/runtime/Desktop.h"
 #include "platform/runtime/Stage.h"
-#include "platform/runtime/WindowStage.h"
 #include "trellan/analytics/sdk/impl/environment/IdentityFile.h"
 
-#include <SDL.h>
 #include <sys/utsname.h>
 
 #include <cstdlib>
@@ -41,13 +40,10 @@ EnvironmentState::Identity DeviceEnvironment::identityOf(const core::analytic::S
 
 WindowState DeviceEnvironment::windowState()
 {
-    _windowState = WindowState::Window();
-    if (const auto* window = dynamic_cast<platform::runtime::WindowStage*>(_stage); window && window->window()) {
-        const Uint32 flags = SDL_GetWindowFlags(window->window());
-        if (flags & SDL_WINDOW_MINIMIZED)
-            _windowState = WindowState::Snapped();
-        else if (flags & SDL_WINDOW_MAXIMIZED)
-            _windowState = WindowState::Filled();
+    switch (platform::runtime::windowShapeOf(_stage)) {
+    case platform::runtime::WindowShape::Minimised: _windowState = WindowState::Snapped(); break;
+    case platform::runtime::WindowShape::Maximised: _windowState = WindowState::Filled(); break;
+    case platform::runtime::WindowShape::Normal: _windowState = WindowState::Window(); break;
     }
     return _windowState;
 }
@@ -72,9 +68,9 @@ std::string DeviceEnvironment::screenResolution() const
     if (_stage) {
         width = _stage->fullScreenWidth();
         height = _stage->fullScreenHeight();
-    } else if (SDL_DisplayMode mode; SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
-        width = mode.w;
-        height = mode.h;
+    } else if (const auto display = platform::runtime::desktopDisplaySize()) {
+        width = display->width;
+        height = display->height;
     }
     return std::to_string(width) + "x" + std::to_string(height);
 }
@@ -94,8 +90,7 @@ std::string DeviceEnvironment::languageOf(const std::string& locale)
 std::string DeviceEnvironment::player() const
 {
     // Our runtime is SDL: its version is the one the player runs on.
-    SDL_version version;
-    SDL_GetVersion(&version);
+    const platform::runtime::Version version = platform::runtime::runtimeVersion();
     return std::string(RUNTIME_TYPE) + " version=" + std::to_string(version.major) + "." +
            std::to_string(version.minor) + "." + std::to_string(version.patch);
 }

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "core/analytic/PayloadValue.h"
+
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace trellan::analytics::sdk::impl::model {
 
-// A payload value: null, a Boolean, a whole number, a real or a text.
-using PayloadValue = std::variant<std::nullptr_t, bool, int64_t, double, std::string>;
+using PayloadValue = core::analytic::PayloadValue;
 
 // The named values of a message in the order they were first set. Setting a key again replaces
 // its value where it stands.

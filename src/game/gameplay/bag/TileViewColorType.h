@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace game::gameplay::board {
+namespace game::gameplay::bag {
 
-// The tile colours the board asks for: green for this turn's tiles, red for the opponent's
+// The colours of a letter tile, which the board asks for: green for this turn's tiles, red for the opponent's
 // latest move, blue for every other tile.
 class TileViewColorType {
 public:
@@ -13,4 +13,4 @@ public:
     static inline const std::string BLUE = "blue";
 };
 
-}  // namespace game::gameplay::board
+}  // namespace game::gameplay::bag

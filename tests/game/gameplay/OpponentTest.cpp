@@ -1,4 +1,4 @@
-#include "game/gameplay/intellect/Opponent.h"
+#include "game/gameplay/Opponent.h"
 
 #include "support/game/GameRulesWorld.h"
 
@@ -7,6 +7,7 @@
 #include <set>
 
 using namespace game::gameplay::intellect;
+using game::gameplay::Opponent;
 using game::gameplay::board::BoardData;
 using setting::config::AIStrategy;
 using support::game::GameRulesWorld;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace ui::guimanager {
+namespace app {
 
 // The screen class of each of the eight screen names, as the configurator registers them with
 // the application context and the screen flow then with the panel manager.
@@ -17,4 +17,4 @@ public:
     static std::vector<Entry> all();
 };
 
-}  // namespace ui::guimanager
+}  // namespace app

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace game {
+namespace utils {
 
 // The one source of chance of the game: tile draws, blank letters, strategies, seed words.
 class IRandom {
@@ -18,4 +18,4 @@ public:
     }
 };
 
-}  // namespace game
+}  // namespace utils

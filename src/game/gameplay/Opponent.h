@@ -1,27 +1,27 @@
 #pragma once
 
-#include "game/Random.h"
 #include "game/gameplay/IPlayer.h"
 #include "game/gameplay/board/BoardData.h"
 #include "game/gameplay/intellect/WordsAI.h"
 #include "setting/config/AIStrategy.h"
+#include "utils/Random.h"
 
 #include <optional>
 #include <vector>
 
-namespace game::gameplay::intellect {
+namespace game::gameplay {
 
 // The computer player: each turn draws one strategy of its difficulty (each once per cycle),
 // searches its words and picks one by that strategy.
 class Opponent : public IPlayer {
 public:
     Opponent(std::vector<setting::config::AIStrategy> strategies, std::vector<std::string> initialSymbols,
-             int initialScore, const board::BoardData& boardData, const WordsAI& wordsAI, int length = BAG_LENGTH,
-             IRandom& random = Random::shared());
+             int initialScore, const board::BoardData& boardData, const intellect::WordsAI& wordsAI,
+             int length = BAG_LENGTH, utils::IRandom& random = utils::Random::shared());
 
     // The word a strategy picks from the words found; none when it takes none.
-    static std::optional<Word> chooseWord(std::vector<Word> words, const setting::config::AIStrategy& strategy,
-                                          IRandom& random);
+    static std::optional<intellect::Word>
+    chooseWord(std::vector<intellect::Word> words, const setting::config::AIStrategy& strategy, utils::IRandom& random);
 
     const PlayerTurnResult& lastTurnResult() const override { return _turn; }
     const PlayerTurnResult& turn() override;
@@ -41,14 +41,14 @@ public:
 private:
     std::vector<setting::config::AIStrategy> _strategiesBank;
     std::vector<setting::config::AIStrategy> _strategies;
-    const WordsAI* _wordsAI;
+    const intellect::WordsAI* _wordsAI;
     const board::BoardData* _boardData;
     int _bagLength;
     int _score;
     bool _passed = false;
     PlayerTurnResult _turn;
     std::vector<std::string> _symbolsInBag;
-    IRandom& _random;
+    utils::IRandom& _random;
 };
 
-}  // namespace game::gameplay::intellect
+}  // namespace game::gameplay

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/IRandom.h"
+#include "utils/IRandom.h"
 
 #include <cstdint>
 #include <random>
 
-namespace game {
+namespace utils {
 
 class Random : public IRandom {
 public:
@@ -21,4 +21,4 @@ private:
     std::mt19937_64 _engine;
 };
 
-}  // namespace game
+}  // namespace utils

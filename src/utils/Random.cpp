@@ -1,6 +1,6 @@
-#include "game/Random.h"
+#include "utils/Random.h"
 
-namespace game {
+namespace utils {
 
 Random::Random() : _engine(std::random_device{}()) {}
 
@@ -17,4 +17,4 @@ Random& Random::shared()
     return random;
 }
 
-}  // namespace game
+}  // namespace utils

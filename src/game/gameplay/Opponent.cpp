@@ -1,4 +1,4 @@
-#include "game/gameplay/intellect/Opponent.h"
+#include "game/gameplay/Opponent.h"
 
 #include "platform/base/Trace.h"
 
@@ -9,7 +9,14 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-namespace game::gameplay::intellect {
+namespace game::gameplay {
+
+using intellect::BoardValidationProblem;
+using intellect::FoundWord;
+using intellect::Word;
+using intellect::WordMaskRuleSearchResult;
+using intellect::WordsAI;
+using intellect::WordSymbol;
 
 namespace {
 
@@ -30,7 +37,7 @@ double fraction(const std::string& text)
 // price, highest first, ties in the order found.
 template <typename LengthOf, typename CostOf>
 std::optional<std::size_t> chooseIndex(std::size_t count, LengthOf lengthOf, CostOf costOf,
-                                       const setting::config::AIStrategy& strategy, IRandom& random)
+                                       const setting::config::AIStrategy& strategy, utils::IRandom& random)
 {
     std::vector<std::size_t> order(count);
     for (std::size_t i = 0; i < count; ++i) order[i] = i;
@@ -65,7 +72,7 @@ std::optional<std::size_t> chooseIndex(std::size_t count, LengthOf lengthOf, Cos
 
 Opponent::Opponent(std::vector<setting::config::AIStrategy> strategies, std::vector<std::string> initialSymbols,
                    int initialScore, const board::BoardData& boardData, const WordsAI& wordsAI, int length,
-                   IRandom& random)
+                   utils::IRandom& random)
     : _strategiesBank(std::move(strategies)),
       _wordsAI(&wordsAI),
       _boardData(&boardData),
@@ -76,7 +83,7 @@ Opponent::Opponent(std::vector<setting::config::AIStrategy> strategies, std::vec
 {}
 
 std::optional<Word> Opponent::chooseWord(std::vector<Word> words, const setting::config::AIStrategy& strategy,
-                                         IRandom& random)
+                                         utils::IRandom& random)
 {
     const auto chosen = chooseIndex(
         words.size(), [&](std::size_t i) { return words[i].value().size(); },
@@ -153,4 +160,4 @@ std::string Opponent::serializeToJSON() const
     return nlohmann::ordered_json{{"score", _score}, {"bag", _symbolsInBag}}.dump();
 }
 
-}  // namespace game::gameplay::intellect
+}  // namespace game::gameplay
