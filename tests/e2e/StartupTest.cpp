@@ -17,6 +17,7 @@
 #include "core/sounds/soundManager/ISoundManager.h"
 #include "core/ui/components/textfield/VelTextField.h"
 #include "game/Game.h"
+#include "platform/base/LocalFile.h"
 #include "platform/display/GpuLayer.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/RenderTarget.h"
@@ -38,6 +39,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 
 using core::app::Application;
 using core::app::preloader::ApplicationPreloaderView;
@@ -308,6 +310,24 @@ void replaceFile(const fs::path& tree, const std::string& path, const std::strin
     std::ofstream(tree / path, std::ios::binary | std::ios::trunc) << text;
 }
 
+// Special files in a data file's place: the start must neither hang nor read without end.
+void replaceWithFifo(const fs::path& tree, const std::string& path)
+{
+    removeFile(tree, path);
+    ASSERT_EQ(::mkfifo((tree / path).c_str(), 0600), 0) << path;
+}
+
+void replaceWithEndlessDevice(const fs::path& tree, const std::string& path)
+{
+    removeFile(tree, path);
+    fs::create_symlink("/dev/zero", tree / path);
+}
+
+void growPastTheCap(const fs::path& tree, const std::string& path)
+{
+    fs::resize_file(tree / path, platform::base::LocalFile::MAX_DATA_BYTES + 1);  // sparse: no disk used
+}
+
 }  // namespace
 
 TEST(StartupTest, EveryFailedStartEndsInOneFatalReportNamingTheFile)
@@ -318,6 +338,7 @@ TEST(StartupTest, EveryFailedStartEndsInOneFatalReportNamingTheFile)
         std::string phase;
         std::string path;  // named in the message
         std::function<void(const fs::path&)> edit;
+        std::string problem = {};  // also named in the message, when set
     };
     std::vector<Row> rows = {
         {"no shared manifest", "preload", "assets/config/assets.xml",
@@ -344,6 +365,14 @@ TEST(StartupTest, EveryFailedStartEndsInOneFatalReportNamingTheFile)
          }},
         {"no English texts", "modules", "en-US/localization.xml",
          [](const fs::path& t) { removeFile(t, "assetsPlatformSpecific/data/locale/en-US/localization.xml"); }},
+        {"a FIFO as the shared manifest", "preload", "assets/config/assets.xml",
+         [](const fs::path& t) { replaceWithFifo(t, "assets/config/assets.xml"); }, "not a regular file"},
+        {"a FIFO as a word list", "preload", "assets/config/user_words.txt",
+         [](const fs::path& t) { replaceWithFifo(t, "assets/config/user_words.txt"); }, "not a regular file"},
+        {"a link to an endless device as the settings", "preload", "assets/config/settings.txt",
+         [](const fs::path& t) { replaceWithEndlessDevice(t, "assets/config/settings.txt"); }, "not a regular file"},
+        {"a word list grown past the cap", "preload", "assets/config/opponent_words.txt",
+         [](const fs::path& t) { growPastTheCap(t, "assets/config/opponent_words.txt"); }, "larger than"},
     };
     // Damaged rather than missing: each layout not XML, the intro and the game screen without
     // their elements, and English without texts.
@@ -377,6 +406,7 @@ TEST(StartupTest, EveryFailedStartEndsInOneFatalReportNamingTheFile)
         ASSERT_EQ(rig.failures.size(), 1u);
         EXPECT_EQ(rig.failures[0].first, row.phase);
         EXPECT_NE(rig.failures[0].second.find(row.path), std::string::npos) << rig.failures[0].second;
+        EXPECT_NE(rig.failures[0].second.find(row.problem), std::string::npos) << rig.failures[0].second;
         EXPECT_FALSE(rig.application()->game());
         // A failure in the game's creation comes before any screen opens.
         EXPECT_EQ(bool(rig.gameParameters), row.phase == "game");

@@ -1,12 +1,15 @@
 #include "platform/runtime/Stage.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/runtime/KeyboardEvent.h"
 #include "platform/runtime/WindowStage.h"
+#include "platform/textures/SdlGpuDevice.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace platform::runtime;
@@ -197,6 +200,33 @@ TEST(WindowStageTest, OpensAWindowAndClosesOnQuit)
     SDL_PushEvent(&quit);
     stage.pollEvents();
     EXPECT_TRUE(stage.closeRequested());
+}
+
+TEST(WindowStageTest, AResizeKeepsTheWindowWithinTheRenderersLargestTexture)
+{
+    WindowStage stage("test", 320, 480);
+    const auto target = platform::render::RenderTarget::forWindow(stage.window());
+    const int largest = platform::textures::SdlGpuDevice::maxTextureSizeOf(target->renderer());
+    ASSERT_GT(largest, 0);
+    struct Case {
+        int width, height;
+        int keptWidth, keptHeight;
+        bool drawn;  // a frame is drawn at the kept size (a whole largest-by-largest one is too large for a test)
+    };
+    for (const Case c : {Case{32767, 32767, largest, largest, false}, Case{largest + 1, 600, largest, 600, true},
+                         Case{800, 600, 800, 600, true}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        stage.handleEvent(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, c.width, c.height));
+        EXPECT_EQ(stage.stageWidth(), c.keptWidth);
+        EXPECT_EQ(stage.stageHeight(), c.keptHeight);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(stage.window(), &w, &h);
+        EXPECT_EQ(std::make_pair(w, h), std::make_pair(c.keptWidth, c.keptHeight));
+        if (!c.drawn) continue;
+        target->clear(0x123456);
+        target->present();
+        EXPECT_EQ(std::make_pair(target->width(), target->height()), std::make_pair(c.keptWidth, c.keptHeight));
+    }
 }
 
 }  // namespace
