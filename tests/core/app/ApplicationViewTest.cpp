@@ -71,6 +71,7 @@ TEST_F(ApplicationViewTest, FitsTheDesignAreaIntoEveryStageCentred)
         EXPECT_EQ(viewport.y, 0);
         EXPECT_EQ(viewport.width, view->stageWidth());
         EXPECT_EQ(viewport.height, view->stageHeight());
+        EXPECT_TRUE(view->gpuLayer()->multitouchEnabled());
     }
 }
 
