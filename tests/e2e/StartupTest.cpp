@@ -393,6 +393,17 @@ TEST(StartupTest, EveryFailedStartEndsInOneFatalReportNamingTheFile)
                                replaceFile(t, "assetsPlatformSpecific/data/locale/en-US/localization.xml", texts);
                            }});
     }
+    // A second language without texts over an empty English: the report names both files.
+    damaged.push_back(
+        {"English and a second language without texts", "game", "en-EN/localization.xml and ", [](const fs::path& t) {
+             const std::string none = "<Localization><Texts/></Localization>";
+             replaceFile(t, "assetsPlatformSpecific/data/locale/en-US/localization.xml", none);
+             fs::create_directories(t / "assetsPlatformSpecific/data/locale/en-EN");
+             std::ofstream(t / "assetsPlatformSpecific/data/locale/en-EN/localization.xml") << none;
+         }});
+    damaged.push_back({"an opponent list without words", "action",
+                       "assets/config/opponent_words.txt gives no word tree",
+                       [](const fs::path& t) { replaceFile(t, "assets/config/opponent_words.txt", "\n"); }});
     damaged.push_back(
         {"a font description that is not one", "action", fonts + "CenturyGothicBlueSmall.xml is not a font description",
          [&](const fs::path& t) { replaceFile(t, fonts + "CenturyGothicBlueSmall.xml", "<font><info"); }});
