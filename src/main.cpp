@@ -59,18 +59,24 @@ int main(int, char**)
     if (!echo) platform::base::setTraceSink([](const std::string&) {});
 
     // One running copy per storage folder, held before anything is written there.
+    const std::string storage = platform::base::Paths::appStorageDirectory();
     std::unique_ptr<platform::storage::FolderLock> folderLock;
     try {
-        folderLock = platform::storage::FolderLock::take(platform::base::Paths::appStorageDirectory());
+        folderLock = platform::storage::FolderLock::take(storage);
         if (!folderLock) {
             Application::failStartup(Application::PHASE_WINDOW,
                                      "Tavvix is already running; close the other copy first");
             return 1;
         }
     } catch (const platform::storage::StorageError& e) {
-        platform::base::trace("Warning ::", e.what());  // nothing can be saved there to protect
+        // Where nothing can be written no copy can save, and the store tells the player so; where
+        // files can be written, a second copy would share the store unchecked.
+        if (platform::base::Paths::isWritableFolder(storage)) {
+            Application::failStartup(Application::PHASE_WINDOW, e.what());
+            return 1;
+        }
     }
-    const auto traceLog = platform::base::TraceLog::start(platform::base::Paths::appStorageDirectory(), echo);
+    const auto traceLog = platform::base::TraceLog::start(storage, echo);
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         Application::failStartup(Application::PHASE_WINDOW, std::string("cannot start SDL: ") + SDL_GetError());

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
+#include <sys/stat.h>
 #include <vector>
 
 using support::e2e::GameProcess;
@@ -158,4 +160,79 @@ TEST(RealProgramTest, APictureThatDoesNotDecodeIsOneLineNamingItWithTheStackInTh
     std::ifstream log(storage.path() / "tavvix.log");
     const std::string logText{std::istreambuf_iterator<char>(log), {}};
     EXPECT_NE(logText.find("\tat "), std::string::npos) << "the call stack is in the log";
+}
+
+namespace {
+
+// The lines of the text that hold the piece.
+int linesWith(const std::string& text, const std::string& piece)
+{
+    int count = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) count += line.find(piece) != std::string::npos;
+    return count;
+}
+
+}  // namespace
+
+TEST(RealProgramTest, AFifoAsTheLogIsNotWaitedOnAndTheGamePlaysWithoutALog)
+{
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    TempFolder storage, outputs;
+    const fs::path log = storage.path() / "tavvix.log";
+    ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+
+    auto environment = gameEnvironment(display.name(), storage.path());
+    environment["TAVVIX_TRACE"] = "1";
+    GameProcess game(environment, outputs.path());
+    ASSERT_TRUE(game.waitForOutput("--- Game is starting now ---", PATIENCE)) << game.stderrText();
+    EXPECT_EQ(game.terminate(PATIENCE), 0) << game.stderrText();
+    const std::string said = game.stderrText();
+    EXPECT_EQ(linesWith(said, log.string()), 1) << said;
+    EXPECT_EQ(linesWith(said, "not a regular file"), 1) << said;
+    EXPECT_TRUE(fs::is_fifo(log));
+}
+
+TEST(RealProgramTest, ALockFileThatCannotBeTakenInAWritableFolderRefusesTheStart)
+{
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& lock)> make;
+    } cases[] = {
+        {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }},
+        {"a link into a missing folder", [](const fs::path& lock) { fs::create_symlink("missing/tavvix.lock", lock); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder storage, outputs;
+        c.make(storage.path() / "tavvix.lock");
+        // No display: the lock is taken before any window would open.
+        GameProcess game(gameEnvironment("", storage.path()), outputs.path());
+        EXPECT_EQ(game.waitForExit(PATIENCE), 1);
+        const std::string said = game.stderrText();
+        EXPECT_EQ(linesWith(said, "FATAL ERROR"), 1) << said;
+        EXPECT_EQ(linesWith(said, (storage.path() / "tavvix.lock").string()), 1) << said;
+        EXPECT_EQ(linesWith(said, "cannot open a window"), 0) << said;
+    }
+}
+
+TEST(RealProgramTest, AStorageFolderThatIsAFileSaysOnceThatProgressWillNotBeKeptAndTheGamePlays)
+{
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    TempFolder outputs, around;
+    const fs::path storage = around.path() / "tavvix";
+    std::ofstream(storage) << "not a folder";
+
+    auto environment = gameEnvironment(display.name(), storage);
+    environment["TAVVIX_TRACE"] = "1";
+    GameProcess game(environment, outputs.path());
+    ASSERT_TRUE(game.waitForOutput("--- Game is starting now ---", PATIENCE)) << game.stderrText();
+    EXPECT_EQ(game.terminate(PATIENCE), 0) << game.stderrText();
+    const std::string said = game.stderrText();
+    EXPECT_EQ(linesWith(said, "Progress will not be kept: "), 1) << said;
+    EXPECT_EQ(linesWith(said, storage.string()), 1) << said;
+    EXPECT_EQ(linesWith(said, "FATAL"), 0) << said;
+    EXPECT_TRUE(fs::is_regular_file(storage));
 }

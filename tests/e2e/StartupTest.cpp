@@ -17,6 +17,7 @@
 #include "core/sounds/soundManager/ISoundManager.h"
 #include "core/ui/components/textfield/VelTextField.h"
 #include "game/Game.h"
+#include "platform/base/LocalFile.h"
 #include "platform/display/GpuLayer.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/RenderTarget.h"
@@ -38,6 +39,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 
 using core::app::Application;
 using core::app::preloader::ApplicationPreloaderView;
@@ -308,6 +310,24 @@ void replaceFile(const fs::path& tree, const std::string& path, const std::strin
     std::ofstream(tree / path, std::ios::binary | std::ios::trunc) << text;
 }
 
+// Special files in a data file's place: the start must neither hang nor read without end.
+void replaceWithFifo(const fs::path& tree, const std::string& path)
+{
+    removeFile(tree, path);
+    ASSERT_EQ(::mkfifo((tree / path).c_str(), 0600), 0) << path;
+}
+
+void replaceWithEndlessDevice(const fs::path& tree, const std::string& path)
+{
+    removeFile(tree, path);
+    fs::create_symlink("/dev/zero", tree / path);
+}
+
+void growPastTheCap(const fs::path& tree, const std::string& path)
+{
+    fs::resize_file(tree / path, platform::base::LocalFile::MAX_DATA_BYTES + 1);  // sparse: no disk used
+}
+
 }  // namespace
 
 TEST(StartupTest, EveryFailedStartEndsInOneFatalReportNamingTheFile)
@@ -318,6 +338,7 @@ TEST(StartupTest, EveryFailedStartEndsInOneFatalReportNamingTheFile)
         std::string phase;
         std::string path;  // named in the message
         std::function<void(const fs::path&)> edit;
+        std::string problem = {};  // also named in the message, when set
     };
     std::vector<Row> rows = {
         {"no shared manifest", "preload", "assets/config/assets.xml",
@@ -344,6 +365,14 @@ TEST(StartupTest, EveryFailedStartEndsInOneFatalReportNamingTheFile)
          }},
         {"no English texts", "modules", "en-US/localization.xml",
          [](const fs::path& t) { removeFile(t, "assetsPlatformSpecific/data/locale/en-US/localization.xml"); }},
+        {"a FIFO as the shared manifest", "preload", "assets/config/assets.xml",
+         [](const fs::path& t) { replaceWithFifo(t, "assets/config/assets.xml"); }, "not a regular file"},
+        {"a FIFO as a word list", "preload", "assets/config/user_words.txt",
+         [](const fs::path& t) { replaceWithFifo(t, "assets/config/user_words.txt"); }, "not a regular file"},
+        {"a link to an endless device as the settings", "preload", "assets/config/settings.txt",
+         [](const fs::path& t) { replaceWithEndlessDevice(t, "assets/config/settings.txt"); }, "not a regular file"},
+        {"a word list grown past the cap", "preload", "assets/config/opponent_words.txt",
+         [](const fs::path& t) { growPastTheCap(t, "assets/config/opponent_words.txt"); }, "larger than"},
     };
     // Damaged rather than missing: each layout not XML, the intro and the game screen without
     // their elements, and English without texts.
@@ -364,6 +393,17 @@ TEST(StartupTest, EveryFailedStartEndsInOneFatalReportNamingTheFile)
                                replaceFile(t, "assetsPlatformSpecific/data/locale/en-US/localization.xml", texts);
                            }});
     }
+    // A second language without texts over an empty English: the report names both files.
+    damaged.push_back(
+        {"English and a second language without texts", "game", "en-EN/localization.xml and ", [](const fs::path& t) {
+             const std::string none = "<Localization><Texts/></Localization>";
+             replaceFile(t, "assetsPlatformSpecific/data/locale/en-US/localization.xml", none);
+             fs::create_directories(t / "assetsPlatformSpecific/data/locale/en-EN");
+             std::ofstream(t / "assetsPlatformSpecific/data/locale/en-EN/localization.xml") << none;
+         }});
+    damaged.push_back({"an opponent list without words", "action",
+                       "assets/config/opponent_words.txt gives no word tree",
+                       [](const fs::path& t) { replaceFile(t, "assets/config/opponent_words.txt", "\n"); }});
     damaged.push_back(
         {"a font description that is not one", "action", fonts + "CenturyGothicBlueSmall.xml is not a font description",
          [&](const fs::path& t) { replaceFile(t, fonts + "CenturyGothicBlueSmall.xml", "<font><info"); }});
@@ -377,6 +417,7 @@ TEST(StartupTest, EveryFailedStartEndsInOneFatalReportNamingTheFile)
         ASSERT_EQ(rig.failures.size(), 1u);
         EXPECT_EQ(rig.failures[0].first, row.phase);
         EXPECT_NE(rig.failures[0].second.find(row.path), std::string::npos) << rig.failures[0].second;
+        EXPECT_NE(rig.failures[0].second.find(row.problem), std::string::npos) << rig.failures[0].second;
         EXPECT_FALSE(rig.application()->game());
         // A failure in the game's creation comes before any screen opens.
         EXPECT_EQ(bool(rig.gameParameters), row.phase == "game");
@@ -485,6 +526,12 @@ TEST(StartupTest, TheStoredMuteChoiceDecidesEffectsAndMusicAtStart)
         EXPECT_EQ(sm->isSoundTypeMuted(0), c.muted);
         EXPECT_EQ(sm->isSoundTypeMuted(1), c.muted);
         EXPECT_FALSE(sm->isSoundTypeMuted(2));
+        // Back from the background, the stored choice decides again, not the pause's silence.
+        rig->stage().setActive(false);
+        EXPECT_TRUE(sm->isSoundTypeMuted(0));
+        rig->stage().setActive(true);
+        EXPECT_EQ(sm->isSoundTypeMuted(0), c.muted);
+        EXPECT_EQ(sm->isSoundTypeMuted(1), c.muted);
     }
 }
 
@@ -545,4 +592,29 @@ TEST(StartupTest, TheProgressScreenIsDrawnAboveTheGpuLayerWhileLoading)
     EXPECT_LT((target.pixel(4, 4) >> 16) & 0xFF, 80u);
     ASSERT_TRUE(rig.stepUntil([&] { return rig.application()->game() || !rig.failures.empty(); }));
     EXPECT_TRUE(rig.stage().children().empty());
+}
+
+TEST(StartupTest, WithoutActionResultsTheGameStillGetsTheContextAndTheRoot)
+{
+    StartupRig::Options options;
+    options.withoutActions = true;
+    StartupRig rig(options);
+    rig.start();
+    ASSERT_TRUE(rig.gameParameters);
+    EXPECT_EQ(keysOf(*rig.gameParameters),
+              (std::set<std::string>{"game.parameter.appContext", "game.parameter.gpuRoot"}));
+}
+
+TEST(StartupTest, EveryStartHasAnAnalyticsSessionOfItsOwn)
+{
+    const auto sessionOfAStart = [] {
+        StartupRig rig;
+        EXPECT_TRUE(rig.start());
+        const auto* info = Application::context()->getInitParameters()->get<core::analytic::TAInfo>("trellanAnalytic");
+        return info ? info->sessionInfo()->sessionId().value_or("") : "";
+    };
+    const std::string first = sessionOfAStart(), second = sessionOfAStart();
+    EXPECT_EQ(first.size(), 36u);
+    EXPECT_EQ(second.size(), 36u);
+    EXPECT_NE(first, second);
 }

@@ -84,7 +84,15 @@ protected:
     }
 
     // A small window keeps the pixel comparisons of every frame quick.
-    StartupRig rig{{.width = 360, .height = 640}};
+    static StartupRig::Options smallWindow()
+    {
+        StartupRig::Options options;
+        options.width = 360;
+        options.height = 640;
+        return options;
+    }
+
+    StartupRig rig{smallWindow()};
     GpuLayer* layer = nullptr;
     std::unique_ptr<platform::display::StageRenderer> everyFrame;
 };

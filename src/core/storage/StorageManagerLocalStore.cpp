@@ -1,9 +1,12 @@
 #include "core/storage/StorageManagerLocalStore.h"
 
 #include "core/common/logger/Logger.h"
+#include "platform/base/Trace.h"
 #include "platform/storage/LocalStore.h"
 
+#include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace core::storage {
 
@@ -13,6 +16,19 @@ using platform::storage::ILocalStore;
 using platform::storage::NetStatus;
 
 namespace {
+
+const std::string NOT_KEPT = "Progress will not be kept: ";
+const std::string NOT_SAVED = "Progress is not being saved: ";
+const std::string SAVED_AGAIN = "Progress is being saved again";
+
+// Where the player (or whoever started the game) sees it at once: the log may be on the very
+// disk that refuses the writes.
+void sayOnStderr(const std::string& line)
+{
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    platform::base::traceLine(line);
+}
 
 void setMember(StorageValue& record, const std::string& key, const StorageValue& value)
 {
@@ -56,12 +72,16 @@ void StorageManagerLocalStore::saveData(const std::string& key, const StorageVal
     if (!_localStore) return;
     _localStore->set(key, value);
     try {
-        if (_localStore->flush() == FlushStatus::Pending)
+        if (_localStore->flush() == FlushStatus::Pending) {
             Logger::log("Warning! Not enough space to save data");
-        else
-            Logger::log("Saving data successful");
-    } catch (const std::exception&) {
+            return;
+        }
+        Logger::log("Saving data successful");
+        if (std::exchange(_savesFailing, false)) sayOnStderr(SAVED_AGAIN);
+    } catch (const std::exception& error) {
         Logger::log("Error saving local store data.");
+        // Once for a run of failed saves; the record on disk stays the last one written.
+        if (!std::exchange(_savesFailing, true)) sayOnStderr(NOT_SAVED + error.what());
     }
 }
 
@@ -113,6 +133,7 @@ void StorageManagerLocalStore::fallBackToMemory(const std::string& reason)
     _localData = _localStore ? _localStore->data() : StorageValue::object();
     dropStore();
     Logger::log("Local store unavailable, saved data is kept in memory only:", reason);
+    sayOnStderr(NOT_KEPT + reason);
 }
 
 void StorageManagerLocalStore::dropStore()

@@ -12,7 +12,9 @@
 namespace core::storage {
 
 // The store over the runtime's local store. When that cannot be opened, or its first flush is
-// refused, it keeps the values in memory for the rest of the run.
+// refused, it keeps the values in memory for the rest of the run, and the player is told so: one
+// line on stderr that names the reason ("Progress will not be kept: ..."). A later save that
+// fails says so on stderr once for each run of failures, and once more when a save succeeds again.
 class StorageManagerLocalStore : public IStorageManager {
 public:
     using LocalStorePtr = std::shared_ptr<platform::storage::ILocalStore>;
@@ -35,12 +37,14 @@ public:
 
 private:
     void onNetStatus(platform::events::Event& event);
-    // Keeps what the store holds so far, so nothing saved earlier in the run is lost.
+    // Keeps what the store holds so far, so nothing saved earlier in the run is lost, and tells the
+    // player.
     void fallBackToMemory(const std::string& reason);
     void dropStore();
 
     LocalStorePtr _localStore;
     std::optional<StorageValue> _localData;
+    bool _savesFailing = false;
 };
 
 }  // namespace core::storage

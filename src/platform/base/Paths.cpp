@@ -1,6 +1,7 @@
 #include "platform/base/Paths.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -42,6 +43,16 @@ std::string envDir(const char* name)
 {
     const char* value = std::getenv(name);
     return value && *value ? value : "";
+}
+
+// The folder holds the player's identity and what they did: readable by the owner only. Missing
+// parents are made as usual. A folder that cannot be made shows up as failed writes, which callers
+// report.
+void makeOwnerFolder(const std::string& dir)
+{
+    std::error_code ignored;
+    fs::create_directories(fs::path(dir).parent_path(), ignored);
+    ::mkdir(dir.c_str(), 0700);
 }
 
 std::string homeDir()
@@ -101,9 +112,14 @@ std::string Paths::appStorageDirectory()
             dir = homeDir() + "/.local/share/tavvix";
     }
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    std::error_code ignored;  // a folder that cannot be made shows up as failed writes, which callers report
-    fs::create_directories(dir, ignored);
+    makeOwnerFolder(dir);
     return dir;
+}
+
+bool Paths::isWritableFolder(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error) && ::access(path.c_str(), W_OK) == 0;
 }
 
 const std::string& Paths::dataDirectory()

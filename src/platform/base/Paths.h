@@ -15,9 +15,11 @@ public:
     // Tests and the headless driver point the program at another game tree; empty restores the default.
     static void setApplicationLocation(const std::string& executablePath);
 
-    // The app storage folder, created when missing: the override, else $TAVVIX_STORAGE_DIR, else
-    // $XDG_DATA_HOME/tavvix, else ~/.local/share/tavvix. No trailing "/".
+    // The app storage folder, created owner-only (0700) when missing: the override, else
+    // $TAVVIX_STORAGE_DIR, else $XDG_DATA_HOME/tavvix, else ~/.local/share/tavvix. No trailing "/".
     static std::string appStorageDirectory();
+    // Whether the path is a folder this process may create files in (a read-only mount is not).
+    static bool isWritableFolder(const std::string& path);
     static void setAppStorageDirectory(const std::string& path);  // empty restores the default
 
     // The folder that relative file loads resolve against, with a trailing "/": the override,

@@ -1,17 +1,33 @@
 #include "platform/base/TraceLog.h"
 
+#include "platform/base/LocalFile.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Trace.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 namespace platform::base {
 
 std::unique_ptr<TraceLog> TraceLog::start(const std::string& folder, bool echo, long long capBytes)
 {
     const std::string path = folder + "/" + FILE_NAME;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return nullptr;
+    LocalFile::Result opened{};
+    const int fd = LocalFile::openForWriting(path, opened);
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!file) {
+        if (fd >= 0) {
+            ::close(fd);
+            opened = {LocalFile::Outcome::Failed, "cannot open it as a stream"};
+        }
+        // A folder nothing can be written in is the store's to report.
+        if (opened.outcome == LocalFile::Outcome::Refused || Paths::isWritableFolder(folder)) {
+            std::fprintf(stderr, "No log is written this run: %s: %s\n", path.c_str(), opened.problem.c_str());
+            std::fflush(stderr);
+        }
+        return nullptr;
+    }
     std::unique_ptr<TraceLog> log(new TraceLog(file, path, echo, capBytes));
     setTraceSink([raw = log.get()](const std::string& line) { raw->write(line); });
     return log;

@@ -14,8 +14,10 @@ public:
     static constexpr const char* FILE_NAME = "tavvix.log";
     static constexpr long long DEFAULT_CAP_BYTES = 4 * 1024 * 1024;
 
-    // Opens (and empties) folder/tavvix.log and makes it the trace sink; null when the file
-    // cannot be opened, and then the traces stay where they were.
+    // Opens (and empties) folder/tavvix.log, owner-only, and makes it the trace sink. Null when the
+    // file cannot be opened or is not a regular file (a FIFO is never waited on): then the traces
+    // stay where they were, and stderr gets one line that says why, unless the folder itself
+    // cannot be written.
     static std::unique_ptr<TraceLog> start(const std::string& folder, bool echo,
                                            long long capBytes = DEFAULT_CAP_BYTES);
     // Whether TAVVIX_TRACE=1 asks for the lines on stdout too.

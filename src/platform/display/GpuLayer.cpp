@@ -27,6 +27,10 @@ GpuLayer::GpuLayer(runtime::Stage& nativeStage, const base::Rectangle& viewport)
       _viewport(viewport)
 {
     _renderer->setViewport(viewport);
+    _context->setRendererRemaker([this] {
+        _target->remake();
+        return _target->renderer();
+    });
     _nativeStage->setPointerListener([this](const runtime::PointerEvent& event) { onPointer(event); });
     if (auto* runtime = runtime::Runtime::current()) runtime->setRenderHook([this] { nextFrame(); });
 }

@@ -7,7 +7,8 @@
 namespace platform::display {
 
 // The root of the display layer's tree, one unit per stage point. A point on the stage that no
-// child covers hits the stage itself.
+// child covers hits the stage itself. Its twin platform::runtime::Stage is the native window
+// (input, size, text input) in which this tree is drawn.
 class Stage : public DisplayObjectContainer {
 public:
     Stage(int width, int height, uint32_t color = 0x000000);

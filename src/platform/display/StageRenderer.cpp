@@ -7,7 +7,7 @@
 
 namespace platform::display {
 
-StageRenderer::StageRenderer(render::RenderTarget& target) : _target(target), _support(target.renderer()) {}
+StageRenderer::StageRenderer(render::RenderTarget& target) : _target(target), _support(target) {}
 
 void StageRenderer::renderFrame(display::Stage& stage, const Overlay& overlay)
 {

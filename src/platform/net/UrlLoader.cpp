@@ -1,6 +1,7 @@
 #include "platform/net/UrlLoader.h"
 
 #include "platform/base/CallbackFence.h"
+#include "platform/base/LocalFile.h"
 #include "platform/base/Paths.h"
 #include "platform/net/NetPump.h"
 
@@ -77,13 +78,12 @@ std::string pathWithoutQuery(const std::string& path)
 }
 
 // A relative path is taken inside the data directory when the program has set one.
-std::string fileUrlOf(const std::string& path)
+std::string localPathOf(const std::string& path)
 {
     std::error_code ignored;
     const std::string& data = base::Paths::dataDirectory();
     const std::string located = path.empty() || path.front() == '/' ? path : data + path;
-    const std::string absolute = std::filesystem::absolute(located, ignored).lexically_normal().string();
-    return "file://" + base::Paths::percentEncode(absolute);
+    return std::filesystem::absolute(located, ignored).lexically_normal().string();
 }
 
 std::string pathOfFileUrl(const std::string& fileUrl)
@@ -134,13 +134,8 @@ void UrlLoader::load(const UrlRequest& request)
     const std::string scheme = schemeOf(request.url);
     _http = scheme == "http" || scheme == "https";
     if (scheme.empty() || scheme == "file") {
-        const std::string fileUrl =
-            scheme.empty() ? fileUrlOf(pathWithoutQuery(request.url)) : withoutQuery(request.url);
-        std::error_code ignored;
-        if (std::filesystem::is_directory(pathOfFileUrl(fileUrl), ignored))
-            failLater(IO_ERROR, "Error: a folder is not a file. URL: " + request.url);
-        else
-            start(fileUrl, request);
+        readLater(scheme.empty() ? localPathOf(pathWithoutQuery(request.url))
+                                 : pathOfFileUrl(withoutQuery(request.url)));
     } else if (_http) {
         ++transfers().networkLoads;
         start(request.url, request);
@@ -157,7 +152,7 @@ void UrlLoader::start(const std::string& curlUrl, const UrlRequest& request)
     }
     curl_easy_setopt(easy, CURLOPT_URL, curlUrl.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<char*>(static_cast<uintptr_t>(_id)));
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, _http ? "http,https" : "file");
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
@@ -202,6 +197,37 @@ void UrlLoader::start(const std::string& curlUrl, const UrlRequest& request)
     curl_multi_add_handle(transfers().multi, easy);
 }
 
+void UrlLoader::readLater(const std::string& path)
+{
+    _reading = true;
+    NetPump::post([this, alive = _alive, generation = _generation, path] {
+        if (!*alive || _generation != generation) return;
+        _reading = false;
+        if (_format == DataFormat::TEXT)
+            deliverFile(path, _text);
+        else
+            deliverFile(path, _bytes);
+    });
+}
+
+template <class Bytes>
+void UrlLoader::deliverFile(const std::string& path, Bytes& into)
+{
+    const auto read = base::LocalFile::read(path, base::LocalFile::MAX_DATA_BYTES, into);
+    if (read.outcome != base::LocalFile::Outcome::Ok) {
+        dispatchEventWith(IO_ERROR, false, ErrorData{"Error: " + read.problem + ". URL: " + _url});
+        return;
+    }
+    _bytesLoaded = _bytesTotal = static_cast<int64_t>(into.size());
+    if (_bytesLoaded > 0) {
+        const auto alive = _alive;
+        const uint64_t generation = _generation;
+        dispatchEventWith(PROGRESS, false, ProgressData{_bytesLoaded, _bytesTotal});
+        if (!*alive || _generation != generation) return;
+    }
+    dispatchEventWith(COMPLETE);
+}
+
 void UrlLoader::failLater(const std::string& type, const std::string& text)
 {
     NetPump::post([this, alive = _alive, generation = _generation, type, text] {
@@ -213,6 +239,7 @@ void UrlLoader::failLater(const std::string& type, const std::string& text)
 void UrlLoader::close()
 {
     ++_generation;
+    _reading = false;
     release();
 }
 
@@ -350,12 +377,10 @@ void UrlLoader::finish(int code)
     const auto alive = _alive;
     const uint64_t generation = _generation;
     auto stillOurs = [&] { return *alive && _generation == generation; };
-    if (_http) {
-        reportStatus(_headerStatus);
-        if (!stillOurs()) return;
-    }
+    reportStatus(_headerStatus);
+    if (!stillOurs()) return;
     const auto result = static_cast<CURLcode>(code);
-    if (result == CURLE_OK && (!_http || (_status >= 200 && _status < 300))) {
+    if (result == CURLE_OK && _status >= 200 && _status < 300) {
         _bytesLoaded = static_cast<int64_t>(_received.size());
         _bytesTotal = std::max(_bytesTotal, _bytesLoaded);
         if (_format == DataFormat::TEXT)
@@ -368,10 +393,10 @@ void UrlLoader::finish(int code)
         return;
     }
     _received = {};
-    // Over http the scheme was checked at load(): only a redirect elsewhere is refused here; a
-    // reply that is not HTTP at all is a broken answer.
+    // The scheme was checked at load(): only a redirect elsewhere is refused here; a reply that is
+    // not HTTP at all is a broken answer.
     const bool redirected = _status / 100 == 3;
-    if (result == CURLE_UNSUPPORTED_PROTOCOL && (!_http || redirected)) {
+    if (result == CURLE_UNSUPPORTED_PROTOCOL && redirected) {
         dispatchEventWith(SECURITY_ERROR, false, ErrorData{"Error: the URL is not allowed. URL: " + _url});
         return;
     }

@@ -15,11 +15,13 @@ namespace platform::net {
 // Fetches a local file or an http(s) URL as text or bytes. Outcomes arrive from NetPump::pollAll,
 // always on a later pass than the load() that asked, and each load ends exactly once:
 // "httpStatus" first for http(s), then "complete" (a 2xx answer, or a file read), or "ioError" (no
-// answer, a status outside 2xx, a broken or cut reply, the request's time-out, a missing file) or
+// answer, a status outside 2xx, a broken or cut reply, the request's time-out, a missing file, or
+// anything but a regular file of at most base::LocalFile::MAX_DATA_BYTES in a file's place) or
 // "securityError" (a scheme other than file, http and https, or a server whose TLS certificate
 // does not verify). The status is that of the last complete header block, 1xx ones aside: 0 when the
 // headers never ended. The query of a local path is cut before the disk is read.
-// A listener may close, reload or destroy the loader.
+// Local files are read here, whole, on the pass that delivers them; they never block (a FIFO in a
+// file's place is refused, not waited on). A listener may close, reload or destroy the loader.
 class UrlLoader : public events::EventDispatcher {
 public:
     enum class DataFormat { TEXT, BINARY };
@@ -42,7 +44,7 @@ public:
     int64_t bytesLoaded() const { return _bytesLoaded; }
     int64_t bytesTotal() const { return _bytesTotal; }
     int status() const { return _status; }
-    bool loading() const { return _easy != nullptr; }
+    bool loading() const { return _easy != nullptr || _reading; }
 
     void setDataFormat(DataFormat format) { _format = format; }
 
@@ -61,6 +63,9 @@ private:
     static void endOverdueTransfers();
 
     void start(const std::string& curlUrl, const UrlRequest& request);
+    void readLater(const std::string& path);
+    template <class Bytes>
+    void deliverFile(const std::string& path, Bytes& into);
     void failLater(const std::string& type, const std::string& text);
     void reportProgress();
     void finish(int code);
@@ -73,6 +78,7 @@ private:
     uint64_t _generation = 0;  // posted outcomes of an older load are dropped
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     void* _easy = nullptr;
+    bool _reading = false;  // a local file is read on the next pass
     void* _headerList = nullptr;
     bool _http = false;
     bool _keepReply = true;

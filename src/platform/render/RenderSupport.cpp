@@ -1,5 +1,6 @@
 #include "platform/render/RenderSupport.h"
 
+#include "platform/render/RenderTarget.h"
 #include "platform/textures/Texture.h"
 
 #include <algorithm>
@@ -11,9 +12,14 @@ namespace platform::render {
 using base::Matrix;
 using base::Point;
 
-RenderSupport::RenderSupport(SDL_Renderer* renderer) : _renderer(renderer), _matrices{base::Matrix{}}
+RenderSupport::RenderSupport(RenderTarget& target) : _target(&target), _matrices{base::Matrix{}}
 {
     _matrices.reserve(32);
+}
+
+SDL_Renderer* RenderSupport::renderer() const
+{
+    return _target->renderer();
 }
 
 void RenderSupport::setProjection(const base::Matrix& projection)
@@ -112,18 +118,20 @@ bool RenderSupport::sameAsDrawn() const
 {
     // Vertices are plain floats and bytes with no padding, so equal bytes are equal vertices.
     static_assert(sizeof(SDL_Vertex) == 2 * sizeof(SDL_FPoint) + sizeof(SDL_Color));
-    return _frame.batches == _drawn.batches && _frame.indices == _drawn.indices &&
-           _frame.vertices.size() == _drawn.vertices.size() &&
-           std::memcmp(_frame.vertices.data(), _drawn.vertices.data(), _frame.vertices.size() * sizeof(SDL_Vertex)) ==
-               0;
+    if (_frame.batches != _drawn.batches || _frame.indices != _drawn.indices ||
+        _frame.vertices.size() != _drawn.vertices.size())
+        return false;
+    // An empty frame's vectors may hold no storage at all, which memcmp must not be given.
+    return _frame.vertices.empty() || std::memcmp(_frame.vertices.data(), _drawn.vertices.data(),
+                                                  _frame.vertices.size() * sizeof(SDL_Vertex)) == 0;
 }
 
 void RenderSupport::drawFrame()
 {
     finishQuadBatch();
     for (const Batch& batch : _frame.batches)
-        SDL_RenderGeometry(_renderer, batch.texture, _frame.vertices.data() + batch.firstVertex, int(batch.vertexCount),
-                           _frame.indices.data() + batch.firstIndex, int(batch.indexCount));
+        SDL_RenderGeometry(renderer(), batch.texture, _frame.vertices.data() + batch.firstVertex,
+                           int(batch.vertexCount), _frame.indices.data() + batch.firstIndex, int(batch.indexCount));
     _drawn = _frame;  // assigned, not swapped: the vectors keep their room for the next frames
 }
 

@@ -14,14 +14,17 @@ class Texture;
 
 namespace platform::render {
 
+class RenderTarget;
+
 // Draws quads through SDL_RenderGeometry under a stack of affine transforms. Quads of one native
 // texture in a row go out as one call. A frame's geometry is gathered first and drawn by
 // drawFrame(), so a frame equal to the one drawn last can be left undrawn (sameAsDrawn()).
 class RenderSupport {
 public:
-    explicit RenderSupport(SDL_Renderer* renderer);
+    // Draws with the target's renderer of the moment, which a device reset replaces.
+    explicit RenderSupport(RenderTarget& target);
 
-    SDL_Renderer* renderer() const { return _renderer; }
+    SDL_Renderer* renderer() const;
     const base::Matrix& modelViewMatrix() const { return _matrices.back(); }
     // Geometry calls of the frame gathered since beginFrame().
     int drawCount() const { return int(_frame.batches.size()); }
@@ -66,7 +69,7 @@ private:
         void clear();
     };
 
-    SDL_Renderer* _renderer;
+    RenderTarget* _target;
     std::vector<base::Matrix> _matrices;
     Frame _frame;  // being gathered
     Frame _drawn;  // drawn last

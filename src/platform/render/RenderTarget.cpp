@@ -6,35 +6,55 @@
 
 namespace platform::render {
 
-RenderTarget::RenderTarget(SDL_Renderer* renderer, SDL_Surface* surface) : _renderer(renderer), _surface(surface)
+RenderTarget::RenderTarget(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
+    : _renderer(renderer), _window(window), _surface(surface)
 {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Renderer* RenderTarget::makeRenderer(SDL_Window* window, SDL_Surface* surface)
+{
+    if (surface) {
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        if (!renderer) throw std::runtime_error(std::string("Cannot make the software renderer: ") + SDL_GetError());
+        return renderer;
+    }
+    // No vsync: the runtime paces the frames, and two pacers would fight.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) throw std::runtime_error(std::string("Cannot make the window renderer: ") + SDL_GetError());
+    return renderer;
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::headless(int width, int height)
 {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) throw std::runtime_error(std::string("Cannot make the headless surface: ") + SDL_GetError());
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
+    try {
+        return std::unique_ptr<RenderTarget>(new RenderTarget(makeRenderer(nullptr, surface), nullptr, surface));
+    } catch (...) {
         SDL_FreeSurface(surface);
-        throw std::runtime_error(std::string("Cannot make the software renderer: ") + SDL_GetError());
+        throw;
     }
-    return std::unique_ptr<RenderTarget>(new RenderTarget(renderer, surface));
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::forWindow(SDL_Window* window)
 {
-    // No vsync: the runtime paces the frames, and two pacers would fight.
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) throw std::runtime_error(std::string("Cannot make the window renderer: ") + SDL_GetError());
-    return std::unique_ptr<RenderTarget>(new RenderTarget(renderer, nullptr));
+    return std::unique_ptr<RenderTarget>(new RenderTarget(makeRenderer(window, nullptr), window, nullptr));
+}
+
+void RenderTarget::remake()
+{
+    // A window takes one renderer at a time: the old one goes first.
+    SDL_DestroyRenderer(_renderer);
+    _renderer = nullptr;
+    _renderer = makeRenderer(_window, _surface);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 RenderTarget::~RenderTarget()
 {
-    SDL_DestroyRenderer(_renderer);
+    if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
 }
 

@@ -11,7 +11,8 @@
 namespace platform::render {
 
 // Where frames go: a window's renderer, or a software renderer on an in-memory surface for
-// headless runs. Either can be read back and saved as PNG.
+// headless runs. Either can be read back and saved as PNG, and made again after a reset of the
+// graphics device.
 class RenderTarget {
 public:
     // Throws std::runtime_error when SDL cannot make the renderer.
@@ -27,6 +28,10 @@ public:
     int height() const;
     bool isHeadless() const { return _surface != nullptr; }
 
+    // Destroys the renderer and makes a new one for the same window or surface; the textures of
+    // the old one must be freed first. Throws std::runtime_error when SDL cannot make it.
+    void remake();
+
     void clear(uint32_t rgb);
     void present();
     // The pixels of the last frame drawn.
@@ -37,9 +42,12 @@ public:
     bool savePng(const std::string& path) const;
 
 private:
-    RenderTarget(SDL_Renderer* renderer, SDL_Surface* surface);
+    RenderTarget(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface);
+
+    static SDL_Renderer* makeRenderer(SDL_Window* window, SDL_Surface* surface);
 
     SDL_Renderer* _renderer;
+    SDL_Window* _window;
     SDL_Surface* _surface;
 };
 

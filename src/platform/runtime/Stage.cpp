@@ -2,6 +2,7 @@
 
 #include "platform/base/CallbackFence.h"
 #include "platform/runtime/KeyboardEvent.h"
+#include "platform/textures/GpuContext.h"
 
 namespace platform::runtime {
 
@@ -80,7 +81,9 @@ void Stage::handleEvent(const SDL_Event& event)
     case SDL_KEYUP:
         if (uint32_t code = keyCodeOf(event.key.keysym.sym)) keyUp(code);
         break;
+    case SDL_KEYDOWN: pasteOnKey(event.key.keysym); break;
     case SDL_TEXTINPUT: typeText(event.text.text); break;
+    case SDL_RENDER_DEVICE_RESET: textures::GpuContext::onDeviceReset(); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
@@ -92,6 +95,20 @@ void Stage::handleEvent(const SDL_Event& event)
         break;
     default: break;
     }
+}
+
+// Ctrl+V and Shift+Insert hand the clipboard's text to the open input in one piece, as typing
+// the whole of it at once would. With Alt held the keys type a character of their own.
+void Stage::pasteOnKey(const SDL_Keysym& key)
+{
+    if (!_textListener) return;
+    const bool ctrl = key.mod & KMOD_CTRL, shift = key.mod & KMOD_SHIFT, alt = key.mod & KMOD_ALT;
+    const bool paste = (key.sym == SDLK_v && ctrl && !alt) || (key.sym == SDLK_INSERT && shift && !ctrl && !alt);
+    if (!paste) return;
+    char* clipboard = SDL_GetClipboardText();  // empty when there is none; null only without memory
+    const std::string text = clipboard ? clipboard : "";
+    SDL_free(clipboard);
+    typeText(text);
 }
 
 void Stage::handleWindowEvent(const SDL_WindowEvent& event)

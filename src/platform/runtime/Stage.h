@@ -30,7 +30,10 @@ struct PointerEvent {
 
 enum class MouseCursor { Auto, Arrow, Button, Hand, IBeam };
 
-// The native stage. This base class is the headless stage (tests, benchmarks, the headless
+// The native stage: the window, its input and its size. Its twin platform::display::Stage is the
+// root of the GPU layer's display tree, drawn inside this stage.
+//
+// This base class is the headless stage (tests, benchmarks, the headless
 // driver); WindowStage puts it over an SDL window. Events sent on it: "resize" after the size
 // changed, "activate" and "deactivate" when the window gains or loses focus or is minimised,
 // KeyboardEvent::KEY_UP for every key released, and "enterFrame" from the Runtime.
@@ -40,8 +43,9 @@ enum class MouseCursor { Auto, Arrow, Button, Hand, IBeam };
 // sends one "deactivate".
 //
 // The display layer's touch processor takes pointer events with setPointerListener(); the input
-// text field takes typed text with startTextInput(). Feed a headless stage with handleEvent()
-// (SDL events need no SDL_Init) or with the plain calls below.
+// text field takes typed text with startTextInput(), and the clipboard's text in one piece on
+// Ctrl+V or Shift+Insert. Feed a headless stage with handleEvent() (SDL events need no SDL_Init;
+// the clipboard needs SDL's video) or with the plain calls below.
 class Stage : public events::EventDispatcher {
 public:
     using PointerListener = std::function<void(const PointerEvent&)>;
@@ -91,6 +95,7 @@ public:
 
 private:
     void handleWindowEvent(const SDL_WindowEvent& event);
+    void pasteOnKey(const SDL_Keysym& key);
     void updateActive();
 
     int _width;

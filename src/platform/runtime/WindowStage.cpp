@@ -2,7 +2,9 @@
 
 #include "platform/base/CallbackFence.h"
 #include "platform/base/Error.h"
+#include "platform/textures/SdlGpuDevice.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -71,8 +73,13 @@ WindowStage::~WindowStage()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// The window's renderer draws its picture as one texture-sized surface: a window larger than its
+// largest texture crashes it, so the window is kept within that size.
 void WindowStage::resize(int width, int height)
 {
+    const int largest = textures::SdlGpuDevice::maxTextureSizeOf(SDL_GetRenderer(_window));
+    width = std::min(width, largest);
+    height = std::min(height, largest);
     SDL_SetWindowSize(_window, width, height);
     SDL_GetWindowSize(_window, &width, &height);
     Stage::resize(width, height);

@@ -9,7 +9,8 @@
 namespace platform::runtime {
 
 // The stage over a resizable SDL window. Throws base::Error when no window can be made, or when
-// SDL found no display and chose a driver that draws nowhere that nobody asked for.
+// SDL found no display and chose a driver that draws nowhere that nobody asked for. A resize, the
+// player's included, keeps the window within the largest texture its renderer takes.
 class WindowStage : public Stage {
 public:
     WindowStage(const std::string& title, int width, int height);

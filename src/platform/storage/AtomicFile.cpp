@@ -1,5 +1,7 @@
 #include "platform/storage/AtomicFile.h"
 
+#include "platform/base/FileDescriptor.h"
+#include "platform/base/LocalFile.h"
 #include "platform/storage/StorageError.h"
 
 #include <algorithm>
@@ -14,6 +16,8 @@
 
 namespace platform::storage {
 
+using base::FileDescriptor;
+
 namespace {
 
 const std::string TEMP_MARK = "XXXXXX";  // mkostemp's random part of a temporary file's name
@@ -23,15 +27,10 @@ const std::string TEMP_MARK = "XXXXXX";  // mkostemp's random part of a temporar
     throw StorageError(what + " " + path.string() + ": " + std::strerror(error));
 }
 
-void renameFile(const std::filesystem::path& from, const std::filesystem::path& to)
-{
-    if (::rename(from.c_str(), to.c_str()) != 0) fail("cannot rename onto", to);
-}
-
-void writeAll(int fd, std::string_view bytes, const std::filesystem::path& path)
+void writeAll(const AtomicFile::Write& write, int fd, std::string_view bytes, const std::filesystem::path& path)
 {
     while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        ssize_t written = write(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) continue;
             fail("cannot write", path);
@@ -40,53 +39,21 @@ void writeAll(int fd, std::string_view bytes, const std::filesystem::path& path)
     }
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : _fd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (_fd >= 0) ::close(_fd);
-    }
-    int get() const { return _fd; }
-    // Closes now so that a failing close (a late write error) is seen.
-    int close() { return ::close(std::exchange(_fd, -1)); }
-
-private:
-    int _fd;
-};
-
 }  // namespace
 
-AtomicFile::AtomicFile(std::filesystem::path target, Rename rename)
-    : _target(std::move(target)), _rename(rename ? std::move(rename) : Rename(renameFile))
+AtomicFile::AtomicFile(std::filesystem::path target, Write write)
+    : _target(std::move(target)), _write(write ? std::move(write) : Write(::write))
 {}
 
 AtomicFile::Contents AtomicFile::read(std::size_t limit) const
 {
-    FileDescriptor fd(::open(_target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) {
-        if (errno == ENOENT) return {};
-        if (errno == ENXIO) return {std::nullopt, "it is not a regular file"};  // a socket
-        fail("cannot open", _target);
-    }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) fail("cannot read", _target);
-    if (!S_ISREG(info.st_mode)) return {std::nullopt, "it is not a regular file"};
-    const std::string tooLarge = "it is larger than " + std::to_string(limit) + " bytes";
-    if (static_cast<std::size_t>(info.st_size) > limit) return {std::nullopt, tooLarge};
     std::string bytes;
-    char buffer[16384];
-    for (;;) {
-        ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            fail("cannot read", _target);
-        }
-        if (got == 0) return {std::move(bytes), {}};
-        bytes.append(buffer, static_cast<size_t>(got));
-        if (bytes.size() > limit) return {std::nullopt, tooLarge};  // it grew while we read
+    const auto result = base::LocalFile::read(_target.string(), limit, bytes);
+    switch (result.outcome) {
+    case base::LocalFile::Outcome::Ok: return {std::move(bytes), {}};
+    case base::LocalFile::Outcome::Missing: return {};
+    case base::LocalFile::Outcome::Refused: return {std::nullopt, result.problem};
+    default: throw StorageError(_target.string() + ": " + result.problem);
     }
 }
 
@@ -113,10 +80,10 @@ void AtomicFile::write(std::string_view bytes) const
     if (fd.get() < 0) fail("cannot create a temporary file beside", _target);
     const std::filesystem::path tempPath(temp.data());
     try {
-        writeAll(fd.get(), bytes, tempPath);
+        writeAll(_write, fd.get(), bytes, tempPath);
         if (::fsync(fd.get()) != 0) fail("cannot sync", tempPath);
         if (fd.close() != 0) fail("cannot close", tempPath);
-        _rename(tempPath, _target);
+        if (::rename(tempPath.c_str(), _target.c_str()) != 0) fail("cannot rename onto", _target);
     } catch (...) {
         ::unlink(tempPath.c_str());
         throw;

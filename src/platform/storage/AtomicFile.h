@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace platform::storage {
 
@@ -13,10 +14,10 @@ namespace platform::storage {
 // the new ones. New files are readable by the owner only (0600).
 class AtomicFile {
 public:
-    // Moves the finished temporary file over the target; a seam for failure tests.
-    using Rename = std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)>;
+    // Writes to the temporary file as write(2) does; a seam for failure tests.
+    using Write = std::function<ssize_t(int fd, const void* data, std::size_t size)>;
 
-    explicit AtomicFile(std::filesystem::path target, Rename rename = {});
+    explicit AtomicFile(std::filesystem::path target, Write write = {});
 
     const std::filesystem::path& path() const { return _target; }
 
@@ -41,7 +42,7 @@ private:
     void syncFolder() const;
 
     std::filesystem::path _target;
-    Rename _rename;
+    Write _write;
 };
 
 }  // namespace platform::storage

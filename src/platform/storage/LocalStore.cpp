@@ -17,8 +17,12 @@ namespace {
 
 void makeOwnerFolder(const std::filesystem::path& folder)
 {
-    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) return;
-    throw StorageError("cannot create folder " + folder.string() + ": " + std::strerror(errno));
+    if (::mkdir(folder.c_str(), 0700) == 0) return;
+    const int error = errno;
+    std::error_code ignored;
+    if (error == EEXIST && std::filesystem::is_directory(folder, ignored)) return;
+    if (error == EEXIST) throw StorageError(folder.string() + " is not a folder");
+    throw StorageError("cannot create folder " + folder.string() + ": " + std::strerror(error));
 }
 
 // The parts of a store path such as "/" or "/games/saved", each checked before anything is made.
@@ -90,8 +94,8 @@ bool LocalStore::isPlainName(const std::string& name)
 }
 
 LocalStore::LocalStore(const std::string& name, const std::string& path, const std::filesystem::path& folder,
-                       AtomicFile::Rename rename)
-    : _file(storeFile(name, path, folder), std::move(rename))
+                       AtomicFile::Write write)
+    : _file(storeFile(name, path, folder), std::move(write))
 {
     _file.removeLeftovers();
     auto contents = _file.read(MAX_RECORD_BYTES);

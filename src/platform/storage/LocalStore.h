@@ -28,7 +28,7 @@ public:
     // levels is moved aside (name + ".corrupt-N") and the store starts empty. Throws StorageError
     // for a bad name or path, or a file that cannot be opened or read.
     LocalStore(const std::string& name, const std::string& path = "/",
-               const std::filesystem::path& folder = defaultFolder(), AtomicFile::Rename rename = {});
+               const std::filesystem::path& folder = defaultFolder(), AtomicFile::Write write = {});
 
     const std::filesystem::path& file() const { return _file.path(); }
 

@@ -55,8 +55,28 @@ void GpuContext::destroyNative(SDL_Texture* native)
 
 void GpuContext::simulateContextLoss()
 {
+    restoreAfterLoss(false);
+}
+
+void GpuContext::recoverDeviceReset()
+{
+    restoreAfterLoss(true);
+}
+
+void GpuContext::onDeviceReset()
+{
+    if (g_current) g_current->recoverDeviceReset();
+}
+
+void GpuContext::restoreAfterLoss(bool remakeRenderer)
+{
     const auto roots = _roots;
     for (auto* root : roots) root->loseContext();
+    if (remakeRenderer && _remakeRenderer && _ownedDevice) {
+        _renderer = _remakeRenderer();
+        _ownedDevice = std::make_unique<SdlGpuDevice>(_renderer);
+        _device = _ownedDevice.get();
+    }
     for (auto* root : roots) root->recreate();
     // A handler may make or free textures; only call those still alive.
     for (auto* root : roots)

@@ -1,6 +1,7 @@
 #include "platform/textures/RootTexture.h"
 
 #include "platform/textures/GpuContext.h"
+#include "platform/textures/KtxReader.h"
 #include "platform/textures/TextureCreationError.h"
 
 #include <algorithm>
@@ -9,14 +10,15 @@
 namespace platform::textures {
 
 RootTexture::RootTexture(GpuContext& context, int nativeWidth, int nativeHeight, double scale, bool mipMapping,
-                         bool premultipliedAlpha, bool optimizeForRenderToTexture)
+                         bool premultipliedAlpha, bool optimizeForRenderToTexture, TextureFormat format)
     : _context(&context),
       _nativeWidth(nativeWidth),
       _nativeHeight(nativeHeight),
       _scale(scale > 0 ? scale : 1),
       _mipMapping(mipMapping),
       _premultipliedAlpha(premultipliedAlpha),
-      _optimizeForRenderToTexture(optimizeForRenderToTexture)
+      _optimizeForRenderToTexture(optimizeForRenderToTexture),
+      _format(format)
 {
     _native = _context->createNative(nativeWidth, nativeHeight);
     if (!_native)
@@ -33,6 +35,11 @@ RootTexture::~RootTexture()
 void RootTexture::uploadBitmapData(const BitmapData& data)
 {
     if (_context) _context->uploadNative(_native, data);
+}
+
+void RootTexture::uploadCompressedData(const std::vector<uint8_t>& data)
+{
+    uploadBitmapData(KtxReader::decodeLevel0(data.data(), data.size()));
 }
 
 void RootTexture::clear(uint32_t argb)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/textures/Texture.h"
+#include "platform/textures/TextureFormat.h"
 
 #include <functional>
+#include <vector>
 
 namespace platform::textures {
 
@@ -13,7 +15,8 @@ class GpuContext;
 class RootTexture : public Texture {
 public:
     RootTexture(GpuContext& context, int nativeWidth, int nativeHeight, double scale, bool mipMapping = false,
-                bool premultipliedAlpha = true, bool optimizeForRenderToTexture = false);
+                bool premultipliedAlpha = true, bool optimizeForRenderToTexture = false,
+                TextureFormat format = TextureFormat::Bgra);
     ~RootTexture() override;
 
     int nativeWidth() const { return _nativeWidth; }
@@ -22,6 +25,7 @@ public:
     bool premultipliedAlpha() const { return _premultipliedAlpha; }
     bool optimizedForRenderToTexture() const { return _optimizeForRenderToTexture; }
     bool isDisposed() const { return _disposed; }
+    TextureFormat format() const { return _format; }
     SDL_Texture* nativeTexture() const { return _native; }
     const std::function<void()>& onRestore() const { return _onRestore; }
 
@@ -29,6 +33,9 @@ public:
 
     // Pixels go to the top left; a bitmap larger than the texture is cut.
     void uploadBitmapData(const BitmapData& data);
+    // The first level of a KTX file's texture, decoded to RGBA here. Throws TextureCreationError
+    // when the bytes are no such texture.
+    void uploadCompressedData(const std::vector<uint8_t>& data);
     void clear(uint32_t argb = 0);
 
     double contentWidth() const override { return _nativeWidth / _scale; }
@@ -53,6 +60,7 @@ private:
     bool _mipMapping;
     bool _premultipliedAlpha;
     bool _optimizeForRenderToTexture;
+    TextureFormat _format;
     bool _disposed = false;
     std::function<void()> _onRestore;
 };

@@ -16,16 +16,17 @@ constexpr int FILL_BAND_PIXELS = 1 << 16;
 
 std::atomic<uint64_t> changes{0};
 
-int maxSideOf(SDL_Renderer* renderer)
+}  // namespace
+
+int SdlGpuDevice::maxTextureSizeOf(SDL_Renderer* renderer)
 {
     SDL_RendererInfo info{};
     if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return UNSTATED_MAX_TEXTURE_SIZE;
     const int side = std::min(info.max_texture_width, info.max_texture_height);
     return side > 0 ? side : UNSTATED_MAX_TEXTURE_SIZE;
 }
-}  // namespace
 
-SdlGpuDevice::SdlGpuDevice(SDL_Renderer* renderer) : _renderer(renderer), _maxTextureSize(maxSideOf(renderer)) {}
+SdlGpuDevice::SdlGpuDevice(SDL_Renderer* renderer) : _renderer(renderer), _maxTextureSize(maxTextureSizeOf(renderer)) {}
 
 uint64_t SdlGpuDevice::pixelChanges()
 {

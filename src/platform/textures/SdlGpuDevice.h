@@ -14,6 +14,9 @@ class SdlGpuDevice : public GpuDevice {
 public:
     explicit SdlGpuDevice(SDL_Renderer* renderer);
 
+    // The largest texture side the renderer takes; 16384 when it states none (the software one).
+    static int maxTextureSizeOf(SDL_Renderer* renderer);
+
     SDL_Renderer* renderer() const { return _renderer; }
     // Rises at every change to the pixels of any texture of any device (made, filled, uploaded,
     // destroyed): a frame whose geometry is unchanged still shows new pixels when this moved.

@@ -10,10 +10,11 @@
 
 namespace trellan::sender {
 
-// The game's sender: the client's own, without the trace of every post, and with the web-analytics
-// keys of a message ("gaEvent", "gaPageURL", "onlyGA") handed to the tracker when there is one.
-// Without a tracker the keys are ignored and every message is posted. Either way every call ends
-// in exactly one callback: "complete" at once for what only the tracker was to get.
+// The game's sender, derived from its twin analytics::sdk::impl::HttpEventSender (the client's
+// own): that one without the trace of every post, and with the web-analytics keys of a message
+// ("gaEvent", "gaPageURL", "onlyGA") handed to the tracker when there is one. Without a tracker
+// the keys are ignored and every message is posted. Either way every call ends in exactly one
+// callback: "complete" at once for what only the tracker was to get.
 class HttpEventSender : public analytics::sdk::impl::HttpEventSender {
 public:
     static inline const std::string GA_EVENT = "gaEvent";

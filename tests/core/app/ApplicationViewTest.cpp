@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using core::app::ApplicationView;
 using platform::events::Event;
 using platform::runtime::ManualClock;
@@ -64,7 +66,11 @@ TEST_F(ApplicationViewTest, FitsTheDesignAreaIntoEveryStageCentred)
         EXPECT_NEAR(view->gpuRootView()->scaleX(), c.coefficient, 1e-6);
         EXPECT_EQ(view->stageWidth(), std::max(c.width, 240));
         EXPECT_EQ(view->gpuLayer()->stage().stageWidth(), view->stageWidth());
-        EXPECT_EQ(view->gpuLayer()->viewport().height, view->stageHeight());
+        const auto& viewport = view->gpuLayer()->viewport();
+        EXPECT_EQ(viewport.x, 0);
+        EXPECT_EQ(viewport.y, 0);
+        EXPECT_EQ(viewport.width, view->stageWidth());
+        EXPECT_EQ(viewport.height, view->stageHeight());
     }
 }
 
@@ -200,6 +206,13 @@ TEST_F(ApplicationViewTest, TheBackgroundTilesTheStageBehindEverything)
     view->fillBackWith(tile, nullptr);
     ASSERT_EQ(root->numChildren(), 3);
     EXPECT_EQ(dynamic_cast<platform::display::Sprite*>(root->getChildAt(0))->numChildren(), columns * rows);
+
+    // Two units advance by one, either way round.
+    for (const auto& [width, height] : {std::pair{2.0, 640.0}, std::pair{400.0, 2.0}}) {
+        const int before = root->numChildren();
+        view->fillBackWith(platform::textures::Texture::fromColor(width, height), nullptr);
+        EXPECT_EQ(root->numChildren(), before + 1) << width << " x " << height;
+    }
 }
 
 }  // namespace

@@ -7,7 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
+#include <sstream>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 using core::storage::StorageManagerLocalStore;
 using core::storage::StorageValue;
@@ -171,6 +177,83 @@ TEST_F(StorageManagerTest, AFailedWriteIsLoggedAndTheValueStaysForTheRun)
     storage.saveData(PROGRESS, "saved");
     EXPECT_TRUE(logged("Error saving local store data."));
     EXPECT_EQ(storage.loadData(PROGRESS), "saved");
+}
+
+// The stderr lines among the text that hold the piece.
+int linesWith(const std::string& text, const std::string& piece)
+{
+    int count = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) count += line.find(piece) != std::string::npos;
+    return count;
+}
+
+TEST_F(StorageManagerTest, AStorageFolderThatCannotBeWrittenSaysOnceThatProgressWillNotBeKept)
+{
+    std::ofstream(folder.path() / "file") << "x";
+    struct Case {
+        const char* what;
+        std::filesystem::path storage;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {{"a folder that is a file", folder.path() / "file", "is not a folder"},
+                                     {"a parent that is a file", folder.path() / "file" / "tavvix", "Not a directory"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::internal::CaptureStderr();
+        StorageManagerLocalStore storage(STORE, "/", filesIn(c.storage));
+        storage.saveData(PROGRESS, "saved");
+        storage.saveData(PROGRESS, "saved again");
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(said.rfind("Progress will not be kept: ", 0), 0u) << said;
+        EXPECT_EQ(linesWith(said, c.storage.string()), 1) << said;
+        EXPECT_EQ(linesWith(said, c.reason), 1) << said;
+        EXPECT_EQ(storage.loadData(PROGRESS), "saved again");  // the game plays on
+    }
+}
+
+TEST_F(StorageManagerTest, FailedSavesSayOnceThatProgressIsNotSavedAndOnceThatItIsAgain)
+{
+    // A disk that fills up: each write stops after a few bytes while it is full.
+    bool full = false;
+    bool wrotePart = false;
+    const auto write = [&](int fd, const void* data, size_t size) -> ssize_t {
+        if (!full) return ::write(fd, data, size);
+        if (!std::exchange(wrotePart, true)) return ::write(fd, data, std::min<size_t>(size, 4));
+        wrotePart = false;
+        errno = ENOSPC;
+        return -1;
+    };
+    const auto opener = [&](const std::string& name, const std::string& storePath) {
+        return std::make_shared<LocalStore>(name, storePath, folder.path(), write);
+    };
+    const auto onDisk = [&] { return LocalStore(STORE, "/", folder.path()).get(PROGRESS); };
+
+    testing::internal::CaptureStderr();
+    StorageManagerLocalStore storage(STORE, "/", opener);
+    storage.saveData(PROGRESS, "turn 1");
+    full = true;
+    storage.saveData(PROGRESS, "turn 2");
+    storage.saveData(PROGRESS, "turn 3");
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(said.rfind("Progress is not being saved: ", 0), 0u) << said;
+    EXPECT_EQ(linesWith(said, "No space left on device"), 1) << said;
+    EXPECT_EQ(onDisk(), "turn 1");
+    EXPECT_EQ(storage.loadData(PROGRESS), "turn 3");
+
+    testing::internal::CaptureStderr();
+    full = false;
+    storage.saveData(PROGRESS, "turn 4");
+    storage.saveData(PROGRESS, "turn 5");
+    full = true;
+    storage.saveData(PROGRESS, "turn 6");
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(linesWith(said, "Progress is being saved again"), 1) << said;
+    EXPECT_EQ(linesWith(said, "Progress is not being saved: "), 1) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+    EXPECT_EQ(onDisk(), "turn 5");
 }
 
 TEST_F(StorageManagerTest, NothingBreaksAfterDestroy)

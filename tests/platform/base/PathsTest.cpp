@@ -37,6 +37,8 @@ TEST(PathsTest, StorageFolderPrefersOverrideThenEnvThenXdgThenHome)
 
     EXPECT_EQ(Paths::appStorageDirectory(), xdg + "/tavvix");
     EXPECT_TRUE(fs::is_directory(xdg + "/tavvix"));
+    // It holds the player's identity and what they did: the owner's alone.
+    EXPECT_EQ(fs::status(xdg + "/tavvix").permissions() & fs::perms::all, fs::perms::owner_all);
     {
         Env relative("XDG_DATA_HOME", "relative/dir");
         EXPECT_EQ(Paths::appStorageDirectory(), home + "/.local/share/tavvix");

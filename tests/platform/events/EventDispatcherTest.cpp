@@ -236,6 +236,9 @@ TEST(EventPoolTest, GivesBackClearedEventsAndReusesThem)
     EXPECT_FALSE(again->data().has_value());
     EXPECT_EQ(pool.size(), 0u);
 
+    pool.giveBack(std::make_unique<Event>("c", false, std::any{}, true));
+    EXPECT_FALSE(pool.take("d")->cancelable());  // a pooled event comes back plain
+
     pool.giveBack(std::make_unique<SpecialEvent>());  // not a plain event: freed, not kept
     pool.giveBack(nullptr);
     EXPECT_EQ(pool.size(), 0u);

@@ -1,6 +1,7 @@
 #include "platform/net/UrlLoader.h"
 #include "support/base/TraceLines.h"
 
+#include "platform/base/LocalFile.h"
 #include "platform/base/Trace.h"
 #include "platform/net/NetPump.h"
 #include "platform/runtime/Clock.h"
@@ -13,8 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -76,15 +83,33 @@ TEST(UrlLoader, ReadsLocalFilesAsTextOrBytesOnALaterPassWithTheQueryCut)
 TEST(UrlLoader, FailuresArriveAsIoOrSecurityErrors)
 {
     support::net::TempDir dir;
+    // Special files in a data file's place are refused at once: none is waited on or read on.
+    const std::string fifo = dir.path() + "words.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string endless = dir.path() + "endless.txt";
+    std::filesystem::create_symlink("/dev/zero", endless);
+    const std::string oversized = dir.write("oversized.txt", "");
+    std::filesystem::resize_file(oversized, platform::base::LocalFile::MAX_DATA_BYTES + 1);  // sparse
+    const std::string socketPath = dir.path() + "words.socket";
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << socketPath;
     struct Case {
         std::string url;
         std::string expected;
+        std::string problem;  // in the error text
     };
     const std::vector<Case> cases = {
-        {dir.path() + "missing.txt", UrlLoader::IO_ERROR},
-        {dir.path(), UrlLoader::IO_ERROR},  // a folder is no file
-        {"ftp://127.0.0.1/x.txt", UrlLoader::SECURITY_ERROR},
-        {"gopher://127.0.0.1/x", UrlLoader::SECURITY_ERROR},
+        {dir.path() + "missing.txt", UrlLoader::IO_ERROR, "no such file"},
+        {dir.path(), UrlLoader::IO_ERROR, "a folder"},
+        {fifo, UrlLoader::IO_ERROR, "not a regular file"},
+        {"file://" + endless, UrlLoader::IO_ERROR, "not a regular file"},
+        {socketPath, UrlLoader::IO_ERROR, "not a regular file"},
+        {oversized, UrlLoader::IO_ERROR, "larger than"},
+        {"ftp://127.0.0.1/x.txt", UrlLoader::SECURITY_ERROR, "not allowed"},
+        {"gopher://127.0.0.1/x", UrlLoader::SECURITY_ERROR, "not allowed"},
     };
     for (const auto& c : cases) {
         UrlLoader loader;
@@ -94,7 +119,19 @@ TEST(UrlLoader, FailuresArriveAsIoOrSecurityErrors)
         ASSERT_TRUE(pumpUntil([&] { return events.ended(); })) << c.url;
         EXPECT_EQ(events.events, std::vector<std::string>{c.expected}) << c.url;
         EXPECT_NE(events.errorText.find(c.url), std::string::npos) << events.errorText;
+        EXPECT_NE(events.errorText.find(c.problem), std::string::npos) << events.errorText;
+        EXPECT_TRUE(loader.text().empty()) << c.url;
     }
+    ::close(socket);
+
+    // The cap itself is still read.
+    std::filesystem::resize_file(oversized, platform::base::LocalFile::MAX_DATA_BYTES);
+    UrlLoader loader(UrlLoader::DataFormat::BINARY);
+    Recorder events(loader);
+    loader.load(UrlRequest(oversized));
+    ASSERT_TRUE(pumpUntil([&] { return events.ended(); }));
+    EXPECT_EQ(events.events, std::vector<std::string>{"complete"});
+    EXPECT_EQ(loader.bytes().size(), platform::base::LocalFile::MAX_DATA_BYTES);
 }
 
 TEST(UrlLoader, HttpAnswersReportTheirStatusBeforeTheOutcome)

@@ -1,12 +1,15 @@
 #include "platform/runtime/Stage.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/runtime/KeyboardEvent.h"
 #include "platform/runtime/WindowStage.h"
+#include "platform/textures/SdlGpuDevice.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace platform::runtime;
@@ -29,6 +32,15 @@ SDL_Event keyUp(SDL_Keycode key)
     SDL_Event e{};
     e.type = SDL_KEYUP;
     e.key.keysym.sym = key;
+    return e;
+}
+
+SDL_Event keyDown(SDL_Keycode key, Uint16 mod)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
     return e;
 }
 
@@ -136,6 +148,39 @@ TEST_F(StageTest, TypedTextReachesTheInputOnlyWhileItIsOpen)
     EXPECT_EQ(typed, (std::vector<std::string>{"é", "ab"}));
 }
 
+TEST_F(StageTest, CtrlVAndShiftInsertPasteTheClipboardIntoTheOpenInputInOnePiece)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_EQ(SDL_SetClipboardText("two words"), 0) << SDL_GetError();
+    std::vector<std::string> typed;
+    stage.startTextInput([&](const std::string& text) { typed.push_back(text); });
+
+    const std::tuple<SDL_Keycode, Uint16, bool> cases[] = {
+        {SDLK_v, KMOD_LCTRL, true},
+        {SDLK_v, KMOD_RCTRL | KMOD_LSHIFT, true},
+        {SDLK_INSERT, KMOD_RSHIFT, true},
+        {SDLK_v, KMOD_NONE, false},
+        {SDLK_v, KMOD_LCTRL | KMOD_RALT, false},  // AltGr: a character of its own on some layouts
+        {SDLK_INSERT, KMOD_NONE, false},
+        {SDLK_INSERT, KMOD_LCTRL | KMOD_LSHIFT, false},
+    };
+    for (const auto& [key, mod, pastes] : cases) {
+        typed.clear();
+        stage.handleEvent(keyDown(key, mod));
+        EXPECT_EQ(typed, pastes ? std::vector<std::string>{"two words"} : std::vector<std::string>{})
+            << SDL_GetKeyName(key) << " " << mod;
+    }
+
+    typed.clear();
+    ASSERT_EQ(SDL_SetClipboardText(""), 0);
+    stage.handleEvent(keyDown(SDLK_v, KMOD_LCTRL));  // an empty clipboard changes nothing
+    ASSERT_EQ(SDL_SetClipboardText("late"), 0);
+    stage.stopTextInput();
+    stage.handleEvent(keyDown(SDLK_v, KMOD_LCTRL));
+    EXPECT_TRUE(typed.empty());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST(WindowStageTest, OpensAWindowAndClosesOnQuit)
 {
     WindowStage stage("test", 320, 480);
@@ -155,6 +200,33 @@ TEST(WindowStageTest, OpensAWindowAndClosesOnQuit)
     SDL_PushEvent(&quit);
     stage.pollEvents();
     EXPECT_TRUE(stage.closeRequested());
+}
+
+TEST(WindowStageTest, AResizeKeepsTheWindowWithinTheRenderersLargestTexture)
+{
+    WindowStage stage("test", 320, 480);
+    const auto target = platform::render::RenderTarget::forWindow(stage.window());
+    const int largest = platform::textures::SdlGpuDevice::maxTextureSizeOf(target->renderer());
+    ASSERT_GT(largest, 0);
+    struct Case {
+        int width, height;
+        int keptWidth, keptHeight;
+        bool drawn;  // a frame is drawn at the kept size (a whole largest-by-largest one is too large for a test)
+    };
+    for (const Case c : {Case{32767, 32767, largest, largest, false}, Case{largest + 1, 600, largest, 600, true},
+                         Case{800, 600, 800, 600, true}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        stage.handleEvent(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, c.width, c.height));
+        EXPECT_EQ(stage.stageWidth(), c.keptWidth);
+        EXPECT_EQ(stage.stageHeight(), c.keptHeight);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(stage.window(), &w, &h);
+        EXPECT_EQ(std::make_pair(w, h), std::make_pair(c.keptWidth, c.keptHeight));
+        if (!c.drawn) continue;
+        target->clear(0x123456);
+        target->present();
+        EXPECT_EQ(std::make_pair(target->width(), target->height()), std::make_pair(c.keptWidth, c.keptHeight));
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using platform::storage::FlushStatus;
@@ -105,7 +106,7 @@ TEST(LocalStore, APathPutsTheStoreIntoASubfolder)
     EXPECT_TRUE(std::filesystem::exists(store.file()));
 }
 
-TEST(LocalStore, AFailureBeforeTheRenameLeavesTheOldRecordAndNoTemporaryFile)
+TEST(LocalStore, AWriteThatFailsPartWayLeavesTheOldRecordAndNoTemporaryFile)
 {
     TempFolder folder;
     {
@@ -113,12 +114,24 @@ TEST(LocalStore, AFailureBeforeTheRenameLeavesTheOldRecordAndNoTemporaryFile)
         store.set("progress", "old");
         store.flush();
     }
-    LocalStore failing(NAME, "/", folder.path(), [](const std::filesystem::path& from, const std::filesystem::path&) {
-        EXPECT_TRUE(std::filesystem::exists(from));  // the new bytes were written in full first
-        throw StorageError("power cut");
+    // The disk fills up after the first few bytes.
+    size_t written = 0;
+    LocalStore failing(NAME, "/", folder.path(), [&written](int fd, const void* data, size_t size) -> ssize_t {
+        if (written > 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        written = std::min<size_t>(size, 4);
+        return ::write(fd, data, written);
     });
     failing.set("progress", "new");
-    EXPECT_THROW(failing.flush(), StorageError);
+    try {
+        failing.flush();
+        ADD_FAILURE() << "the flush did not fail";
+    } catch (const StorageError& error) {
+        EXPECT_NE(std::string(error.what()).find("No space left on device"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(written, 4u);
 
     EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{NAME + ".json"});
     EXPECT_EQ(LocalStore(NAME, "/", folder.path()).get("progress"), "old");

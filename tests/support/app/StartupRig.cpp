@@ -91,9 +91,9 @@ public:
 protected:
     std::shared_ptr<::core::app::IApplicationConfigurator> createApplicationConfigurator() override
     {
-        for (const auto& action : getPreloaderActions()) _rig.configuratorActions.push_back(action->getId());
-        _rig.configurator =
-            ::app::AndroidApplicationConfigurator::create<RigConfigurator>(getPreloaderActions(), _rig, _store);
+        const auto actions = _rig.withoutActions() ? ActionList{} : getPreloaderActions();
+        for (const auto& action : actions) _rig.configuratorActions.push_back(action->getId());
+        _rig.configurator = ::app::AndroidApplicationConfigurator::create<RigConfigurator>(actions, _rig, _store);
         return _rig.configurator;
     }
 
@@ -141,7 +141,8 @@ void StartupRig::writeStandIns(const fs::path& tree)
         write(tree / "assetsPlatformSpecific/data/locale/fallbacks.xml", "<fallbacks/>\n");
 }
 
-StartupRig::StartupRig(Options options) : _tree(_folder.path() / "game"), _realAnalytics(options.realAnalytics)
+StartupRig::StartupRig(Options options)
+    : _tree(_folder.path() / "game"), _realAnalytics(options.realAnalytics), _withoutActions(options.withoutActions)
 {
     copyTree(_tree);
     writeStandIns(_tree);

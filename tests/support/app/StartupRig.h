@@ -38,6 +38,8 @@ public:
         // The game's own analytics module and client instead of the recording one, its identity
         // files in the rig's folder; the client is forgotten at the end.
         bool realAnalytics = false;
+        // The configurator gets no preloader actions, so no action leaves results for the game.
+        bool withoutActions = false;
     };
     using Failure = std::pair<std::string, std::string>;  // phase, message
 
@@ -64,6 +66,7 @@ public:
     ::app::AndroidApplicationStarter& starter() { return *_starter; }
     platform::storage::ILocalStore& store() { return *_store; }
     bool realAnalytics() const { return _realAnalytics; }
+    bool withoutActions() const { return _withoutActions; }
 
     support::base::TraceLines traces;
     std::vector<Failure> failures;
@@ -81,6 +84,7 @@ private:
     support::storage::TempFolder _folder;
     std::filesystem::path _tree;
     bool _realAnalytics;
+    bool _withoutActions;
     // One clock for every rig of the process: the audio engine lives as long as the process and
     // keeps the clock it first met.
     static platform::runtime::ManualClock& processClock();

@@ -3,6 +3,8 @@
 #include "core/ui/components/textfield/VelTextField.h"
 #include "game/gameplay/event/GameplayEvent.h"
 #include "platform/animation/Juggler.h"
+#include "platform/display/Image.h"
+#include "setting/AssetsHelper.h"
 #include "setting/EventBusConstants.h"
 #include "ui/guimanager/event/GuiEvent.h"
 #include "ui/guimanager/event/PanelNames.h"
@@ -83,6 +85,16 @@ TEST_F(GameEndPanelTest, TheReasonScoresLogosAndMedalFollowTheResult)
         EXPECT_EQ(shown("lose"), !c.win);
         EXPECT_FALSE(shown("game_over"));
         EXPECT_EQ(screens.analyticsLines("pageView GameEndPage").size(), 1u);
+        // The opponent's large portrait stands in its frame.
+        const auto portrait = screens.textures->getTextureInAtlas(
+            setting::AssetsHelper::getOpponentIconAssetByDifficulty(c.result.difficulty, true));
+        auto* frame = dynamic_cast<platform::display::DisplayObjectContainer*>(element("opponent_icon_container"));
+        ASSERT_NE(frame, nullptr);
+        bool framed = false;
+        for (int i = 0; i < frame->numChildren(); ++i)
+            if (auto* image = dynamic_cast<platform::display::Image*>(frame->getChildAt(i)))
+                framed = framed || (portrait && image->texture() == portrait);
+        EXPECT_TRUE(framed);
 
         // The medal settles at the winner's portrait's corner, at 0.7 of its laid-out size.
         auto* medal = element("medal");

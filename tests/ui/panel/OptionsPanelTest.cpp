@@ -1,6 +1,7 @@
 #include "support/screens/HeadlessScreens.h"
 
 #include "core/sounds/soundManager/SoundDefines.h"
+#include "core/ui/components/textfield/VelTextField.h"
 #include "core/ui/guiSystem/button/UIButton.h"
 #include "platform/display/Image.h"
 #include "setting/AssetsHelper.h"
@@ -109,6 +110,26 @@ TEST_F(OptionsPanelTest, TheSoundToggleFollowsTheEffectsAndStoresEachChange)
         sent.clear();
     }
     EXPECT_EQ(screens.analyticsLines("pageView OptionsPage").size(), 3u);
+}
+
+TEST_F(OptionsPanelTest, ContinueShowsThePlayArrowWithItsLabelToTheRight)
+{
+    openOptions();
+    auto* button =
+        dynamic_cast<core::ui::guiSystem::button::UIButton*>(screens.element(PanelNames::PANEL_OPTIONS, "close"));
+    ASSERT_NE(button, nullptr);
+    auto* contents = button->button()->contents();
+    auto* group =
+        dynamic_cast<platform::display::DisplayObjectContainer*>(contents->getChildAt(contents->numChildren() - 1));
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->numChildren(), 2);
+    auto* arrow = dynamic_cast<platform::display::Image*>(group->getChildAt(0));
+    auto* label = dynamic_cast<core::ui::components::textfield::VelTextField*>(group->getChildAt(1));
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(arrow->texture(), screens.textures->getTextureInAtlas(setting::AssetsHelper::ICON_PLAY));
+    EXPECT_EQ(label->text(), "Continue");
+    EXPECT_DOUBLE_EQ(label->x(), arrow->width());
 }
 
 TEST_F(OptionsPanelTest, EachLeavingButtonSendsItsEventOnceAndTheOthersGoDeaf)

@@ -196,13 +196,20 @@ void ApplicationPreloadManager::onBatchError(Event&)
     for (const auto& [member, path] : _members)
         if (member->hasFailed() || !member->isLoaded()) failed.push_back(path);
     if (_timer) _timer->stop();
+    // What is wrong with the file, as its loader said: missing, not a regular file, too large.
+    const std::string& why = _batchLoader->firstFailure();
+    const std::string detail = why.empty() ? "" : " (" + why + ")";
     switch (_stage) {
-    case Stage::SharedManifest: fail("onErrorLoadAssetsConfig", "cannot load the manifest", std::move(failed)); break;
-    case Stage::SharedAssets: fail("onErrorAssetBatchLoad", "cannot load", std::move(failed)); break;
-    case Stage::PlatformManifest:
-        fail("onErrorLoadPlatformSpecificAssetsConfig", "cannot load the manifest", std::move(failed));
+    case Stage::SharedManifest:
+        fail("onErrorLoadAssetsConfig", "cannot load the manifest" + detail, std::move(failed));
         break;
-    case Stage::PlatformAssets: fail("onErrorPlatformSpecificAssetBatchLoad", "cannot load", std::move(failed)); break;
+    case Stage::SharedAssets: fail("onErrorAssetBatchLoad", "cannot load" + detail, std::move(failed)); break;
+    case Stage::PlatformManifest:
+        fail("onErrorLoadPlatformSpecificAssetsConfig", "cannot load the manifest" + detail, std::move(failed));
+        break;
+    case Stage::PlatformAssets:
+        fail("onErrorPlatformSpecificAssetBatchLoad", "cannot load" + detail, std::move(failed));
+        break;
     default: break;
     }
 }

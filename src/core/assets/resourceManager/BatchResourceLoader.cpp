@@ -112,7 +112,11 @@ void BatchResourceLoader::countFinished(Event& event, bool failed)
     if (!member) return;
     ++_countLoaded;
     stopListening(*member);
-    if (failed) recordFailure(member);
+    if (failed) {
+        recordFailure(member);
+        const auto* error = event.data<platform::net::ErrorData>();
+        if (error && _firstFailure.empty()) _firstFailure = error->text;
+    }
     if (_countLoaded == _countLoad) endLoad();
 }
 

@@ -31,6 +31,8 @@ public:
 
     std::shared_ptr<IResource> getResourceLoadeded(const std::string& path) const;
     const std::vector<std::shared_ptr<IResource>>& getErrorLoadedResources() const { return _errorLoadedResources; }
+    // What the first member that failed said of it ("Error: ... URL: ..."); empty when none said.
+    const std::string& firstFailure() const { return _firstFailure; }
 
     void destroy();  // unloads every member
 
@@ -56,6 +58,7 @@ private:
     bool _isLoaded = false;
     bool _destroyed = false;
     std::vector<std::shared_ptr<IResource>> _errorLoadedResources;
+    std::string _firstFailure;
 };
 
 }  // namespace core::assets::resourceManager

@@ -69,6 +69,8 @@ void TextureManager::destroy()
     _listCachedTextures.clear();
     _listLoadCreateTexture.clear();
     _listCreateTexture.clear();
+    for (const auto& [name, command] : _listAsyncCreateCommand) command->cancel();
+    _listAsyncCreateCommand.clear();
     _atlasNameByTextureName.clear();
 }
 
@@ -325,23 +327,54 @@ void TextureManager::stopCreateTimer()
 
 void TextureManager::onCreateTimer(Event&)
 {
-    if (_pauseCreateTextures || _listCreateTexture.empty()) {
-        stopCreateTimer();
+    for (;;) {
+        if (_pauseCreateTextures || _listCreateTexture.empty()) {
+            stopCreateTimer();
+            return;
+        }
+        util::TextureCreateData request = std::move(_listCreateTexture.front());
+        _listCreateTexture.pop_front();
+        if (isRegistered(request.nameTexture, request.isAtlas)) {
+            runWaiting(request.nameTexture, true);
+            return;
+        }
+        // An asynchronous upload does not use up the tick: the next request follows at once.
+        if (request.compressed && _loadAsynkCompressedTexture) {
+            if (!startAsyncUpload(std::move(request))) return;
+            continue;
+        }
+        TexturePtr texture;
+        try {
+            texture = makeTexture(request);
+        } catch (const std::exception&) {
+            return failCreation(request.nameTexture);
+        }
+        applayCreateTexture(std::move(texture), request);
         return;
     }
-    util::TextureCreateData request = std::move(_listCreateTexture.front());
-    _listCreateTexture.pop_front();
-    if (isRegistered(request.nameTexture, request.isAtlas)) {
-        runWaiting(request.nameTexture, true);
-        return;
+}
+
+bool TextureManager::startAsyncUpload(util::TextureCreateData request)
+{
+    const std::string name = request.nameTexture;
+    auto* bytes = std::get_if<std::vector<uint8_t>>(&request.data);
+    if (!bytes) {
+        failCreation(name);
+        return false;
     }
-    TexturePtr texture;
+    auto command = std::make_shared<CommandCreateAsynkTexture>(weak_from_this(), std::move(request));
+    _listAsyncCreateCommand[name] = command;
+    auto& source = std::get<std::vector<uint8_t>>(command->data().data);
     try {
-        texture = makeTexture(request);
+        gpuPlugin::textures::AdvancedTexture::fromCompressedData(
+            source, 1, false, [command](TexturePtr texture) { command->execute(std::move(texture)); });
     } catch (const std::exception&) {
-        return failCreation(request.nameTexture);
+        _listAsyncCreateCommand.erase(name);
+        failCreation(name);
+        return false;
     }
-    applayCreateTexture(std::move(texture), request);
+    std::vector<uint8_t>().swap(source);
+    return true;
 }
 
 TextureManager::TexturePtr TextureManager::makeTexture(util::TextureCreateData& request)
@@ -350,7 +383,7 @@ TextureManager::TexturePtr TextureManager::makeTexture(util::TextureCreateData& 
         auto* bytes = std::get_if<std::vector<uint8_t>>(&request.data);
         if (!bytes) throw std::invalid_argument("compressed texture without bytes");
         auto texture = gpuPlugin::textures::AdvancedTexture::fromCompressedData(*bytes, 1, false);
-        bytes->clear();
+        std::vector<uint8_t>().swap(*bytes);
         return texture;
     }
     auto* bitmap = std::get_if<std::shared_ptr<const platform::textures::BitmapData>>(&request.data);
@@ -370,7 +403,8 @@ void TextureManager::failCreation(const std::string& name)
 
 void TextureManager::applayCreateTexture(TexturePtr texture, util::TextureCreateData& dataTexture)
 {
-    const std::string& name = dataTexture.nameTexture;
+    const std::string name = dataTexture.nameTexture;  // the command holding the request may go next
+    _listAsyncCreateCommand.erase(name);
     if (!dataTexture.isAtlas) {
         if (!isTexture(name)) addTexture(name, std::move(texture), dataTexture.priority, dataTexture.compressed);
     } else if (!isTextureAtlas(name)) {

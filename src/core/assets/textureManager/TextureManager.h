@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/assets/textureManager/CommandCreateAsynkTexture.h"
 #include "core/assets/textureManager/ITextureManagerInternal.h"
 #include "core/assets/textureManager/util/CachedTexturesObject.h"
 #include "core/assets/textureManager/util/TextureAtlasItem.h"
@@ -26,7 +27,10 @@ class Timer;
 namespace core::assets::textureManager {
 
 // Textures are made from bitmaps one per tick of the creation timer, so start-up never stalls
-// a frame on uploads. Names come back after a lost GPU context by reading their image again.
+// a frame on uploads; compressed ones (".ctex" in the name) upload asynchronously by default,
+// all those queued together starting in one tick, each held as a command until its upload
+// completes. Names made from bitmaps come back after a lost GPU context by reading their image
+// again; compressed ones restore themselves from the bytes their texture keeps.
 class TextureManager : public ITextureManagerInternal, public std::enable_shared_from_this<TextureManager> {
 public:
     static constexpr int PRIORITY_LOW = 1;
@@ -43,6 +47,7 @@ public:
     bool loadAsynkCompressedTexture() const override { return _loadAsynkCompressedTexture; }
     void setLoadAsynkCompressedTexture(bool value) override { _loadAsynkCompressedTexture = value; }
     int intervalCreateTextureMS() const { return _intervalCreateTextureMS; }
+    bool isUploading(const std::string& name) const { return _listAsyncCreateCommand.count(name) != 0; }
     int64_t maxGpuMemorySize() const { return _maxGpuMemorySize; }
 
     void initialize(int intervalCreateTextureMS, int maxGpuMemorySizeMB) override;
@@ -86,6 +91,7 @@ private:
     void restartCreateTimer();
     void stopCreateTimer();
     TexturePtr makeTexture(util::TextureCreateData& request);
+    bool startAsyncUpload(util::TextureCreateData request);
     void installRestoreHook(platform::textures::RootTexture* root, const std::string& name, bool isAtlas,
                             std::shared_ptr<const std::vector<uint8_t>> encoded);
     void requestRestore(const std::string& name, bool isAtlas);
@@ -102,6 +108,7 @@ private:
     std::unique_ptr<platform::runtime::Timer> _timerCreateTexture;
     int _intervalCreateTextureMS = 25;
     std::map<std::string, std::vector<CreateCallback>> _listLoadCreateTexture;
+    std::map<std::string, std::shared_ptr<CommandCreateAsynkTexture>> _listAsyncCreateCommand;
     bool _pauseCreateTextures = false;
     std::shared_ptr<fileManager::IFileManager> _fileManager;
     std::shared_ptr<resourceManager::IResourceManager> _resourceManager;

@@ -1,6 +1,8 @@
 #include "core/assets/textureManager/TextureManager.h"
 
+#include "platform/net/NetPump.h"
 #include "platform/textures/TextureAtlas.h"
+#include "support/textures/TextureFixtures.h"
 #include "support/textures/TexturesFakeGpuDevice.h"
 #include "support/textures/TexturesManagerRig.h"
 #include "support/textures/TexturesPictures.h"
@@ -12,6 +14,8 @@ using core::assets::textureManager::util::TextureCreateData;
 using platform::textures::BitmapData;
 using platform::textures::Texture;
 using platform::textures::TextureAtlas;
+using support::textures::fixtureKtxPixels;
+using support::textures::textureFixture;
 
 namespace {
 
@@ -28,6 +32,11 @@ protected:
         manager->createTexture(name, isAtlas,
                                std::make_shared<BitmapData>(support::textures::gradientBitmap(width, height)),
                                std::move(xml), priority,
+                               [this, name](bool created) { calls.push_back(name + (created ? "" : " failed")); });
+    }
+    void requestCompressed(const std::string& name, std::vector<uint8_t> bytes)
+    {
+        manager->createTexture(name, false, std::move(bytes), std::nullopt, TextureManager::PRIORITY_LOW,
                                [this, name](bool created) { calls.push_back(name + (created ? "" : " failed")); });
     }
     // A texture counted at one byte a pixel, so sizes can meet the 1 MB budget exactly.
@@ -142,14 +151,79 @@ TEST_F(TextureManagerTest, CreationFailureReachesTheWaitingCallbacksAndALaterReq
     EXPECT_TRUE(manager->isTexture("big.png"));
 }
 
-TEST_F(TextureManagerTest, CompressedDataCannotBeUploadedAndFailsItsRequest)
+TEST_F(TextureManagerTest, BytesThatAreNoCompressedTextureFailTheirRequest)
 {
-    manager->createTexture("tiles.ctex", false, std::vector<uint8_t>{1, 2, 3}, std::nullopt,
-                           TextureManager::PRIORITY_LOW,
-                           [this](bool created) { calls.push_back(created ? "ok" : "failed"); });
+    for (const bool async : {true, false}) {
+        manager->setLoadAsynkCompressedTexture(async);
+        calls.clear();
+        reports.clear();
+        requestCompressed("tiles.ctex", {1, 2, 3});
+        advance(25);
+        EXPECT_EQ(calls, (std::vector<std::string>{"tiles.ctex failed"})) << async;
+        EXPECT_EQ(reports, (std::vector<std::string>{"error create texture"})) << async;
+        EXPECT_FALSE(manager->isUploading("tiles.ctex"));
+    }
+}
+
+// Compressed requests queued together all start in one tick with the bitmap behind them; each
+// is held as a command until its upload completes on a later pass, then registered once.
+TEST_F(TextureManagerTest, CompressedUploadsRunAsynchronouslyHeldAsCommandsUntilTheyComplete)
+{
+    requestCompressed("gpu/one.ctex", textureFixture("bc1.ktx"));
+    requestCompressed("gpu/two.ctex", textureFixture("bc3.ktx"));
+    request("plain.png", TextureManager::PRIORITY_LOW);
+    request("later.png", TextureManager::PRIORITY_LOW);
     advance(25);
-    EXPECT_EQ(calls, (std::vector<std::string>{"failed"}));
-    EXPECT_EQ(reports, (std::vector<std::string>{"error create texture"}));
+    for (const char* name : {"gpu/one.ctex", "gpu/two.ctex"}) {
+        EXPECT_TRUE(manager->isUploading(name)) << name;
+        EXPECT_FALSE(manager->isTexture(name)) << name;
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"plain.png"})) << "the bitmap behind them is made in the same tick";
+
+    platform::net::NetPump::pollAll();
+    EXPECT_EQ(calls, (std::vector<std::string>{"plain.png", "gpu/one.ctex", "gpu/two.ctex"}));
+    EXPECT_FALSE(manager->isUploading("gpu/one.ctex"));
+    const auto one = manager->getTexture("gpu/one.ctex");
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(gpu.device.native(one->native())->rgba, fixtureKtxPixels("bc1"));
+    EXPECT_EQ(manager->sizeTextures(), 2 * 8 * 4 * 1 + 4 * 4 * 6) << "one byte a pixel when compressed";
+
+    platform::net::NetPump::pollAll();
+    advance(25);
+    EXPECT_EQ(calls, (std::vector<std::string>{"plain.png", "gpu/one.ctex", "gpu/two.ctex", "later.png"}));
+}
+
+TEST_F(TextureManagerTest, WithoutAsynchronousUploadACompressedTextureIsMadeInItsTick)
+{
+    manager->setLoadAsynkCompressedTexture(false);
+    requestCompressed("gpu/one.ctex", textureFixture("bc2.ktx"));
+    advance(25);
+    EXPECT_EQ(calls, (std::vector<std::string>{"gpu/one.ctex"}));
+    EXPECT_FALSE(manager->isUploading("gpu/one.ctex"));
+    const auto texture = manager->getTexture("gpu/one.ctex");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(gpu.device.native(texture->native())->rgba, fixtureKtxPixels("bc2"));
+
+    gpu.context.setHandleLostContext(true);
+    requestCompressed("gpu/two.ctex", textureFixture("bc3.ktx"));
+    advance(25);
+    gpu.context.simulateContextLoss();
+    const auto restored = manager->getTexture("gpu/two.ctex");
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(gpu.device.native(restored->native())->rgba, fixtureKtxPixels("bc3"))
+        << "restored at once from the bytes its texture kept";
+}
+
+TEST_F(TextureManagerTest, AnUploadInFlightWhenTheManagerIsClearedRegistersNothing)
+{
+    requestCompressed("gpu/one.ctex", textureFixture("bc1.ktx"));
+    advance(25);
+    ASSERT_TRUE(manager->isUploading("gpu/one.ctex"));
+    manager->clearAllTextuere();
+    platform::net::NetPump::pollAll();
+    EXPECT_FALSE(manager->isTexture("gpu/one.ctex"));
+    EXPECT_EQ(manager->sizeTextures(), 0);
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(TextureManagerTest, CompressedNamesHaveCtexAfterTheStart)

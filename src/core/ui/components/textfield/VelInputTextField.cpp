@@ -85,8 +85,7 @@ void VelInputTextField::setUpNativeInput()
 
 void VelInputTextField::onNativeChange()
 {
-    // Whatever is typed or pasted, only letters stay.
-    const std::string filtered = LetterFilter::apply(_nativeTF->text(), _maxLength);
+    const std::string filtered = LetterFilter::afterChange(_nativeTF->text(), _maxLength);
     _nativeTF->setText(filtered);
     setText(filtered);
     dispatchEventWith(platform::events::Event::CHANGE);

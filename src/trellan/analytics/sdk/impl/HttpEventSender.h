@@ -11,9 +11,10 @@
 
 namespace trellan::analytics::sdk::impl {
 
-// The client's own sender: every message and batch is posted as JSON to the base address
-// (ending in "/") followed by its path, and each post is traced. Each request's HttpClient is
-// owned here until its one outcome has been passed to the callback, then released.
+// The client's own sender; its twin trellan::sender::HttpEventSender is the game's, derived from
+// it. Every message and batch is posted as JSON to the base address (ending in "/") followed by
+// its path, and each post is traced. Each request's HttpClient is owned here until its one
+// outcome has been passed to the callback, then released.
 class HttpEventSender : public api::IEventSender {
 public:
     static inline const std::string REQUEST_TRACK_URI = "api/event/track";

@@ -100,14 +100,17 @@ TEST_F(TextureLoadersTest, BinaryAtlasImagesAreCompressedOnlyByName)
     rig.dir.write("packed.bin", encodePng(gradientBitmap(8, 8)));
     rig.dir.write("junk.bin", std::string(64, '\x01'));
     rig.dir.write("gpu.ctex", encodePng(gradientBitmap(8, 8)));
+    rig.dir.write("blocks.ctex", textureFixture("bc1.ktx"));
 
     struct Case {
         std::string image;
         bool loads;
         bool createFails;
     };
-    for (const auto& c :
-         std::vector<Case>{{"packed.bin", true, false}, {"junk.bin", false, false}, {"gpu.ctex", false, true}}) {
+    for (const auto& c : std::vector<Case>{{"packed.bin", true, false},
+                                           {"junk.bin", false, false},
+                                           {"gpu.ctex", false, true},
+                                           {"blocks.ctex", true, false}}) {
         rig.reports.clear();
         auto resource = manager.createTextureAtlasFromUrl(c.image, "atlas.xml");
         Outcome outcome(*resource);

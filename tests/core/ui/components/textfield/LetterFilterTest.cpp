@@ -6,13 +6,16 @@
 using core::ui::components::textfield::LetterFilter;
 using core::ui::components::textfield::Utf16;
 
+namespace {
+struct Case {
+    const char* text;
+    int maxLength;
+    const char* kept;
+};
+}  // namespace
+
 TEST(LetterFilter, KeepsOnlyLettersThenCutsToTheLimit)
 {
-    struct Case {
-        const char* typed;
-        int maxLength;
-        const char* kept;
-    };
     const Case cases[] = {
         {"cat", 13, "cat"},
         {"cat5", 13, "cat"},          // a digit typed last
@@ -25,7 +28,30 @@ TEST(LetterFilter, KeepsOnlyLettersThenCutsToTheLimit)
         {"abc", 0, ""},
         {"", 13, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(LetterFilter::apply(c.typed, c.maxLength), c.kept) << c.typed;
+    for (const Case& c : cases) EXPECT_EQ(LetterFilter::apply(c.text, c.maxLength), c.kept) << c.text;
+}
+
+TEST(LetterFilter, AfterAChangeCutsToTheLimitThenTestsOnlyTheLastCharacter)
+{
+    const Case cases[] = {
+        {"cat", 13, "cat"},
+        {"cat5", 13, "cat"},
+        {"c4 t", 13, "c4 t"},  // what stands before the last is not tested
+        {"AZaz", -1, "AZaz"},
+        {"azAZ", -1, "azAZ"},
+        {"ab@", -1, "ab"},  // the codes just outside both letter ranges
+        {"ab[", -1, "ab"},
+        {"ab`", -1, "ab"},
+        {"ab{", -1, "ab"},
+        {"w\xC3\xB6", 13, "w"},                   // a letter outside ASCII is not a board letter
+        {"abcdefghijklmn", 13, "abcdefghijklm"},  // the fourteenth is cut
+        {"abcdefghijkl1m", 13, "abcdefghijkl"},   // the cut comes before the test
+        {"\xF0\x9F\x98\x80", 13, ""},             // a last character of two units goes whole
+        {"ab\xF0\x9F\x98\x80", 3, "ab"},          // and is not cut in half
+        {"abc", 0, ""},
+        {"", 13, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LetterFilter::afterChange(c.text, c.maxLength), c.kept) << c.text;
 }
 
 TEST(Utf16, CountsCodeUnitsAndRoundTrips)

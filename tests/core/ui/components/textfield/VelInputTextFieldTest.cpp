@@ -36,7 +36,7 @@ protected:
     }
 
     support::ui::UiFakeTextures textures;
-    platform::render::RenderSupport support{textures.target->renderer()};
+    platform::render::RenderSupport support{*textures.target};
     platform::runtime::ManualClock clock;
     platform::runtime::Stage nativeStage{682, 1024};
     platform::runtime::Runtime runtime{clock, nativeStage};
@@ -52,11 +52,44 @@ TEST_F(VelInputTextFieldTest, KeepsOnlyTypedLetters)
     ASSERT_TRUE(nativeStage.textInputActive());
     for (const char* typed : {"c", "5", " ", "!"}) nativeStage.typeText(typed);
     EXPECT_EQ(field->text(), "c");
-    nativeStage.typeText("a1t");
-    EXPECT_EQ(field->text(), "cat");  // a paste loses every non-letter, wherever it stands
+    nativeStage.typeText("a");
+    nativeStage.typeText("t");
+    EXPECT_EQ(field->text(), "cat");
     nativeStage.keyUp(platform::runtime::KeyboardEvent::BACKSPACE);
     EXPECT_EQ(field->text(), "ca");
-    EXPECT_EQ(changes, 6);
+    EXPECT_EQ(changes, 7);
+}
+
+TEST_F(VelInputTextFieldTest, APasteIsOneChangeCutToMaxLengthWithOnlyItsLastCharacterTested)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    struct Case {
+        const char* before;
+        const char* clipboard;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", "ab1c", "ab1c"},                                // ends in a letter: all of it stays
+        {"ca", "t 5", "cat "},                               // ends in a digit: only the digit goes
+        {"abcdefghijkl", "m1", "abcdefghijklm"},             // cut to 13 first, so the digit is already gone
+        {"abcdefghij", "kl1m", "abcdefghijkl"},              // the cut leaves a digit last
+        {"w", "\xC3\xB6rd\xF0\x9F\x98\x80", "w\xC3\xB6rd"},  // a last character of two units goes whole
+    };
+    auto field = fieldOnStage(13);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        field->setText(c.before);
+        ASSERT_EQ(SDL_SetClipboardText(c.clipboard), 0);
+        changes = 0;
+        SDL_Event paste{};
+        paste.type = SDL_KEYDOWN;
+        paste.key.keysym.sym = SDLK_v;
+        paste.key.keysym.mod = KMOD_LCTRL;
+        nativeStage.handleEvent(paste);
+        EXPECT_EQ(field->text(), c.after);
+        EXPECT_EQ(changes, 1);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST_F(VelInputTextFieldTest, HoldsAtMostMaxLengthLetters)

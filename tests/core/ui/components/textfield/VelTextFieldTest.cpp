@@ -34,7 +34,7 @@ protected:
 
     support::ui::UiFakeTextures textures;
     std::shared_ptr<VelBitmapFont> font = makeTinyFont(textures);
-    platform::render::RenderSupport support{textures.target->renderer()};
+    platform::render::RenderSupport support{*textures.target};
 };
 
 }  // namespace
