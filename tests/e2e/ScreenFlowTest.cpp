@@ -1,6 +1,9 @@
 #include "support/screens/HeadlessScreens.h"
 
 #include "core/ui/components/textfield/VelTextField.h"
+#include "core/ui/guiSystem/button/UIButton.h"
+#include "platform/display/Image.h"
+#include "setting/AssetsHelper.h"
 #include "setting/StorageItemKey.h"
 #include "ui/guimanager/event/PanelNames.h"
 #include "ui/guimanager/fsm/state/GameplayGUIManagerState.h"
@@ -60,6 +63,23 @@ TEST_F(ScreenFlowTest, WithoutASavedGameTheIntroOffersTheDifficultiesOverTheGame
     EXPECT_EQ(screens.analyticsLines("pageView"), std::vector<std::string>{"pageView IntroSelectDifficultyPage"});
     EXPECT_TRUE(introShows("easy"));
     EXPECT_FALSE(introShows("yes"));
+    // Each difficulty shows its opponent's portrait; practice shows none.
+    const auto portraitOn = [&](const std::string& name) {
+        auto* button =
+            dynamic_cast<core::ui::guiSystem::button::UIButton*>(screens.element(PanelNames::PANEL_INTRO, name));
+        int difficulty = 0;
+        if (!button) return difficulty;
+        auto* contents = button->button()->contents();
+        for (int i = 0; i < contents->numChildren(); ++i)
+            if (auto* image = dynamic_cast<platform::display::Image*>(contents->getChildAt(i)))
+                for (int d = 1; d <= 3; ++d)
+                    if (image->texture() == screens.textures->getTextureInAtlas(
+                                                setting::AssetsHelper::getOpponentIconAssetByDifficulty(d, true)))
+                        difficulty = d;
+        return difficulty;
+    };
+    EXPECT_EQ((std::vector<int>{portraitOn("easy"), portraitOn("medium"), portraitOn("hard"), portraitOn("playsolo")}),
+              (std::vector<int>{1, 2, 3, 0}));
 
     screens.sound->played.clear();
     ASSERT_TRUE(screens.tapButton(PanelNames::PANEL_INTRO, "medium"));

@@ -6,6 +6,7 @@
 #include "support/storage/TempFolder.h"
 #include "support/trellan/KeepingFactory.h"
 #include "trellan/analytics/sdk/Events.h"
+#include "trellan/analytics/sdk/impl/logging/DebugEventLogger.h"
 #include "trellan/analytics/sdk/impl/model/EventMessageJson.h"
 #include "trellan/exceptions/AnalyticsException.h"
 
@@ -126,6 +127,7 @@ TEST_F(AnalyticManagerTest, WithAWebRecordEventsAreMarked)
     manager.pageView("HelpPage", "help");
     manager.beginSession(std::nullopt, gaEvent);
     EXPECT_NE(manager.sendGAPageView("Options"), nullptr);
+    EXPECT_NE(manager.sendGAEvent(gaEvent), nullptr);
     run(2000);
 
     const auto* page = sender->find("PageView");
@@ -135,6 +137,55 @@ TEST_F(AnalyticManagerTest, WithAWebRecordEventsAreMarked)
     const auto* begin = sender->find("BeginSession");
     ASSERT_TRUE(has(begin, AnalyticManager::GA_EVENT_KEY));
     EXPECT_EQ(Payload::textOf(*begin->payload.find(AnalyticManager::GA_EVENT_KEY)), gaEvent->toJson());
+    EXPECT_FALSE(has(begin, AnalyticManager::ONLY_GA_KEY));
+
+    // The web-only calls are flagged so that the collection service leaves them to the web tracker.
+    const auto* webPage = sender->find(AnalyticManager::GOOGLE_PAGE_VIEW);
+    ASSERT_TRUE(has(webPage, AnalyticManager::ONLY_GA_KEY));
+    EXPECT_EQ(Payload::textOf(*webPage->payload.find(AnalyticManager::ONLY_GA_KEY)), "true");
+    ASSERT_TRUE(has(webPage, AnalyticManager::GA_PAGE_URL_KEY));
+    EXPECT_EQ(Payload::textOf(*webPage->payload.find(AnalyticManager::GA_PAGE_URL_KEY)), "Options");
+    const auto* webEvent = sender->find(AnalyticManager::GOOGLE_EVENT);
+    ASSERT_TRUE(has(webEvent, AnalyticManager::ONLY_GA_KEY));
+    EXPECT_EQ(Payload::textOf(*webEvent->payload.find(AnalyticManager::ONLY_GA_KEY)), "true");
+    ASSERT_TRUE(has(webEvent, AnalyticManager::GA_EVENT_KEY));
+    EXPECT_EQ(Payload::textOf(*webEvent->payload.find(AnalyticManager::GA_EVENT_KEY)), gaEvent->toJson());
+}
+
+// The factory the manager makes from the record: no address gives no sender, and only the
+// RaiseErrors option logs what is sent.
+TEST_F(AnalyticManagerTest, TheRecordsAddressAndValidationShapeTheSender)
+{
+    struct FactoryKeepingManager : KeepingManager {
+        using KeepingManager::KeepingManager;
+        std::shared_ptr<trellan::analytics::sdk::api::ITrackingFactory>
+        createFactory(const TAInfo& taInfo, const SessionInfo& sessionInfo, bool isDebug) override
+        {
+            made = AnalyticManager::createFactory(taInfo, sessionInfo, isDebug);
+            return KeepingManager::createFactory(taInfo, sessionInfo, isDebug);
+        }
+        std::shared_ptr<trellan::analytics::sdk::api::ITrackingFactory> made;
+    };
+    struct Row {
+        const char* url;
+        std::optional<core::analytic::ValidationOptions> option;
+        bool sender;
+        bool logged;
+    };
+    for (const Row& row : {Row{"", std::nullopt, false, false}, Row{"http://127.0.0.1:9/", std::nullopt, true, false},
+                           Row{"http://127.0.0.1:9/", core::analytic::ValidationOptions::RaiseErrors, true, true}}) {
+        SCOPED_TRACE(std::string(row.url) + (row.logged ? " debug" : ""));
+        Events::forget();
+        FactoryKeepingManager checked{storage.path(), sender};
+        auto settings = core::analytic::Settings::Default();
+        settings.setUsePersistentStorage(false);
+        checked.initialize(TAInfo(session, row.url, row.option, settings));
+        ASSERT_NE(checked.made, nullptr);
+        const auto made = checked.made->createEventSender();
+        EXPECT_EQ(made != nullptr, row.sender);
+        EXPECT_EQ(std::dynamic_pointer_cast<trellan::analytics::sdk::impl::logging::DebugEventLogger>(made) != nullptr,
+                  row.logged);
+    }
 }
 
 TEST_F(AnalyticManagerTest, WithoutSessionInfoCheckedCallsThrowAndTheRestStillReachTheClient)

@@ -65,12 +65,6 @@ std::string percentDecoded(const std::string& text)
     return out;
 }
 
-bool dialogsAllowed()
-{
-    const char* value = std::getenv("TAVVIX_NO_DIALOGS");
-    return !(value && std::string(value) == "1");
-}
-
 }  // namespace
 
 Application::Application() = default;
@@ -115,7 +109,7 @@ void Application::reportFailure(const std::string& phase, const std::string& mes
     platform::base::traceLine(line);
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
-    if (!dialogsAllowed()) return;
+    if (!platform::runtime::errorBoxesAllowed()) return;
     const IApplicationView* shown = view().get();  // none yet for a failure before the window opens
     const std::string text = "The game could not start.\n\n" + message + "\n\nThe log is in " +
                              platform::base::Paths::appStorageDirectory() + ".";

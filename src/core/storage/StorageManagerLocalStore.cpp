@@ -2,6 +2,8 @@
 
 #include "core/common/logger/Logger.h"
 #include "platform/base/Trace.h"
+#include "platform/runtime/MessageBox.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/storage/LocalStore.h"
 
 #include <cstdio>
@@ -134,6 +136,11 @@ void StorageManagerLocalStore::fallBackToMemory(const std::string& reason)
     dropStore();
     Logger::log("Local store unavailable, saved data is kept in memory only:", reason);
     sayOnStderr(NOT_KEPT + reason);
+    // Once, at open: the player learns before playing that this game will not be kept.
+    if (platform::runtime::errorBoxesAllowed()) {
+        auto* runtime = platform::runtime::Runtime::current();
+        platform::runtime::showErrorBox("Tavvix", NOT_KEPT + reason, runtime ? &runtime->stage() : nullptr);
+    }
 }
 
 void StorageManagerLocalStore::dropStore()

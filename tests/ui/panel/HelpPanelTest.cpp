@@ -1,5 +1,6 @@
 #include "support/screens/HeadlessScreens.h"
 
+#include "core/ui/components/textfield/VelTextField.h"
 #include "game/gameplay/bag/SymbolView.h"
 #include "setting/EventBusConstants.h"
 #include "ui/guimanager/event/GuiEvent.h"
@@ -9,6 +10,8 @@
 #include "ui/panel/HelpPanel.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -93,6 +96,29 @@ TEST_F(HelpPanelTest, FourTapsAnywhereStepThroughThePagesAndReturnToPlay)
         EXPECT_TRUE(gameScreenVisible());
         EXPECT_EQ(screens.analyticsLines("pageView HelpPage").size(), static_cast<size_t>(opening + 1));
     }
+}
+
+// Every text the pictured game screen shows, in the order of the display list.
+static std::vector<std::string> textsUnder(const platform::display::DisplayObject* object)
+{
+    std::vector<std::string> texts;
+    if (const auto* field = dynamic_cast<const core::ui::components::textfield::VelTextField*>(object))
+        texts.push_back(field->text());
+    if (const auto* container = dynamic_cast<const platform::display::DisplayObjectContainer*>(object))
+        for (int i = 0; i < container->numChildren(); ++i)
+            for (auto& text : textsUnder(container->getChildAt(i))) texts.push_back(std::move(text));
+    return texts;
+}
+
+TEST_F(HelpPanelTest, ThePicturedScoresTabAndFundShowTheirExampleNumbers)
+{
+    const auto help = openHelp();
+    ASSERT_NE(help, nullptr);
+    const auto texts = textsUnder(dynamic_cast<platform::display::DisplayObject*>(help.get()));
+    const auto count = [&](const std::string& text) { return std::count(texts.begin(), texts.end(), text); };
+    EXPECT_EQ(count("11"), 1) << "the tab's points";
+    EXPECT_EQ(count("88"), 1) << "the fund";
+    EXPECT_GE(count("0"), 2) << "both scores";
 }
 
 TEST_F(HelpPanelTest, ThePicturedRackSpellsTheExampleWithTheWordsTilesDimmed)

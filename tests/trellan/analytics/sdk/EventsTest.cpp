@@ -1,6 +1,7 @@
 #include "trellan/analytics/sdk/Events.h"
 
 #include "core/analytic/AnalyticsException.h"
+#include "platform/base/Paths.h"
 #include "platform/runtime/Scheduler.h"
 #include "support/base/TraceLines.h"
 #include "support/storage/TempFolder.h"
@@ -74,6 +75,7 @@ protected:
     void TearDown() override
     {
         Events::forget();
+        platform::base::Paths::setAppStorageDirectory("");
         platform::runtime::Scheduler::setCurrent(nullptr);
     }
     void run(int64_t ms)
@@ -141,6 +143,22 @@ TEST_F(EventsTest, WithoutAnAddressNothingIsSent)
     run(5000);
     EXPECT_EQ(Events::track()->queueWorker(), nullptr);
     EXPECT_TRUE(Events::environment()->isOffline());
+}
+
+// Without a factory the client builds its own in the app's storage; RaiseErrors makes its
+// dispatcher run each action at once, the other options queue it for the timer.
+TEST_F(EventsTest, WithoutAFactoryOnlyRaiseErrorsRunsActionsAtOnce)
+{
+    platform::base::Paths::setAppStorageDirectory(storage.path().string());
+    for (const auto& [option, atOnce] : std::vector<std::pair<std::optional<ValidationOptions>, bool>>{
+             {std::nullopt, false}, {ValidationOptions::Silent, false}, {ValidationOptions::RaiseErrors, true}}) {
+        SCOPED_TRACE(atOnce ? "RaiseErrors" : "queued");
+        Events::forget();
+        auto settings = inMemory();
+        settings.setValidationOptions(option);
+        Events::initialize(SESSION, nullptr, std::nullopt, std::nullopt, nullptr, settings);
+        EXPECT_EQ(Events::track()->customEvent("Now")->status() == AsyncStatus::Completed, atOnce);
+    }
 }
 
 TEST_F(EventsTest, TheValidationOptionPicksTheCheckInFrontOfTheQueues)
