@@ -132,11 +132,10 @@ void UrlLoader::load(const UrlRequest& request)
     _deadline = 0;
 
     const std::string scheme = schemeOf(request.url);
-    _http = scheme == "http" || scheme == "https";
     if (scheme.empty() || scheme == "file") {
         readLater(scheme.empty() ? localPathOf(pathWithoutQuery(request.url))
                                  : pathOfFileUrl(withoutQuery(request.url)));
-    } else if (_http) {
+    } else if (scheme == "http" || scheme == "https") {
         ++transfers().networkLoads;
         start(request.url, request);
     } else
@@ -167,30 +166,27 @@ void UrlLoader::start(const std::string& curlUrl, const UrlRequest& request)
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &UrlLoader::onWrite);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
 
-    if (_http) {
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &UrlLoader::onHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-        std::string method = request.method;
-        std::transform(method.begin(), method.end(), method.begin(), ::toupper);
-        if (method == "POST" || !request.data.empty()) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.data.size()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.data.c_str());
-        }
-        if (method != "GET" && method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
-        curl_slist* list = nullptr;
-        if (!request.contentType.empty())
-            list = curl_slist_append(list, ("Content-Type: " + request.contentType).c_str());
-        for (const auto& [name, value] : request.headers)
-            if (request.contentType.empty() || !sameName(name, CONTENT_TYPE))
-                list = curl_slist_append(list, (name + ": " + value).c_str());
-        // No "Expect: 100-continue": a server that ignores it would hold every larger post a second.
-        list = curl_slist_append(list, "Expect:");
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
-        _headerList = list;
-        if (request.freshConnection) {
-            curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
-            curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-        }
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &UrlLoader::onHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    std::string method = request.method;
+    std::transform(method.begin(), method.end(), method.begin(), ::toupper);
+    if (method == "POST" || !request.data.empty()) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.data.size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.data.c_str());
+    }
+    if (method != "GET" && method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    curl_slist* list = nullptr;
+    if (!request.contentType.empty()) list = curl_slist_append(list, ("Content-Type: " + request.contentType).c_str());
+    for (const auto& [name, value] : request.headers)
+        if (request.contentType.empty() || !sameName(name, CONTENT_TYPE))
+            list = curl_slist_append(list, (name + ": " + value).c_str());
+    // No "Expect: 100-continue": a server that ignores it would hold every larger post a second.
+    list = curl_slist_append(list, "Expect:");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+    _headerList = list;
+    if (request.freshConnection) {
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     }
     if (request.timeoutMs > 0) _deadline = NetPump::now() + request.timeoutMs;
     _easy = easy;

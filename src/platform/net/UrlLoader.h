@@ -80,7 +80,6 @@ private:
     void* _easy = nullptr;
     bool _reading = false;  // a local file is read on the next pass
     void* _headerList = nullptr;
-    bool _http = false;
     bool _keepReply = true;
     int64_t _deadline = 0;  // on NetPump's clock; 0: none
     int64_t _timeoutMs = 0;
